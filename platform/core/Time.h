@@ -1,0 +1,16 @@
+#pragma once
+// The game clock. Frame time is scaled by the time scale (0 while it is 0);
+// real time goes on regardless. Physics ticks run at a fixed 0.02 s of game time.
+#include <cstdint>
+
+namespace dw::Time {
+float deltaTime();          // this frame's game time; the fixed step inside physics ticks
+float unscaledDeltaTime();  // this frame's real time
+double time();              // game seconds since the app started
+double realtime();          // real seconds since the app started
+float timeScale();
+void setTimeScale(float scale);
+float fixedDeltaTime();     // 0.02
+std::uint64_t frameCount(); // frames run since the app started
+bool inFixedStep();
+} // namespace dw::Time
