@@ -30,7 +30,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 
 namespace dw {
 
