@@ -1,0 +1,5 @@
+#include "game/scenes/GameplayScene.h"
+
+namespace game {
+void buildQuestLadder(GameplayScene&) {}
+} // namespace game
