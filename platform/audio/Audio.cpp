@@ -1,0 +1,183 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "platform/audio/Synth.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+namespace dw::Audio {
+namespace {
+
+// A clip converted to the device's format. The mixer borrows the bytes.
+struct DeviceChunk {
+    AudioClipPtr clip; // keeps the key's address from being reused
+    std::vector<Uint8> bytes;
+    Mix_Chunk* chunk = nullptr;
+};
+
+struct State {
+    std::map<std::string, AudioClipPtr, std::less<>> clips;
+    bool paused = false;
+    bool device = false;
+    std::map<const AudioClip*, DeviceChunk> chunks;
+    std::vector<PlayRecord> history;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void makeClips(State& s) {
+    if (!s.clips.empty()) return;
+    for (auto name : Synth::clipNames()) s.clips.emplace(std::string(name), Synth::make(name));
+}
+
+Mix_Chunk* chunkFor(const AudioClipPtr& clip) {
+    auto& s = state();
+    auto it = s.chunks.find(clip.get());
+    if (it != s.chunks.end()) return it->second.chunk;
+
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels)) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format, Uint8(channels), freq) < 0) {
+        log("the sound " + clip->name + " cannot be converted for the audio device: " + SDL_GetError());
+        return nullptr;
+    }
+    DeviceChunk dc;
+    dc.clip = clip;
+    const int len = int(clip->samples.size() * sizeof(float));
+    dc.bytes.resize(size_t(len) * std::max(1, cvt.len_mult));
+    std::memcpy(dc.bytes.data(), clip->samples.data(), len);
+    cvt.buf = dc.bytes.data();
+    cvt.len = len;
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        log("the sound " + clip->name + " cannot be converted for the audio device: " + SDL_GetError());
+        return nullptr;
+    }
+    dc.bytes.resize(cvt.needed ? size_t(cvt.len_cvt) : size_t(len));
+    dc.chunk = Mix_QuickLoad_RAW(dc.bytes.data(), Uint32(dc.bytes.size()));
+    if (!dc.chunk) return nullptr;
+    return s.chunks.emplace(clip.get(), std::move(dc)).first->second.chunk;
+}
+
+double now() { return World::current().realtime(); }
+
+} // namespace
+
+AudioClipPtr clip(std::string_view name) {
+    auto& s = state();
+    makeClips(s);
+    auto it = s.clips.find(name);
+    if (it == s.clips.end()) {
+        log("there is no sound named \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    return it->second;
+}
+
+void setPaused(bool on) {
+    auto& s = state();
+    s.paused = on;
+    if (!s.device) return;
+    if (on) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+bool paused() { return state().paused; }
+
+bool openDevice() {
+    auto& s = state();
+    if (s.device) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+        log(std::string("no audio: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
+        log(std::string("no audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(16);
+    s.device = true;
+    makeClips(s);
+    if (s.paused) Mix_Pause(-1);
+    return true;
+}
+
+void closeDevice() {
+    auto& s = state();
+    if (!s.device) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, dc] : s.chunks) Mix_FreeChunk(dc.chunk);
+    s.chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.device = false;
+}
+bool deviceOpen() { return state().device; }
+
+const std::vector<PlayRecord>& history() { return state().history; }
+
+int playedCount(std::string_view name) {
+    auto& h = state().history;
+    return int(std::count_if(h.begin(), h.end(), [&](auto& r) { return r.clip == name && !r.suppressed; }));
+}
+int suppressedCount(std::string_view name) {
+    auto& h = state().history;
+    return int(std::count_if(h.begin(), h.end(), [&](auto& r) { return r.clip == name && r.suppressed; }));
+}
+std::string lastPlayed() {
+    auto& h = state().history;
+    for (auto it = h.rbegin(); it != h.rend(); ++it)
+        if (!it->suppressed) return it->clip;
+    return {};
+}
+void clearHistory() { state().history.clear(); }
+
+Voice start(const AudioClipPtr& clip, float volume, bool loop) {
+    auto& s = state();
+    Voice v;
+    if (!clip) return v;
+    volume = std::clamp(volume, 0.0f, 1.0f);
+    s.history.push_back({clip->name, volume, s.paused});
+    // A one-shot asked for while paused is gone; a loop waits for the pause to lift.
+    if (s.paused && !loop) return v;
+    v.clip = clip;
+    v.loop = loop;
+    v.startedAt = now();
+    v.active = true;
+    if (s.device) {
+        if (Mix_Chunk* chunk = chunkFor(clip)) {
+            v.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+            if (v.channel >= 0) {
+                Mix_Volume(v.channel, int(volume * MIX_MAX_VOLUME));
+                if (s.paused) Mix_Pause(v.channel);
+            }
+        }
+    }
+    return v;
+}
+
+bool isPlaying(const Voice& v) {
+    if (!v.active || !v.clip) return false;
+    if (state().device && v.channel >= 0) {
+        auto it = state().chunks.find(v.clip.get());
+        return it != state().chunks.end() && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == it->second.chunk;
+    }
+    return v.loop || now() - v.startedAt < v.clip->seconds();
+}
+
+void stop(Voice& v) {
+    if (isPlaying(v) && state().device && v.channel >= 0) Mix_HaltChannel(v.channel);
+    v.active = false;
+}
+
+} // namespace dw::Audio

@@ -1,0 +1,52 @@
+#pragma once
+// The game's sound: the synthesised clips by name, the global pause (the
+// menu's sound switch) and the device. The device opens only in windowed runs;
+// without it every play is recorded instead of heard, so tests and scenarios
+// can check what would have played. Plays are recorded with a device too.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace dw::Audio {
+
+// One of the synthesised clips ("click", "splash", "emerge", "throw", "reload",
+// "hammer", "reward", "spear"); null with a log line for any other name.
+AudioClipPtr clip(std::string_view name);
+
+// The global pause lasts for the app's run, across scene loads. While paused
+// nothing is heard: one-shots are dropped, loops wait silently for the pause to lift.
+void setPaused(bool paused);
+bool paused();
+
+// Opens the mixer on the default output; false (and a log line) if there is none.
+bool openDevice();
+void closeDevice();
+bool deviceOpen();
+
+struct PlayRecord {
+    std::string clip;
+    float volume = 1;
+    bool suppressed = false; // asked for while paused: not heard
+};
+// Every play asked for since start or clearHistory(), in order.
+const std::vector<PlayRecord>& history();
+int playedCount(std::string_view clipName);     // heard
+int suppressedCount(std::string_view clipName); // asked for while paused
+std::string lastPlayed();                       // the last clip heard; empty if none
+void clearHistory();
+
+// A sound started by an AudioSource.
+struct Voice {
+    AudioClipPtr clip;
+    int channel = -1;      // mixer channel with a device open
+    double startedAt = 0;  // realtime, for the headless length
+    bool loop = false;
+    bool active = false;
+};
+Voice start(const AudioClipPtr& clip, float volume, bool loop);
+bool isPlaying(const Voice& v);
+void stop(Voice& v);
+
+} // namespace dw::Audio

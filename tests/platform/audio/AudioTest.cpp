@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/Synth.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+
+using namespace dw;
+
+namespace {
+
+struct AudioFixture : ::testing::Test {
+    void SetUp() override {
+        Audio::setPaused(false);
+        Audio::clearHistory();
+        Log::clear();
+    }
+    void TearDown() override { Audio::setPaused(false); }
+
+    World world;
+    AudioSource& source(const char* name = "speaker") {
+        return world.createObject(name).addComponent<AudioSource>();
+    }
+};
+
+float rms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float x : s) sum += double(x) * x;
+    return s.empty() ? 0.0f : float(std::sqrt(sum / double(s.size())));
+}
+
+} // namespace
+
+TEST(SynthClips, EveryClipIsAudibleShortAndStartsAndEndsQuietly) {
+    for (auto name : Synth::clipNames()) {
+        SCOPED_TRACE(std::string(name));
+        auto clip = Audio::clip(name);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->name, name);
+        EXPECT_GT(clip->seconds(), 0.03f);
+        EXPECT_LT(clip->seconds(), 1.5f);
+        EXPECT_GT(rms(clip->samples), 0.03f);
+        float peak = 0;
+        for (float x : clip->samples) peak = std::max(peak, std::abs(x));
+        EXPECT_LE(peak, 1.0f);
+        // A clip that starts or stops at full swing clicks through the speaker.
+        EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
+        EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
+    }
+}
+
+TEST(SynthClips, NoTwoClipsSoundAlike) {
+    auto& names = Synth::clipNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            auto a = Audio::clip(names[i]), b = Audio::clip(names[j]);
+            size_t n = std::min(a->samples.size(), b->samples.size());
+            double ab = 0, aa = 0, bb = 0;
+            for (size_t k = 0; k < n; ++k) {
+                ab += a->samples[k] * b->samples[k];
+                aa += a->samples[k] * a->samples[k];
+                bb += b->samples[k] * b->samples[k];
+            }
+            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.5) << names[i] << " and " << names[j];
+        }
+}
+
+TEST(SynthClips, UnknownNameGivesNullAndOneLogLine) {
+    Log::clear();
+    EXPECT_EQ(Audio::clip("trumpet"), nullptr);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find("trumpet"), std::string::npos);
+}
+
+TEST_F(AudioFixture, OneShotIsRecordedAndPlaysForTheClipsLength) {
+    auto& src = source();
+    auto splash = Audio::clip("splash");
+    src.playOneShot(splash, 0.5f);
+    EXPECT_EQ(Audio::playedCount("splash"), 1);
+    EXPECT_EQ(Audio::lastPlayed(), "splash");
+    EXPECT_FLOAT_EQ(Audio::history().back().volume, 0.5f);
+    EXPECT_TRUE(src.isPlaying());
+    for (int i = 0; i < int(splash->seconds() * 60) + 2; ++i) world.frame(1.0 / 60);
+    EXPECT_FALSE(src.isPlaying());
+}
+
+TEST_F(AudioFixture, WhilePausedOneShotsAreSuppressedAndNotHeardLater) {
+    auto& src = source();
+    src.playOneShot(Audio::clip("click"));
+    Audio::setPaused(true);
+    src.playOneShot(Audio::clip("reward"));
+    EXPECT_EQ(Audio::playedCount("reward"), 0);
+    EXPECT_EQ(Audio::suppressedCount("reward"), 1);
+    EXPECT_EQ(Audio::lastPlayed(), "click");
+
+    Audio::setPaused(false);
+    EXPECT_EQ(Audio::playedCount("reward"), 0);
+    src.playOneShot(Audio::clip("reward"));
+    EXPECT_EQ(Audio::playedCount("reward"), 1);
+    EXPECT_EQ(Audio::lastPlayed(), "reward");
+}
+
+TEST_F(AudioFixture, LoopStartedWhilePausedWaitsInsteadOfBeingLost) {
+    auto& src = source();
+    src.clip = Audio::clip("splash");
+    src.loop = true;
+    Audio::setPaused(true);
+    src.play();
+    EXPECT_EQ(Audio::suppressedCount("splash"), 1);
+    for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);
+    EXPECT_TRUE(src.isPlaying());
+    src.stop();
+    EXPECT_FALSE(src.isPlaying());
+}
+
+TEST_F(AudioFixture, PlayWithoutClipLogsAndPlaysNothing) {
+    auto& src = source("mute");
+    src.play();
+    src.playOneShot(nullptr);
+    EXPECT_TRUE(Audio::history().empty());
+    EXPECT_FALSE(src.isPlaying());
+    EXPECT_EQ(Log::lines().size(), 2u);
+}
+
+TEST_F(AudioFixture, PauseSurvivesASceneLoad) {
+    World::registerScene(100, "quiet menu", [](World& w) { w.createObject("menu"); });
+    World::registerScene(101, "quiet sea", [](World& w) {
+        auto& o = w.createObject("shark");
+        auto& s = o.addComponent<AudioSource>();
+        s.clip = Audio::clip("spear");
+        s.playOnAwake = true;
+    });
+    world.loadSceneNow(100);
+    Audio::setPaused(true);
+    world.loadSceneNow(101);
+    world.frame(1.0 / 60);
+
+    EXPECT_TRUE(Audio::paused());
+    ASSERT_NE(world.find("shark"), nullptr);
+    EXPECT_EQ(Audio::playedCount("spear"), 0);
+    EXPECT_EQ(Audio::suppressedCount("spear"), 1);
+}
