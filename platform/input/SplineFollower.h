@@ -1,0 +1,43 @@
+#pragma once
+// Moves its object round a closed path (Catmull-Rom through world points) at a
+// steady speed, facing along the path. The shark swims its circuit with this;
+// pause() holds it where it is for as long as needed and resume() goes on from
+// the same spot on the path.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/input/CatmullRom.h"
+
+namespace dw {
+
+class SplineFollower : public Component {
+    DW_OPERATIONS(SplineFollower, DW_OP(pause), DW_OP(resume))
+public:
+    float speed = 2;          // units per second along the path
+    float startProgress = 0;  // where on the loop to begin, 0..1
+    bool faceAlongPath = true;
+
+    void setPoints(std::vector<Vec3> worldPoints);
+    const CatmullRomPath& path() const { return path_; }
+
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
+    float progress() const; // 0..1 round the loop
+    float distance() const { return distance_; }
+    void setProgress(float p); // jumps there and places the object
+
+    void start() override;
+    void update() override;
+
+private:
+    void place();
+
+    CatmullRomPath path_;
+    float distance_ = 0;
+    bool paused_ = false;
+    bool placed_ = false;
+};
+
+} // namespace dw
