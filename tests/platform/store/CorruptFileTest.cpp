@@ -1,0 +1,111 @@
+// A store file that cannot be used is kept aside, untouched, and the game goes
+// on with an empty store at the same path.
+#include "platform/store/Sqlite.h"
+#include "tests/platform/store/StoreFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace dw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+void writeAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+class CorruptFileTest : public StoreFixture {
+protected:
+    // A real store of several pages, closed so that everything is in the main file.
+    std::string makeStoreFile() {
+        EXPECT_TRUE(Prefs::open(path));
+        for (int i = 0; i < 400; ++i) Prefs::setString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+        Prefs::commit();
+        Prefs::close();
+        EXPECT_FALSE(fs::exists(path + "-wal"));
+        return readAll(path);
+    }
+    std::vector<fs::path> keptFiles() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().starts_with("settings.db.corrupt-")) out.push_back(e.path());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // Opens the bad file and checks the outcome every case shares.
+    void expectKeptAsideAndStartedEmpty(const std::string& badBytes, std::vector<std::string> companions = {}) {
+        ASSERT_TRUE(Prefs::open(path));
+        EXPECT_TRUE(Prefs::entries().empty());
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_NE(Log::lines()[0].find(path), std::string::npos) << Log::lines()[0];
+        EXPECT_NE(Log::lines()[0].find(".corrupt-"), std::string::npos) << Log::lines()[0];
+
+        auto kept = keptFiles();
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(readAll(kept[0]) == badBytes) << "the kept file differs from the bad one";
+        for (auto& suffix : companions) EXPECT_TRUE(fs::exists(kept[0].string() + suffix)) << suffix;
+
+        // The fresh store at the original path works and persists.
+        Prefs::setInt("Language", 5);
+        Prefs::commit();
+        reopen();
+        EXPECT_EQ(Prefs::getInt("Language"), 5);
+        EXPECT_EQ(Log::lines().size(), 1u);
+    }
+};
+
+TEST_F(CorruptFileTest, GarbageBytesAreKeptAside) {
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i) garbage.push_back(char((i * 7919 + 13) & 0xff));
+    writeAll(path, garbage);
+    expectKeptAsideAndStartedEmpty(garbage);
+}
+
+TEST_F(CorruptFileTest, ATruncatedDatabaseIsKeptAside) {
+    std::string whole = makeStoreFile();
+    ASSERT_GT(whole.size(), 40000u);
+    std::string cut = whole.substr(0, whole.size() / 2);
+    writeAll(path, cut);
+    expectKeptAsideAndStartedEmpty(cut);
+}
+
+TEST_F(CorruptFileTest, ATableOfAnotherShapeIsKeptAsideWithItsLog) {
+    {
+        sql::Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec("PRAGMA journal_mode=WAL"));
+        ASSERT_TRUE(db.exec("CREATE TABLE prefs(name TEXT, value TEXT)"));
+        ASSERT_TRUE(db.exec("INSERT INTO prefs VALUES('Quests', '3')"));
+        // Keep the -wal and -shm around, as a crashed run would leave them.
+        ASSERT_TRUE(db.exec("PRAGMA wal_autocheckpoint=0"));
+        fs::copy_file(path, dir / "main.copy");
+        fs::copy_file(path + "-wal", dir / "wal.copy");
+        fs::copy_file(path + "-shm", dir / "shm.copy");
+    }
+    // Closing the connection checkpointed; put back the crashed state.
+    fs::remove(path);
+    fs::copy_file(dir / "main.copy", path);
+    fs::copy_file(dir / "wal.copy", path + "-wal");
+    fs::copy_file(dir / "shm.copy", path + "-shm");
+    std::string bytes = readAll(path);
+    expectKeptAsideAndStartedEmpty(bytes, {"-wal", "-shm"});
+    // The kept log still holds the foreign row: nothing was thrown away.
+    EXPECT_TRUE(readAll(keptFiles()[0].string() + "-wal") == readAll(dir / "wal.copy"));
+}
+
+TEST_F(CorruptFileTest, AnUnopenablePathLeavesTheStoreInMemory) {
+    EXPECT_FALSE(Prefs::open((dir / "no-such-folder" / "settings.db").string()));
+    EXPECT_FALSE(Log::lines().empty());
+    Prefs::setInt("Quests", 1);
+    EXPECT_EQ(Prefs::getInt("Quests"), 1);
+    Prefs::commit();
+}
+
+} // namespace
+} // namespace dw::test

@@ -1,0 +1,207 @@
+#include "platform/core/World.h"
+#include "platform/store/Sqlite.h"
+#include "tests/platform/store/StoreFixture.h"
+
+#include <chrono>
+#include <climits>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace dw::test {
+namespace {
+
+using Prefs::Type;
+
+class PrefsTest : public StoreFixture {};
+
+// What each getter answers, without and with a default, for a key that is
+// missing or holds some type.
+struct ReadCase {
+    const char* name;
+    void (*seed)();
+    int i, iDef;
+    float f, fDef;
+    const char *s, *sDef;
+    bool has;
+};
+const ReadCase kReadCases[] = {
+    {"missing", [] {}, 0, 7, 0.0f, 1.0f, "", "dflt", false},
+    {"holds an int", [] { Prefs::setInt("k", 42); }, 42, 42, 0.0f, 1.0f, "", "dflt", true},
+    {"holds a float", [] { Prefs::setFloat("k", 0.5f); }, 0, 7, 0.5f, 0.5f, "", "dflt", true},
+    {"holds a string", [] { Prefs::setString("k", "text"); }, 0, 7, 0.0f, 1.0f, "text", "text", true},
+    {"holds 0", [] { Prefs::setInt("k", 0); }, 0, 0, 0.0f, 1.0f, "", "dflt", true},
+};
+
+TEST_F(PrefsTest, AMissingKeyOrAnotherTypeReadsAsTheDefault) {
+    for (const auto& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        Prefs::deleteAll();
+        c.seed();
+        EXPECT_EQ(Prefs::getInt("k"), c.i);
+        EXPECT_EQ(Prefs::getInt("k", 7), c.iDef);
+        EXPECT_EQ(Prefs::getFloat("k"), c.f);
+        EXPECT_EQ(Prefs::getFloat("k", 1.0f), c.fDef);
+        EXPECT_EQ(Prefs::getString("k"), c.s);
+        EXPECT_EQ(Prefs::getString("k", "dflt"), c.sDef);
+        EXPECT_EQ(Prefs::hasKey("k"), c.has);
+    }
+}
+
+TEST_F(PrefsTest, ASetIsVisibleAtOnceAndASetOfAnotherTypeReplacesTheEntry) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setInt("crates", 3);
+    EXPECT_EQ(Prefs::getInt("crates"), 3);
+    Prefs::setInt("crates", Prefs::getInt("crates") + 1);
+    EXPECT_EQ(Prefs::getInt("crates"), 4);
+    Prefs::setFloat("crates", 0.25f);
+    EXPECT_EQ(Prefs::getInt("crates", -1), -1);
+    EXPECT_EQ(Prefs::getFloat("crates"), 0.25f);
+    Prefs::commit();
+    reopen();
+    EXPECT_EQ(Prefs::getFloat("crates"), 0.25f);
+    EXPECT_EQ(Prefs::getInt("crates", -1), -1);
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllReachTheFile) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setInt("a", 1);
+    Prefs::setInt("b", 2);
+    Prefs::setString("TimedRewardsTime", "2024-01-01T00:00:00.0000000Z");
+    Prefs::commit();
+
+    Prefs::deleteKey("TimedRewardsTime");
+    EXPECT_FALSE(Prefs::hasKey("TimedRewardsTime"));
+    EXPECT_EQ(Prefs::getString("TimedRewardsTime"), "");
+    Prefs::deleteKey("never-written"); // nothing to do, nothing breaks
+    Prefs::commit();
+    reopen();
+    EXPECT_FALSE(Prefs::hasKey("TimedRewardsTime"));
+    EXPECT_EQ(Prefs::getInt("b"), 2);
+
+    // The new-game reset: delete everything, then write the kept keys in the same frame.
+    int shells = Prefs::getInt("a");
+    Prefs::deleteAll();
+    EXPECT_FALSE(Prefs::hasKey("a"));
+    EXPECT_FALSE(Prefs::hasKey("b"));
+    Prefs::setInt("Shells", shells);
+    Prefs::commit();
+    reopen();
+    ASSERT_EQ(Prefs::entries().size(), 1u);
+    EXPECT_EQ(Prefs::getInt("Shells"), 1);
+}
+
+TEST_F(PrefsTest, ValuesSurviveCloseAndOpenExactly) {
+    const std::string thai = "\xe0\xb8\xa0\xe0\xb8\xb2\xe0\xb8\xa9\xe0\xb8\xb2"; // "ภาษา"
+    const std::string cjk = "\xe8\xaf\xad\xe8\xa8\x80";                          // "语言"
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setInt("max", INT_MAX);
+    Prefs::setInt("min", INT_MIN);
+    Prefs::setFloat("third", 1.0f / 3.0f);
+    Prefs::setFloat("tiny", 1e-40f); // subnormal
+    Prefs::setString("empty", "");
+    Prefs::setString(thai, cjk);
+    Prefs::setInt(cjk, 8);
+    Prefs::setString("nul", std::string_view("a\0b", 3));
+    Prefs::commit();
+    reopen();
+
+    EXPECT_EQ(Prefs::getInt("max"), INT_MAX);
+    EXPECT_EQ(Prefs::getInt("min"), INT_MIN);
+    EXPECT_EQ(Prefs::getFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(Prefs::getFloat("tiny"), 1e-40f);
+    EXPECT_TRUE(Prefs::hasKey("empty"));
+    EXPECT_EQ(Prefs::getString("empty", "x"), "");
+    EXPECT_EQ(Prefs::getString(thai), cjk);
+    EXPECT_EQ(Prefs::getInt(cjk), 8);
+    EXPECT_FALSE(Prefs::hasKey("\xe8\xaf\xad")); // a prefix of a key is another key
+    EXPECT_EQ(Prefs::getString("nul"), std::string("a\0b", 3));
+}
+
+TEST_F(PrefsTest, EntriesAreSortedByKeyWithTheirTypes) {
+    Prefs::setString("b", "x");
+    Prefs::setInt("c", 3);
+    Prefs::setFloat("a", 0.5f);
+    auto e = Prefs::entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].key, "a");
+    EXPECT_EQ(e[0].type, Type::Float);
+    EXPECT_EQ(e[0].valueText(), "0.5");
+    EXPECT_EQ(e[1].type, Type::String);
+    EXPECT_EQ(e[1].valueText(), "x");
+    EXPECT_EQ(e[2].type, Type::Int);
+    EXPECT_EQ(e[2].valueText(), "3");
+}
+
+TEST_F(PrefsTest, WithoutAFileTheStoreWorksInMemoryAndOpenLoadsOnlyTheFile) {
+    Prefs::setInt("scratch", 1);
+    EXPECT_EQ(Prefs::getInt("scratch"), 1);
+    Prefs::commit(); // nowhere to write; must not fail
+    ASSERT_TRUE(Prefs::open(path));
+    EXPECT_FALSE(Prefs::hasKey("scratch"));
+}
+
+TEST_F(PrefsTest, TheFrameCommitsThroughThePrefsSystem) {
+    ASSERT_TRUE(Prefs::open(path));
+    {
+        World world;
+        world.addSystem<Prefs::PrefsSystem>();
+        Prefs::setInt("Quests", 3);
+        world.frame();
+        EXPECT_FALSE(Prefs::hasPendingChanges());
+    }
+    // A second connection sees it while ours is still open: it is in the file, not only in memory.
+    sql::Database other;
+    ASSERT_TRUE(other.open(path));
+    auto q = other.prepare("SELECT int_value FROM prefs WHERE key = 'Quests'");
+    ASSERT_TRUE(q.step());
+    EXPECT_EQ(q.columnInt(0), 3);
+}
+
+struct FileStamp {
+    off_t walSize = -1;
+    timespec walTime{}, dbTime{};
+    bool operator==(const FileStamp& o) const {
+        return walSize == o.walSize && walTime.tv_sec == o.walTime.tv_sec && walTime.tv_nsec == o.walTime.tv_nsec &&
+               dbTime.tv_sec == o.dbTime.tv_sec && dbTime.tv_nsec == o.dbTime.tv_nsec;
+    }
+};
+FileStamp stamp(const std::string& path) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat((path + "-wal").c_str(), &st) == 0) {
+        s.walSize = st.st_size;
+        s.walTime = st.st_mtim;
+    }
+    if (::stat(path.c_str(), &st) == 0) s.dbTime = st.st_mtim;
+    return s;
+}
+
+TEST_F(PrefsTest, AFrameWithoutChangesDoesNoIo) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setFloat("health", 0.75f);
+    Prefs::setInt("Quests", 2);
+    Prefs::commit();
+    FileStamp before = stamp(path);
+    ASSERT_GE(before.walSize, 0);
+
+    // Long enough for the file clock to tick, so a stray write would show.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    for (int frame = 0; frame < 5; ++frame) {
+        (void)Prefs::getInt("Quests");
+        Prefs::setFloat("health", 0.75f); // the vitals copy-back writes the same value every frame
+        Prefs::setInt("Quests", 2);
+        Prefs::deleteKey("absent");
+        EXPECT_FALSE(Prefs::hasPendingChanges());
+        Prefs::commit();
+    }
+    EXPECT_TRUE(stamp(path) == before);
+
+    // The same probe does see a real change.
+    Prefs::setFloat("health", 0.5f);
+    Prefs::commit();
+    EXPECT_FALSE(stamp(path) == before);
+}
+
+} // namespace
+} // namespace dw::test
