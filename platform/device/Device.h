@@ -1,0 +1,46 @@
+#pragma once
+// Facts about the device the game runs on, and the little it asks of it:
+// vibration and opening a page in the system browser.
+//
+// Every fact has a test value that tests and the scenario runner can set; while
+// it is set, the real probe is not consulted. Vibrations and opened addresses
+// are recorded for tests. All of it is for the main thread.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw::Device {
+
+// True while some non-loopback interface is up with an address. Cheap (no
+// traffic), and re-probed at most once a second.
+bool networkReachable();
+int systemMemoryMB();
+std::string processorType(); // the CPU's model name, e.g. "AMD Ryzen 7 5800X 8-Core Processor"
+bool is64Bit();
+
+// A short buzz. The desktop has nothing to shake, so this only records it.
+void vibrate();
+int vibrationCount();
+
+// Opens an http:// or https:// address in the system browser; anything else is
+// refused with a log line. The address goes to the launcher as one argument,
+// never through a shell. False when refused or when the launcher cannot run.
+bool openUrl(const std::string& url);
+std::vector<std::string> openedUrls(); // every address openUrl accepted, in order
+
+// The program openUrl runs with the address as its only argument: nullopt for
+// xdg-open, "" to run nothing (headless runs), or a fake for tests.
+void setUrlLauncher(std::optional<std::string> program);
+
+void setTestNetwork(std::optional<bool> reachable);
+void setTestMemoryMB(std::optional<int> megabytes);
+void setTestProcessor(std::optional<std::string> type, std::optional<bool> is64);
+// Clears every test value, the records and the launcher override.
+void resetForTests();
+
+// Where the game keeps its files: SDL's preference path for the studio and game
+// unless the app sets another (--data-dir). Created when missing.
+std::string dataFolder();
+void setDataFolder(const std::string& path);
+
+} // namespace dw::Device
