@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/UIHandOff.h"
 
 namespace dw::Input {
 namespace {
@@ -38,7 +39,16 @@ std::string lower(std::string s) {
     return s;
 }
 
-Vec2 toCanvas(InputSystem& s, Vec2 window) { return (window - s.windowOffset) * s.windowScale; }
+Vec2 toCanvas(InputSystem& s, Vec2 window) {
+    if (!s.mappingSet)
+        if (auto c = detail::uiScreenToCanvas(window)) return *c;
+    return (window - s.windowOffset) * s.windowScale;
+}
+Vec2 windowSize(InputSystem& s) {
+    if (!s.mappingSet)
+        if (auto sz = detail::uiScreenSize()) return *sz;
+    return s.windowSize;
+}
 
 void queuePointer(InputSystem::PointerEvent::Kind kind, int id, Vec2 pos) {
     if (auto* s = sysForFeeding()) s->queue(InputSystem::PointerEvent{kind, id, pos});
@@ -142,7 +152,7 @@ void handleSdlEvent(const SDL_Event& e) {
         Kind k = e.type == SDL_FINGERDOWN ? Kind::Down : e.type == SDL_FINGERUP ? Kind::Up : Kind::Move;
         // Finger ids are 64-bit; a game never holds enough fingers for the fold to collide.
         int id = int(e.tfinger.fingerId & 0x7fffffff);
-        s->queue(InputSystem::PointerEvent{k, id, toCanvas(*s, Vec2(e.tfinger.x, e.tfinger.y) * s->windowSize)});
+        s->queue(InputSystem::PointerEvent{k, id, toCanvas(*s, Vec2(e.tfinger.x, e.tfinger.y) * windowSize(*s))});
         return;
     }
     case SDL_KEYDOWN:
@@ -159,6 +169,7 @@ void handleSdlEvent(const SDL_Event& e) {
 
 void setWindowMapping(Vec2 windowSize, float scale, Vec2 offset) {
     if (auto* s = sysForFeeding()) {
+        s->mappingSet = true;
         s->windowSize = windowSize;
         s->windowScale = scale;
         s->windowOffset = offset;

@@ -27,6 +27,7 @@ struct Pointer {
     TouchPhase phase = TouchPhase::Began;
     bool wentDown = false;  // went down this frame (it may also have ended this frame)
     bool takenByUI = false; // the UI took it when it went down: the world leaves it alone
+    std::uint64_t uiTargetId = 0; // the object the UI gave it to (a control may be that object)
     const void* owner = nullptr; // the touch control that claimed it
 };
 

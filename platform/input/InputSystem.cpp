@@ -31,9 +31,8 @@ void InputSystem::beginFrame() {
 }
 
 void InputSystem::sceneUnloading() {
-    // A finger held across a scene load would steer the new scene's controls.
-    for (auto& p : pointers_)
-        if (p.phase != TouchPhase::Ended) detail::uiPointerUp(p.id, p.position);
+    // A finger held across a scene load would steer the new scene's controls;
+    // the UI forgets its presses itself.
     pointers_.clear();
     hasPrimary_ = false;
 }
@@ -52,7 +51,7 @@ void InputSystem::apply(const PointerEvent& e) {
         np.position = np.startPosition = e.pos;
         np.phase = TouchPhase::Began;
         np.wentDown = true;
-        np.takenByUI = detail::uiPointerDown(e.id, e.pos);
+        np.takenByUI = detail::uiPointerDown(e.id, e.pos, np.uiTargetId);
         pointers_.push_back(np);
         if (primaryFree) {
             hasPrimary_ = true;

@@ -42,6 +42,8 @@ public:
     bool keyWentDown(std::string_view k) const { return down_.find(k) != down_.end(); }
     bool keyWentUp(std::string_view k) const { return up_.find(k) != up_.end(); }
 
+    // Set by the app (Input::setWindowMapping); without it the UI's screen scaling applies.
+    bool mappingSet = false;
     Vec2 windowSize{1280, 720};
     float windowScale = 1;
     Vec2 windowOffset{0};

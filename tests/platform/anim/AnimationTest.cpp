@@ -4,6 +4,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 using namespace dw;
 
@@ -193,4 +196,27 @@ TEST_F(AnimFixture, AnimatorWithAMissingClipLogsOnceAndKeepsItsPose) {
     run(0.5f);
     EXPECT_EQ(Log::lines().size(), 1u);
     EXPECT_EQ(animator.currentClip(), "");
+}
+
+TEST_F(AnimFixture, AlphaKeysFadeALabelOrAWholeGroup) {
+    auto fade = std::make_shared<AnimationClip>("fade");
+    fade->alpha({{0, 1}, {1, 0.25f}});
+
+    auto& label = obj.addComponent<Label>();
+    label.color = Color(1, 0.5f, 0, 1);
+    obj.addComponent<Animation>().addClip(fade);
+
+    auto& panel = world.createObject("notice");
+    auto& group = panel.addComponent<CanvasGroup>();
+    auto& icon = world.createObject("icon", &panel).addComponent<Image>();
+    panel.addComponent<Animation>().addClip(fade);
+
+    run(0.5f);
+    EXPECT_NEAR(label.color.a, 0.625f, 0.02f);
+    run(1.0f);
+    EXPECT_FLOAT_EQ(label.color.a, 0.25f);
+    EXPECT_EQ(label.color.r, 1.0f); // only the alpha is animated
+    EXPECT_EQ(label.color.g, 0.5f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
+    EXPECT_EQ(icon.color.a, 1.0f); // the group fades its widgets without touching their colours
 }
