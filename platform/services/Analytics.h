@@ -1,0 +1,83 @@
+#pragma once
+// Stand-ins for the two analytics SDKs, and the record of what they were given.
+//
+// Nothing leaves the machine: every event handed to either SDK is recorded, in
+// order, with its SDK ("design" or "event"), the game time and the wall-clock
+// time, in memory and durably in <data folder>/events.db. That file is apart
+// from the settings store, so a new game's delete-all keeps the record.
+// All of it is for the main thread.
+#include "platform/core/World.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dw {
+
+namespace DesignAnalytics {
+void initialize();
+bool initialized();
+// Recorded even before initialize(); `delivered` then says the SDK would have dropped it.
+void newDesignEvent(std::string_view name);
+} // namespace DesignAnalytics
+
+namespace EventAnalytics {
+// Starts the SDK's dependency check. The result reaches `onResult` on the main
+// thread, from the AnalyticsSystem's beginFrame of a later frame (the next one
+// unless a test delays it); never from inside this call.
+void checkDependencies(std::function<void(bool available)> onResult);
+// The status of the last completed check: 0 available, anything else a failure code.
+int lastDependencyStatus();
+void setCollectionEnabled(bool on);
+bool collectionEnabled();
+// While collection is off or no check has succeeded, the event is still
+// recorded (the game hands it over all the same) with one log line saying it
+// is not collected.
+void logEvent(std::string_view name);
+
+// The test value for the dependency check: the status it reports (0 available)
+// and after how many frames (at least 1). nullopt restores "available, next frame".
+void setTestDependencyCheck(std::optional<int> status, int delayFrames = 1);
+} // namespace EventAnalytics
+
+namespace Analytics {
+
+struct RecordedEvent {
+    std::string sdk; // "design" or "event"
+    std::string name;
+    double gameTime = 0;   // game seconds; 0 when no world runs
+    std::string wallTime;  // UTC, e.g. "2024-06-07T12:00:00.123Z"
+    bool delivered = true; // false when the SDK was not ready to collect it
+};
+
+// Opens (or creates) <dataFolder>/events.db and loads the events already in it.
+// Before open(), events are kept in memory only. A damaged file is kept aside
+// like a damaged settings store and a fresh one started.
+bool open(const std::string& dataFolder);
+void close();
+bool isOpen();
+
+// Delivers the dependency checks' results at the start of each frame.
+class AnalyticsSystem : public System {
+public:
+    void beginFrame() override;
+};
+void install(World& world); // adds the AnalyticsSystem
+
+// Every event since the file was first made (or since start, without a file), oldest first.
+std::vector<RecordedEvent> recorded();
+// One line per event, for `driftwood events`.
+void print(std::ostream& out);
+
+// Back to a fresh app run in memory: closes the file, forgets the records in
+// memory, both SDKs' state, pending checks and the test value.
+void resetForTests();
+
+// Used by the SDK stand-ins.
+void record(std::string_view sdk, std::string_view name, bool delivered);
+
+} // namespace Analytics
+} // namespace dw
