@@ -14,8 +14,9 @@
 // The file (WAL mode, synchronous=NORMAL) holds one table:
 //     prefs(key TEXT PRIMARY KEY, type INTEGER, int_value INTEGER, real_value REAL, text_value TEXT)
 // type is 0 for an integer (int_value), 1 for a float (real_value), 2 for a
-// string (text_value); the other two columns are NULL. A file that is not such a
-// database is kept aside as "<name>.corrupt-<UTC time>" and the store starts empty.
+// string (text_value); the other two columns are NULL. (SQLite keeps a float of
+// -0.0 as 0.) A file that is not such a database is kept aside as
+// "<name>.corrupt-<UTC time>" and the store starts empty.
 #include "platform/core/World.h"
 
 #include <cstdint>
