@@ -1,5 +1,111 @@
 #include "platform/app/App.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "platform/app/AppServices.h"
+#include "platform/app/CommandLine.h"
+#include "platform/app/Scenario.h"
+#include "platform/app/SaveCommand.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+
 namespace dw {
-int runApp(int, char**) { return 0; }
+
+namespace {
+
+// Frames of a fixed 1/60 s: a headless run is as fast as the machine allows
+// and the same every time.
+class HeadlessBackend : public Backend {};
+
+long frameLimit(const CommandLine& cl) {
+    if (cl.frames) return *cl.frames;
+    if (cl.seconds) return long(*cl.seconds * 60.0 + 0.5);
+    return -1;
+}
+
+int runHeadless(const CommandLine& cl, const GameDefinition& game) {
+    World world;
+    HeadlessBackend backend;
+    Device::setUrlLauncher(std::string()); // a headless run opens no browser: addresses are only recorded
+    world.setBackend(&backend);
+    installEngineSystems(world);
+    if (cl.script) {
+        ScenarioRunner runner(world);
+        int rc = runner.runFile(*cl.script);
+        shutdownEngine();
+        return rc;
+    }
+    world.loadSceneNow(game.firstScene);
+    long limit = frameLimit(cl);
+    for (long n = 0; (limit < 0 || n < limit) && !world.quitRequested(); ++n) world.frame();
+    shutdownEngine();
+    return 0;
+}
+
+int runWindowed(const CommandLine& cl, const GameDefinition& game) {
+    World world;
+    auto window = openWindow(game.name, cl.width, cl.height, cl.fullscreen);
+    if (!window) {
+        std::cerr << "The game window could not be opened here (" << lastWindowError()
+                  << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
+        return 2;
+    }
+    world.setBackend(window.get());
+    installEngineSystems(world);
+    openAudio();
+    int rc = 0;
+    if (cl.script) {
+        ScenarioRunner::Hooks hooks;
+        hooks.screenshot = [&](const std::string& path) { return takeScreenshot(*window, path); };
+        ScenarioRunner runner(world, hooks);
+        rc = runner.runFile(*cl.script);
+    } else {
+        world.loadSceneNow(game.firstScene);
+        long limit = frameLimit(cl);
+        for (long n = 0; (limit < 0 || n < limit) && !world.quitRequested(); ++n) world.frame();
+    }
+    if (cl.screenshot && !takeScreenshot(*window, *cl.screenshot)) rc = rc ? rc : 1;
+    shutdownEngine();
+    return rc;
+}
+
+} // namespace
+
+int runApp(int argc, char** argv, const GameDefinition& game) {
+    CommandLine cl = parseCommandLine(argc, argv);
+    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "driftwood";
+    if (!cl.error.empty()) {
+        std::cerr << program << ": " << cl.error << "\n" << usageText(program);
+        return 2;
+    }
+    if (cl.mode == CommandLine::Mode::Help) {
+        std::cout << usageText(program);
+        return 0;
+    }
+    if (!openDataFolder(cl.dataDir)) return 1;
+    if (cl.mode == CommandLine::Mode::Save) {
+        int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);
+        shutdownEngine();
+        return rc;
+    }
+    if (cl.mode == CommandLine::Mode::Events) {
+        printEvents(std::cout);
+        shutdownEngine();
+        return 0;
+    }
+    seedRandom(cl.seed);
+    if (game.registerScenes) game.registerScenes();
+    bool wantWindow = !cl.headless;
+    if (wantWindow && !displayAvailable() && !cl.screenshot) {
+        std::cerr << "There is no display here, so the game cannot open its window; use --headless "
+                     "(with --frames N, --seconds S or --script FILE) instead.\n";
+        shutdownEngine();
+        return 2;
+    }
+    return wantWindow ? runWindowed(cl, game) : runHeadless(cl, game);
+}
+
 } // namespace dw

@@ -1,6 +1,18 @@
 #pragma once
+#include <functional>
+#include <string>
+
 namespace dw {
-// The game's entry point: parses the command line, then runs the windowed
-// game, a headless run, a scenario, or one of the save/events commands.
-int runApp(int argc, char** argv);
+
+// What a game hands the engine's app runner.
+struct GameDefinition {
+    std::string name;
+    std::function<void()> registerScenes;
+    int firstScene = 0;
+};
+
+// The entry point: parses the command line, then runs the windowed game, a
+// headless run, a scenario, or one of the `save` / `events` commands.
+int runApp(int argc, char** argv, const GameDefinition& game);
+
 } // namespace dw

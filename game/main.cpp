@@ -1,0 +1,11 @@
+// The game's executable: the engine's app runner with Driftwood's scenes.
+#include "game/scenes/Scenes.h"
+#include "platform/app/App.h"
+
+int main(int argc, char** argv) {
+    dw::GameDefinition game;
+    game.name = "Driftwood";
+    game.registerScenes = game::registerScenes;
+    game.firstScene = 0;
+    return dw::runApp(argc, argv, game);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The engine services the app runner starts and stops around a run.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/World.h"
+
+namespace dw {
+
+// Chooses the data folder (--data-dir, or the user's data folder), opens the
+// log file, the settings store and the event record in it.
+bool openDataFolder(const std::optional<std::string>& dir);
+void seedRandom(std::uint64_t seed);
+// Adds the store's frame commit, the analytics delivery, input and UI to a world.
+void installEngineSystems(World& world);
+void shutdownEngine();
+
+bool displayAvailable();
+std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool fullscreen);
+std::string lastWindowError();
+bool takeScreenshot(Backend& window, const std::string& path);
+void openAudio();
+
+} // namespace dw

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+struct CommandLine {
+    enum class Mode { Play, Save, Events, Help } mode = Mode::Play;
+    bool headless = false;
+    std::optional<std::string> script;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::uint64_t seed = 0;
+    std::optional<std::string> dataDir;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::optional<std::string> screenshot;
+    std::vector<std::string> saveArgs; // after `save`: [set KEY VALUE | delete KEY]
+    std::string error;                 // non-empty: the line could not be read
+};
+
+CommandLine parseCommandLine(int argc, char** argv);
+std::string usageText(const std::string& program);
+
+} // namespace dw

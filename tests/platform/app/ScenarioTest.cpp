@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/Scenario.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+
+namespace {
+
+class Counter : public dw::Component {
+    DW_OPERATIONS(Counter, DW_OP(bump), DW_OP(add), DW_OP(say))
+public:
+    void bump() { dw::Prefs::setInt("count", dw::Prefs::getInt("count") + 1); }
+    void add(int n) { dw::Prefs::setInt("count", dw::Prefs::getInt("count") + n); }
+    void say(const std::string& s) { dw::log(s); }
+    void update() override { dw::Prefs::setFloat("clock", float(dw::Time::time())); }
+};
+
+struct ScenarioTest : ::testing::Test {
+    void SetUp() override {
+        dw::Log::setEcho(false);
+        dw::Prefs::deleteAll();
+        dw::World::registerScene(70, "scenario-fixture", [](dw::World& w) {
+            auto& o = w.createObject("counter");
+            o.setTag("Counter");
+            o.addComponent<Counter>();
+            w.createObject("hidden").setActive(false);
+        });
+    }
+    void TearDown() override { dw::Log::setEcho(true); }
+    int run(const std::string& text) {
+        runner = std::make_unique<dw::ScenarioRunner>(world);
+        return runner->runText(text, "t.scn");
+    }
+    dw::World world;
+    std::unique_ptr<dw::ScenarioRunner> runner;
+};
+
+TEST_F(ScenarioTest, PassingScriptDrivesTheSceneAndChecksState) {
+    EXPECT_EQ(run("load 70\n"
+                  "# a comment\n"
+                  "call Counter.bump\n"
+                  "call counter.add 4\n"
+                  "call Counter.say \"two words\"\n"
+                  "expect key count == 5\n"
+                  "expect log \"two words\" 1\n"
+                  "set string name \"raft one\"\n"
+                  "expect key name == \"raft one\"\n"
+                  "expect missing nothing\n"
+                  "expect active hidden false\n"
+                  "expect count-tag Counter == 1\n"
+                  "timescale 0\n"
+                  "wait 2\n"
+                  "expect timescale == 0\n"),
+              0)
+        << runner->failure();
+}
+
+TEST_F(ScenarioTest, WaitMovesGameTimeBySecondsTimesTheTimeScale) {
+    EXPECT_EQ(run("load 70\ntimescale 0.5\nwait 2\nexpect key clock >= 1.0\nexpect key clock < 1.1\n"), 0)
+        << runner->failure();
+}
+
+struct FailureCase {
+    const char* script;
+    const char* message; // what the failure must say, after "t.scn:LINE: `COMMAND`: "
+};
+
+class ScenarioFailureTest : public ScenarioTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ScenarioFailureTest, NamesTheLineWhatWasExpectedAndWhatWasFound) {
+    const auto& c = GetParam();
+    ASSERT_EQ(run(c.script), 1);
+    EXPECT_EQ(runner->failure(), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ScenarioFailureTest,
+    ::testing::Values(
+        FailureCase{"load 70\ncall Counter.bump\nexpect key count == 2\n",
+                    "t.scn:3: `expect key count == 2`: expected count == 2, found 1"},
+        FailureCase{"load 70\nexpect key nothing > 0\n",
+                    "t.scn:2: `expect key nothing > 0`: expected nothing > 0, found no such key"},
+        FailureCase{"load 70\nset string s abc\nexpect key s == \"abd\"\n",
+                    "t.scn:3: `expect key s == \"abd\"`: expected s == \"abd\", found \"abc\""},
+        FailureCase{"load 70\nexpect active hidden true\n",
+                    "t.scn:2: `expect active hidden true`: expected true, found false"},
+        FailureCase{"load 70\nexpect active nobody true\n",
+                    "t.scn:2: `expect active nobody true`: no object named nobody"},
+        FailureCase{"load 70\nexpect log \"never said\"\n",
+                    "t.scn:2: `expect log \"never said\"`: expected the log line \"never said\", found none"},
+        FailureCase{"load 70\ncall Counter.fly\n", "t.scn:2: `call Counter.fly`: Counter has no operation fly"},
+        FailureCase{"load 70\nfly away\n", "t.scn:2: `fly away`: unknown command fly"},
+        FailureCase{"load 99\n", "t.scn:1: `load 99`: there is no scene 99"},
+        FailureCase{"expect text \"unclosed\n", "t.scn:1: `expect text \"unclosed`: a quoted text is not closed"},
+        FailureCase{"load 70\nexpect count-tag Counter > 1\n",
+                    "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"}));
+
+TEST(ScenarioTokens, QuotedTextsKeepSpacesAndEscapes) {
+    std::string err;
+    auto t = dw::tokenizeScenarioLine("expect text label \"a\\tb \\\"c\\\"\\n\" # trailing", err);
+    ASSERT_TRUE(err.empty());
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[3].text, "a\tb \"c\"\n");
+    EXPECT_TRUE(t[3].quoted);
+    EXPECT_FALSE(t[2].quoted);
+}
+
+} // namespace
