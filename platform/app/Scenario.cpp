@@ -120,7 +120,7 @@ int ScenarioRunner::runFile(const std::string& path) {
 
 int ScenarioRunner::runText(const std::string& text, const std::string& name) {
     scriptName_ = name;
-    logStart_ = Log::lines().size();
+    logStart_ = Log::total();
     eventStart_ = probes::eventCount();
     std::istringstream in(text);
     std::string line;
@@ -413,7 +413,7 @@ bool ScenarioRunner::expect(const std::vector<ScenarioToken>& t) {
         if (t.size() < 3) return fail("expected the form: expect log \"TEXT\" [COUNT]");
         long count = 0;
         const auto& lines = Log::lines();
-        for (size_t i = logStart_; i < lines.size(); ++i)
+        for (size_t i = logStart_ > Log::dropped() ? logStart_ - Log::dropped() : 0; i < lines.size(); ++i)
             if (lines[i] == t[2].text) ++count;
         if (t.size() >= 4) {
             long want = 0;

@@ -141,7 +141,8 @@ std::string dumpState(const World& w, std::size_t logStart, std::size_t eventSta
     for (std::size_t i = eventStart; i < rec.size(); ++i) events.push_back({{"sdk", rec[i].sdk}, {"name", rec[i].name}});
     auto& logs = j["log"] = nlohmann::ordered_json::array();
     const auto& lines = Log::lines();
-    for (std::size_t i = logStart; i < lines.size(); ++i) logs.push_back(lines[i]);
+    for (std::size_t i = logStart > Log::dropped() ? logStart - Log::dropped() : 0; i < lines.size(); ++i)
+        logs.push_back(lines[i]);
     j["timescale"] = w.timeScale();
     j["scene"] = w.activeSceneIndex();
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
