@@ -1,0 +1,23 @@
+#pragma once
+#include "game/collect/HintEffect.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+// A barrel's hint: only during the tutorial, while the player had no barrel.
+class ActivateBarrelParticles : public HintEffect {
+    DW_COMPONENT(ActivateBarrelParticles)
+public:
+    int count = 0;        // "barrels" when the item was made
+    int valueOfquest = 0; // the quest index then
+
+    void awake() override {
+        count = dw::Prefs::getInt("barrels");
+        valueOfquest = dw::Prefs::getInt("Quests");
+    }
+
+protected:
+    bool lacking() const override { return count <= 0 && valueOfquest == 0; }
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/collect/HintEffect.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+// A bush's hint, while the player had no bush.
+class ActivateBushParticles : public HintEffect {
+    DW_COMPONENT(ActivateBushParticles)
+public:
+    int count = 0; // "bush" when the item was made
+
+    void awake() override { count = dw::Prefs::getInt("bush"); }
+
+protected:
+    bool lacking() const override { return count <= 0; }
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+#include "game/collect/HintEffect.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+// A plank's hint, while the player had no plank.
+class ActivateWoodParticles : public HintEffect {
+    DW_COMPONENT(ActivateWoodParticles)
+public:
+    int count = 0; // "plank" when the item was made
+
+    void awake() override { count = dw::Prefs::getInt("plank"); }
+
+protected:
+    bool lacking() const override { return count <= 0; }
+};
+
+} // namespace game

@@ -1,0 +1,224 @@
+#include "game/collect/Collideandgetobjectback.h"
+
+#include <string>
+
+#include "game/collect/InstantiateHook.h"
+#include "game/collect/ItemKinds.h"
+#include "game/collect/positionget.h"
+#include "game/i18n/CollectionTexts.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+namespace {
+// Per kind, in the order a homecoming adds them up: its catch flag, its
+// catch count and its collection line. The tag and counter come from
+// catchKinds, in the same order.
+struct KindSlot {
+    bool Collideandgetobjectback::*flag;
+    int* count;
+    const Texts* line;
+};
+const KindSlot slots[11] = {
+    {&Collideandgetobjectback::grassobject, &Collideandgetobjectback::countleave, &CollectionTexts::leaves},
+    {&Collideandgetobjectback::woodobject, &Collideandgetobjectback::countplank, &CollectionTexts::plank},
+    {&Collideandgetobjectback::barrelobject, &Collideandgetobjectback::countbarrel, &CollectionTexts::barrel},
+    {&Collideandgetobjectback::stoneobject, &Collideandgetobjectback::countmetal, &CollectionTexts::metal},
+    {&Collideandgetobjectback::clothobject, &Collideandgetobjectback::countcloth, &CollectionTexts::cloth},
+    {&Collideandgetobjectback::bottleobject, &Collideandgetobjectback::countwater, &CollectionTexts::bottle},
+    {&Collideandgetobjectback::oilobject, &Collideandgetobjectback::countoil, &CollectionTexts::oil},
+    {&Collideandgetobjectback::medicobject, &Collideandgetobjectback::countmedic, &CollectionTexts::medikit},
+    {&Collideandgetobjectback::cratesobject, &Collideandgetobjectback::countcrate, &CollectionTexts::crates},
+    {&Collideandgetobjectback::fishobject, &Collideandgetobjectback::countfood, &CollectionTexts::fish},
+    {&Collideandgetobjectback::bushesobject, &Collideandgetobjectback::countbush, &CollectionTexts::bush},
+};
+
+int slotOfTag(std::string_view tag) {
+    for (std::size_t i = 0; i < catchKinds.size(); ++i)
+        if (catchKinds[i].tag == tag) return int(i);
+    return -1;
+}
+
+dw::GameObject* tagged(const char* tag) { return dw::Objects::findWithTag(tag); }
+} // namespace
+
+dw::Rigidbody* Collideandgetobjectback::body() const { return gameObject().getComponent<dw::Rigidbody>(); }
+
+dw::Collider* Collideandgetobjectback::ownCollider() const {
+    for (dw::Collider* c : gameObject().getComponents<dw::Collider>())
+        if (!c->isTrigger()) return c;
+    return nullptr;
+}
+
+void Collideandgetobjectback::start() {
+    for (const auto& s : slots) *s.count = 0;
+
+    line = gameObject().getComponent<dw::LineRenderer>();
+    startpoint = tagged("startpoint");
+    hookstartpositionob = tagged("hookstartpoint");
+    player = tagged("Player");
+    instantpoint = tagged("instant");
+    Raft.clear();
+    for (dw::GameObject* r : dw::Objects::findAllWithTag("Raft")) Raft.emplace_back(r);
+
+    fire = false;
+    positionofitem = gameObject().children().empty() ? nullptr : gameObject().children().front();
+    if (dw::GameObject* label = tagged("Collectbarrel")) CollectionShowFadeBarrel = label->getComponent<dw::Label>();
+
+    Throw();
+
+    for (const auto& s : slots) this->*s.flag = false;
+}
+
+void Collideandgetobjectback::Throw() {
+    if (CollectionShowFadeBarrel) CollectionShowFadeBarrel->text.clear();
+    if (dw::Rigidbody* b = body()) {
+        b->setUseGravity(true);
+        b->addForce(dw::Vec3(0, 300, 0), dw::ForceMode::Force);
+        dw::Vec3 forward = instantpoint ? instantpoint->transform().forward() : transform().forward();
+        b->addForce(forward * Forceget, dw::ForceMode::Force);
+    }
+    invoke("getbackon", 3);
+}
+
+void Collideandgetobjectback::getbackon() {
+    getback = true;
+    cancelInvoke();
+}
+
+void Collideandgetobjectback::refreshLists() {
+    std::vector<dw::GameObject*>* lists[11] = {&leaves, &cloth,  &barrel, &wood,  &metal, &fish,
+                                               &bottles, &oilcan, &medic, &crates, &bushes};
+    static constexpr const char* tags[11] = {"Leaves", "cloth",   "barrel", "plank",  "metal", "Fish",
+                                             "bottle", "oil",     "medikit", "crates", "bush"};
+    for (auto* l : lists) l->clear();
+    // One pass over the scene for the eleven tags.
+    for (const auto& o : dw::World::current().objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        for (int i = 0; i < 11; ++i)
+            if (o->tag() == tags[i]) {
+                lists[i]->push_back(o.get());
+                break;
+            }
+    }
+}
+
+void Collideandgetobjectback::setItemContacts(bool ignore) {
+    dw::Collider* own = ownCollider();
+    if (!own) return;
+    for (auto* l : {&leaves, &cloth, &barrel, &wood, &metal, &fish, &bottles, &oilcan, &medic, &crates, &bushes})
+        for (dw::GameObject* item : *l)
+            for (dw::Collider* c : item->getComponents<dw::Collider>()) dw::Physics::ignoreCollision(*own, *c, ignore);
+}
+
+void Collideandgetobjectback::update() {
+    refreshLists();
+
+    dw::Collider* own = ownCollider();
+    if (own) {
+        auto ignoreAll = [own](dw::GameObject* o) {
+            if (!o) return;
+            for (dw::Collider* c : o->getComponents<dw::Collider>()) dw::Physics::ignoreCollision(*own, *c);
+        };
+        ignoreAll(player.get());
+        for (auto& r : Raft) ignoreAll(r.get());
+    }
+
+    if (startpoint) startposition = startpoint->transform().position();
+    if (hookstartpositionob) {
+        hookstartposition = hookstartpositionob->transform().position();
+        hookstartpositionrotate = hookstartpositionob->transform().rotation();
+    }
+    if (line) {
+        if (line->positionCount() < 2) line->setPositionCount(2);
+        line->setPosition(0, startposition);
+        line->setPosition(1, transform().position());
+    }
+
+    dw::Rigidbody* b = body();
+    if (getback) {
+        setItemContacts(false);
+        if (b) b->setConstraints(b->constraints() | dw::FreezeRotation);
+        const dw::Vec3 here = transform().position();
+        if (dw::math::distance(here, hookstartposition) < 10) {
+            returnPosition = hookstartposition;
+            if (b) b->setUseGravity(false);
+            Speedofhookback = 5;
+        } else {
+            returnPosition = dw::Vec3(hookstartposition.x, here.y, hookstartposition.z);
+            if (b) b->setUseGravity(true);
+            Speedofhookback = 4;
+        }
+        const float dt = dw::Time::deltaTime();
+        transform().setPosition(dw::math::lerp(here, returnPosition, Speedofhookback * dt));
+        transform().setRotation(dw::math::slerp(transform().rotation(), hookstartpositionrotate, Speedofhookback * dt));
+    } else {
+        setItemContacts(true);
+    }
+
+    // Home. The water test keeps a hook that is still leaving the launcher from
+    // counting as home; a hook that never touched the water ends here as well
+    // once it is being reeled in, so the launcher is never left waiting.
+    if (dw::math::distance(transform().position(), hookstartposition) < 1 && (fire || getback)) arrive();
+}
+
+void Collideandgetobjectback::arrive() {
+    getback = false;
+    fire = false;
+    InstantiateHook::findoff = true;
+    dw::Animation* labelAnim =
+        CollectionShowFadeBarrel ? CollectionShowFadeBarrel->gameObject().getComponent<dw::Animation>() : nullptr;
+    for (std::size_t i = 0; i < catchKinds.size(); ++i) {
+        const KindSlot& s = slots[i];
+        if (!(this->*s.flag)) continue;
+        const std::string_view key = catchKinds[i].counter;
+        dw::Prefs::setInt(key, dw::Prefs::getInt(key) + *s.count);
+        this->*s.flag = false;
+        if (const std::string_view* text = pickText(*s.line); text && CollectionShowFadeBarrel)
+            CollectionShowFadeBarrel->text += std::string(*text) + std::to_string(*s.count);
+        if (labelAnim && textanim) labelAnim->play(textanim->name);
+    }
+    InstantiateHook::Fire = false;
+    dw::Objects::destroy(gameObject());
+}
+
+void Collideandgetobjectback::onTriggerEnter(dw::Collider& other) {
+    if (!other.gameObject().compareTag("water")) return;
+    if (Watersplesh) {
+        dw::Vec3 at = positionofitem ? positionofitem->transform().position() : transform().position();
+        dw::GameObject& splash = dw::Objects::instantiate(*Watersplesh, at, dw::Quat(1, 0, 0, 0));
+        dw::Objects::destroy(splash, 2);
+    }
+    fire = true;
+    if (dw::Rigidbody* b = body()) b->setConstraints(b->constraints() | dw::FreezeRotation);
+}
+
+void Collideandgetobjectback::onCollisionEnter(const dw::Contact& c) {
+    if (c.gameObject) attach(*c.gameObject, true);
+}
+
+void Collideandgetobjectback::onCollisionStay(const dw::Contact& c) {
+    if (c.gameObject) attach(*c.gameObject, false);
+}
+
+void Collideandgetobjectback::attach(dw::GameObject& item, bool firstTouch) {
+    const int slot = slotOfTag(item.tag());
+    if (slot < 0 && !item.compareTag("Rope")) return;
+    if (auto* rb = item.getComponent<dw::Rigidbody>())
+        rb->setConstraints(dw::FreezeRotation | dw::FreezePositionX | dw::FreezePositionY);
+    for (dw::Collider* c : item.getComponents<dw::Collider>()) c->setTrigger(true);
+    if (auto* follow = item.getComponent<positionget>()) follow->setEnabled(true);
+    item.setParent(&gameObject(), true);
+    if (positionofitem) item.transform().setPosition(positionofitem->transform().position());
+    if (slot < 0 || !firstTouch) return;
+    *slots[slot].count += 1;
+    this->*slots[slot].flag = true;
+}
+
+} // namespace game

@@ -1,0 +1,110 @@
+#include "game/collect/HandPickDetection.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/collect/ItemKinds.h"
+#include "game/sea/Shown.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Layers.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+namespace {
+// The pickup texts, the same in every language.
+std::string_view pickupText(std::string_view tag) {
+    if (tag == "barrel") return "barrel +1";
+    if (tag == "Leaves") return "Leaves +1";
+    if (tag == "cloth") return "cloth +1";
+    if (tag == "plank") return "plank +1";
+    if (tag == "metal") return "metal +1";
+    if (tag == "Fish") return "food +1";
+    if (tag == "bottle") return "bottle +1";
+    if (tag == "oil") return "oil +1";
+    if (tag == "medikit") return "medikit +1";
+    if (tag == "crates") return "crates +1";
+    if (tag == "bush") return "bush +1";
+    return {};
+}
+
+// The ray looks past trigger zones (the sea, the raft's ground, the hint zone)
+// and past the player's own body.
+constexpr int rayLayers = ~int(dw::Layers::bit(dw::Layers::IgnoreRaycast));
+} // namespace
+
+std::string distanceLabel(float metres) {
+    // nearbyint rounds in the current mode, which is to nearest with ties to even.
+    return std::to_string(static_cast<long long>(std::nearbyint(metres))) + " m.";
+}
+
+bool HandPickDetection::cast(float distance) {
+    hit = dw::RaycastHit{};
+    return dw::Physics::raycast(ray.origin, ray.direction, distance, hit, dw::QueryTriggers::Ignore, rayLayers);
+}
+
+void HandPickDetection::update() {
+    if (dw::Camera* cam = dw::Camera::main()) {
+        dw::ViewRay r = cam->viewportPointToRay(dw::Vec2(0.5f, 0.5f));
+        ray = {r.origin, r.direction};
+    }
+
+    if (cast(reach)) {
+        dw::GameObject* o = hit.gameObject();
+        if (o && catchKindOfTag(o->tag())) {
+            hitFlag = true;
+            setShown(handBtn, true);
+        } else {
+            setShown(handBtn, false);
+        }
+    } else {
+        hitFlag = false;
+        setShown(handBtn, false);
+    }
+
+    if (!cast(sight)) {
+        hitFlag_txtdist = false;
+        invoke("DisbaleDistance", 1.2f);
+        return;
+    }
+    dw::GameObject* item = hit.gameObject();
+    if (!item || !catchKindOfTag(item->tag())) {
+        invoke("DisbaleDistance", 1.2f);
+        return;
+    }
+    if (distanceTxt) {
+        distanceTxt->text = distanceLabel(dw::math::distance(transform().position(), item->transform().position()));
+    }
+    cancelInvoke();
+    if (distanceTxt) distanceTxt->gameObject().setActive(true);
+    hitFlag_txtdist = true;
+}
+
+void HandPickDetection::DisbaleDistance() {
+    if (distanceTxt) distanceTxt->gameObject().setActive(false);
+}
+
+dw::Routine HandPickDetection::handanimfalse() {
+    co_await dw::waitSeconds(1);
+    setShown(handanim, false);
+}
+
+void HandPickDetection::pickbyHand() {
+    setShown(handanim, true);
+    startRoutine(handanimfalse());
+    dw::GameObject* item = hit.gameObject();
+    if (!item) return;
+    const CatchKind* kind = catchKindOfTag(item->tag());
+    if (!kind) return;
+    dw::Prefs::setInt(kind->counter, dw::Prefs::getInt(kind->counter) + 1);
+    if (barrelTxt) {
+        if (auto* label = barrelTxt->getComponent<dw::Label>()) label->text = std::string(pickupText(item->tag()));
+        barrelTxt->setActive(false);
+        barrelTxt->setActive(true);
+    }
+    dw::Objects::destroy(*item, 0.2f);
+}
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include "game/collect/InstantiateHook.h"
+
+#include <cstdio>
+
+#include "game/collect/Collideandgetobjectback.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#if __has_include("game/survival/PlayerHealth.h")
+#include "game/survival/PlayerHealth.h"
+#define DRIFTWOOD_HAS_VITALS 1
+#endif
+
+namespace game {
+
+void InstantiateHook::awake() { check = 0; }
+
+bool InstantiateHook::hookExists() { return dw::Objects::findComponent<Collideandgetobjectback>() != nullptr; }
+
+void InstantiateHook::PressForceApply() {
+    if (hookExists()) return;
+    enter = true;
+    playOnce(loadsound);
+}
+
+void InstantiateHook::UpForceApply() {
+    if (hookExists()) return;
+    Goahead();
+    enter = false;
+    float fill = ForceBar ? ForceBar->fillAmount : 0.0f;
+    if (hookob)
+        if (auto* hook = hookob->getComponent<Collideandgetobjectback>()) hook->Forceget = fill * 1000.0f;
+    if (ForceBar) ForceBar->fillAmount = 0;
+}
+
+void InstantiateHook::Goahead() {
+    if (!Hook) {
+        dw::log("the hook launcher has no hook template");
+        return;
+    }
+    auto& self = transform();
+    dw::GameObject& hook = dw::Objects::instantiate(*Hook, self.position(), self.rotation());
+    hookob = &hook;
+    if (Raft) hook.setParent(Raft.get(), true);
+    if (hooktoshowoff) hooktoshowoff->setActive(false);
+    if (fire)
+        if (auto* anim = gameObject().getComponentInParent<dw::Animation>()) anim->play(fire->name);
+    playOnce(firesound);
+    check = 1;
+    Fire = true;
+    findoff = false;
+    setButtonUsable(false);
+}
+
+void InstantiateHook::update() {
+    dw::GameObject* label = distanceText ? &distanceText->gameObject() : nullptr;
+    if (enter) {
+        if (label && !label->activeSelf()) label->setActive(true);
+        if (ForceBar) {
+            // The bar holds 0..1, so a charge past 1 s throws as hard as 1 s.
+            ForceBar->fillAmount = dw::math::clamp01(ForceBar->fillAmount + dw::Time::deltaTime());
+            if (distanceText) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.1fm", double(ForceBar->fillAmount) * 50.0);
+                distanceText->text = text;
+            }
+        }
+    } else if (label && label->activeSelf()) {
+        label->setActive(false);
+    }
+
+    if (findoff) {
+        if (hooktoshowoff) hooktoshowoff->setActive(true);
+        if (check == 1) {
+            playOnce(loadsound);
+            check = 0;
+        }
+        if (playerGrounded()) setButtonUsable(true);
+    }
+
+    if (!playerGrounded() && hookob) dw::Objects::destroy(hookob.get());
+}
+
+void InstantiateHook::setButtonUsable(bool usable) {
+    if (!FireButton) return;
+    FireButton->interactable = usable;
+    if (dw::Graphic* g = FireButton->graphic()) g->raycastTarget = usable;
+}
+
+void InstantiateHook::playOnce(const dw::AudioClipPtr& clip) {
+    if (!clip) return;
+    if (auto* source = gameObject().getComponentInParent<dw::AudioSource>()) source->playOneShot(clip);
+}
+
+bool playerGrounded() {
+#if DRIFTWOOD_HAS_VITALS
+    return PlayerHealth::grounded;
+#else
+    // Until the vitals keep the flag, the player counts as standing on the raft.
+    return true;
+#endif
+}
+
+} // namespace game

@@ -1,0 +1,136 @@
+// What the spawner keeps in check every frame.
+#include "game/sea/DestroyClones.h"
+#include "game/sea/objectspawn.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+
+using dw::Prefs::getInt;
+
+namespace {
+void collect(std::vector<dw::Ref<dw::GameObject>>& out, std::string_view tag) {
+    out.clear();
+    for (dw::GameObject* o : dw::Objects::findAllWithTag(tag)) out.emplace_back(o);
+}
+} // namespace
+
+void objectspawn::update() {
+    if (valueOfquest >= 1 && !isSpawning) LimitizeSpawingItems();
+
+    buildingFrame();
+
+    if (dw::Prefs::getFloat("thirst") < 0.5f && !bottleflag) {
+        invokeRepeating("thurstSpawn", 1, 3);
+        bottleflag = true;
+    }
+    if (dw::Prefs::getFloat("hunger") < 0.5f && !hungerflag) {
+        invokeRepeating("hungerSpawn", 1, 3);
+        hungerflag = true;
+    }
+
+    if (HammerCrafingPanel && HammerCrafingPanel->activeInHierarchy()) {
+        isSpawning = true;
+        if (DestroyClones::instance) DestroyClones::instance->DestroyAllClones();
+    } else {
+        isSpawning = false;
+    }
+
+    leafFill();
+
+    if (valueOfquest == 0) {
+        tutorialQuestButtons();
+        setThreeButtons(false);
+        destroyTimer -= dw::Time::deltaTime();
+        if (destroyTimer <= 0) {
+            Destroyingitems();
+            destroyTimer = 1;
+        }
+        DestroyingThreeItems();
+        CheckingMeshPieces();
+        LimitizeSpawingPartA();
+        if (partA) {
+            if (getInt("plank") > 0 && twotime) {
+                twotime = false;
+                removeOne("Wood1(Clone)");
+            }
+            if (getInt("barrels") > 0) removeOne("barrel_1(Clone)");
+            if (getInt("crates") > 0 && !limitizes) removeOne("crates(Clone)");
+        }
+    }
+
+    if (valueOfquest >= 1 && valueOfquest <= 7) {
+        // While the player holds a raw item of a kind, no copy of it stays afloat.
+        static constexpr std::pair<const char*, const char*> held[] = {
+            {"plank", "Wood1(Clone)"},  {"barrels", "barrel_1(Clone)"}, {"crates", "crates(Clone)"},
+            {"metal", "metal piece(Clone)"}, {"leaves", "leaves(Clone)"},   {"bush", "Grass(Clone)"},
+        };
+        for (const auto& [counter, copy] : held)
+            if (getInt(counter) > 0) removeOne(copy);
+    }
+
+    closeFinishedSteps();
+}
+
+void objectspawn::LimitizeSpawingItems() {
+    collect(Findcrates, "crates");
+    collect(Findwood, "plank");
+    collect(Findbarrels, "barrel");
+    // The crate and plank counts are kept for the tutorial's limits, but it is
+    // the barrels that pause the test spawners: more than 3 afloat.
+    limiting = Findbarrels.size() > 3;
+}
+
+void objectspawn::setThreeButtons(bool interactable) {
+    for (auto* b : {&thirstButton, &hungerButton, &raftButton})
+        if (*b) (*b)->interactable = interactable;
+}
+
+void objectspawn::Destroyingitems() { setThreeButtons(valueOfquest != 0); }
+
+void objectspawn::DestroyingThreeItems() {
+    if (!PartB) return;
+    if (getInt("crates") > 0) removeOne("crates(Clone)");
+    if (getInt("plank") > 0) removeOne("Wood1(Clone)");
+    if (getInt("barrels") > 0) removeOne("barrel_1(Clone)");
+    setThreeButtons(false);
+}
+
+void objectspawn::CheckingMeshPieces() {
+    if (!PartB) return;
+    collect(Findcrates, "crates");
+    collect(Findwood, "plank");
+    collect(Findbarrels, "barrel");
+    for (auto* found : {&Findcrates, &Findwood, &Findbarrels})
+        if (!found->empty()) spawning = found->size() <= 3;
+}
+
+void objectspawn::LimitizeSpawingPartA() {
+    if (!partA || isSpawning) return;
+    const std::size_t crates = Findcrates.size(), planks = Findwood.size(), barrels = Findbarrels.size();
+    if ((crates > 3 || !limitizes) && crates >= 3) {
+        cancelInvoke("SpawnCrate");
+        cancelInvoke("SpawnWood");
+    }
+    if (planks <= 3 && getInt("crates") >= 1 && twotime) {
+        limitizes = false;
+        removeOne("crates(Clone)");
+    } else if (planks >= 3) {
+        cancelInvoke("SpawnCrate");
+        cancelInvoke("SpawnWood");
+    }
+    if (barrels <= 3 && getInt("plank") >= 1 && onetime) {
+        twotime = false;
+        removeOne("Wood1(Clone)");
+    } else if (barrels >= 3 && getInt("plank") >= 1) {
+        cancelInvoke("SpawnCrate");
+        cancelInvoke("SpawnWood");
+        cancelInvoke("SpawnBarrel");
+    } else if (barrels <= 3 && getInt("barrels") <= 1 && onetime) {
+        removeOne("barrel_1(Clone)");
+    }
+}
+
+} // namespace game

@@ -1,0 +1,382 @@
+// The spawner's start-up schedule and its spawn routines.
+#include "game/sea/DestroyClones.h"
+#include "game/sea/objectspawn.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Routine.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+using dw::Prefs::getInt;
+
+void objectspawn::awake() { Instance = this; }
+
+void objectspawn::onDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void objectspawn::start() {
+    Instance = this;
+    valueOfquest = getInt("Quests");
+    for (auto* panel : {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,
+                        &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1,
+                        &quest2tuguide})
+        setShown(*panel, false);
+    limitizes = false;
+    startSchedule();
+    setShown(HammerCrafingPanel, false);
+}
+
+namespace {
+dw::Routine showAfterRealSeconds(dw::Ref<dw::GameObject> panel, double seconds) {
+    co_await dw::waitRealSeconds(seconds);
+    setShown(panel, true);
+}
+} // namespace
+
+void objectspawn::startSchedule() {
+    const int q = valueOfquest;
+    if (q >= 1) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
+    // The six kinds most quests send, with their usual timings.
+    auto sendSix = [this](bool metal) {
+        invokeRepeating("SpawnLeaf", 1, 3);
+        invokeRepeating("SpawnBushes", 2, 6);
+        invokeRepeating("SpawnCrate", 1, 5);
+        invokeRepeating("SpawnWood", 1, 6);
+        invokeRepeating("SpawnBarrel", 1, 5);
+        if (metal) invokeRepeating("SpawnMetal", 1, 5);
+    };
+    auto reset = [](std::initializer_list<const char*> keys) {
+        for (const char* k : keys) dw::Prefs::setInt(k, 0);
+    };
+    switch (q) {
+    case 0:
+        invokeRepeating("SpawnLeaf", 1, 3);
+        invokeRepeating("JustQuest0", 1, 5);
+        setShown(fenceGuidePanel, false);
+        SharkAtack();
+        break;
+    case 1:
+        reset({"wood"});
+        for (const char* op : {"SpawnCrateTesting", "SpawnLeaf", "SpawnBushes", "SpawnWoodTesting",
+                               "SpawnBarrelTesting", "SpawnMetal"})
+            invokeRepeating(op, 2, 2);
+        invokeRepeating("JustQuset1", 1, 5);
+        setShown(quest2tuguide, true);
+        startRoutine(showAfterRealSeconds(stepquest2, 5));
+        break;
+    case 2:
+        reset({"wood", "grass", "metal"});
+        sendSix(true);
+        break;
+    case 3:
+        reset({"woodenwall", "grass", "metal"});
+        sendSix(true);
+        invokeRepeating("JustQuset3", 1, 5);
+        setShown(quest3tuguide, true);
+        break;
+    case 4:
+        reset({"wood", "grass", "metal"});
+        sendSix(true);
+        invokeRepeating("JustQuset4", 1, 5);
+        setShown(quest4tuguide, true);
+        break;
+    case 5:
+        reset({"wood", "grass", "metal"});
+        invokeRepeating("JustQuset5", 1, 5);
+        sendSix(false);
+        setShown(quest5tuguide, true);
+        break;
+    case 6:
+        invokeRepeating("ActivehammerButton", 1, 5);
+        sendSix(true);
+        break;
+    case 7:
+        reset({"woodenwall"});
+        invokeRepeating("ActivehammerButton", 1, 5);
+        invokeRepeating("JustQuset7", 1, 5);
+        invokeRepeating("SpawnCloth", 1, 6);
+        invokeRepeating("SpawnCrate", 1, 5);
+        invokeRepeating("SpawnWood", 1, 6);
+        invokeRepeating("SpawnBarrel", 1, 5);
+        invokeRepeating("SpawnMetal", 1, 5);
+        setShown(quest7tuguide, true);
+        setShown(plankcraftquest3, false);
+        break;
+    case 8:
+        invokeRepeating("ActivehammerButton", 1, 5);
+        invokeRepeating("SpawnLeaf", 1, 3);
+        invokeRepeating("SpawnBushes", 2, 6);
+        invokeRepeating("SpawnCrate", 1, 5);
+        invokeRepeating("SpawnWood", 1, 6);
+        invokeRepeating("SpawnBarrel", 1, 5);
+        invokeRepeating("SpawnCloth", 1, 6);
+        break;
+    case 9:
+        invokeRepeating("ActivehammerButton", 1, 5);
+        invokeRepeating("SpawnCrate", 1, 5);
+        invokeRepeating("SpawnWood", 1, 6);
+        invokeRepeating("SpawnBarrel", 1, 5);
+        invokeRepeating("SpawnMetal", 1, 5);
+        break;
+    default: // 10 and above (and a negative index): only the random pool, started above
+        break;
+    }
+}
+
+// --- placing
+
+bool objectspawn::pointIsFree(const dw::Vec3& p) {
+    return !dw::Physics::checkSphere(p, 0.1f) && !dw::Physics::checkCapsule(p, p, 0.1f);
+}
+
+dw::GameObject* objectspawn::placeAt(const std::vector<dw::Ref<dw::GameObject>>& points, dw::GameObject* tmpl,
+                                     bool testFree) {
+    if (points.empty() || !tmpl) {
+        dw::log(points.empty() ? "objectspawn: a spawn routine ran with an empty spawn point set"
+                               : "objectspawn: a spawn routine has no template");
+        return nullptr;
+    }
+    const auto& point = points[std::size_t(dw::Random::range(0, int(points.size())))];
+    if (!point) return nullptr;
+    dw::Vec3 p = point->transform().position();
+    if (testFree && !pointIsFree(p)) return nullptr;
+    dw::GameObject& copy = dw::Objects::instantiate(*tmpl, p, tmpl->transform().rotation());
+    temp = &copy;
+    return &copy;
+}
+
+void objectspawn::removeOne(std::string_view name) {
+    if (dw::GameObject* o = dw::Objects::find(name)) dw::Objects::destroy(*o);
+}
+
+// --- the spawn routines
+
+void objectspawn::SpawnLeaf() {
+    if (valueOfquest > 0) {
+        setShown(StepLeaf1, false);
+        setShown(Stepbush2, false);
+        placeAt(New_spawnpoints, SpawnLeaf_obj.get());
+    } else if (placeAt(Quest1New_spawnpoints, SpawnLeaf_obj.get())) {
+        leafStepTest();
+    }
+}
+
+void objectspawn::SpawnBushes() {
+    if (valueOfquest > 0) {
+        setShown(Stepcrate4, false);
+        setShown(leafFillePng, false);
+        placeAt(New_spawnpoints, SpawnBushes_obj.get());
+    } else if (placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) {
+        bushStepTest();
+    }
+}
+
+void objectspawn::SpawnCrate() {
+    if (valueOfquest == 0 && limitizes) {
+        if (placeAt(Quest1New_spawnpoints, SpawnCrate_obj.get())) {
+            crateStepTest();
+            afterCratePlacement();
+        }
+        return;
+    }
+    setShown(Stepcrate4, false);
+    setShown(Stepwood5, false);
+    if (placeAt(New_spawnpoints, SpawnCrate_obj.get())) afterCratePlacement();
+}
+
+void objectspawn::SpawnWood() {
+    if (valueOfquest == 0 && checking) {
+        if (placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) plankStepTest();
+        return;
+    }
+    setShown(Stepwood5, false);
+    setShown(Stepbarrel6, false);
+    placeAt(New_spawnpoints, SpawnWood_obj.get());
+}
+
+void objectspawn::SpawnBarrel() {
+    if (valueOfquest == 0 && checking) {
+        if (placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) {
+            barrelStepTest();
+            afterBarrelPlacement();
+        }
+        return;
+    }
+    setShown(Stepbarrel6, false);
+    setShown(Stepmetal8, false);
+    if (placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) afterBarrelPlacement();
+}
+
+void objectspawn::SpawnMetal() {
+    if (valueOfquest > 0) {
+        setShown(Stepmetal8, false);
+        placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get());
+        return;
+    }
+    cancelInvoke("SpawnBarrel");
+    if (placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get())) metalStepTest();
+}
+
+void objectspawn::SpawnCloth() { placeAt(New_spawnpoints, SpawnCloth_obj.get()); }
+
+void objectspawn::SpawnIceBox() {
+    if (valueOfquest > 0) placeAt(Quest1New_spawnpoints, SpawnIcebox_obj.get());
+}
+
+void objectspawn::SpawnCrateTesting() {
+    if (valueOfquest > 0 && !limiting) placeAt(New_spawnpoints, SpawnCrate_obj.get(), false);
+}
+
+void objectspawn::SpawnWoodTesting() {
+    if (valueOfquest > 0 && !limiting) placeAt(New_spawnpoints, SpawnWood_obj.get(), false);
+}
+
+void objectspawn::SpawnBarrelTesting() {
+    if (valueOfquest > 0 && !limiting) placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get(), false);
+}
+
+void objectspawn::SpawnTwoWood() {
+    if (!placeAt(New_spawnpoints, SpawnWood_obj.get())) return;
+    if (valueOfquest == 1 && getInt("plank") >= 2) {
+        count = 2;
+        cancelInvoke("SpawnCrate");
+        cancelInvoke("SpawnWood");
+        setShown(Stepwood5, false);
+        setShown(Stepbarrel6, false);
+    }
+}
+
+void objectspawn::ObjectSpawn() {
+    if (spawnobj.empty()) {
+        dw::log("objectspawn: the random pool is empty");
+        return;
+    }
+    dw::GameObject* pick = spawnobj[std::size_t(dw::Random::range(0, int(spawnobj.size())))].get();
+    placeAt(spawnpoints, pick);
+}
+
+void objectspawn::hungerSpawn() {
+    if (!placeAt(New_spawnpoints, hungerspawn_obj.get())) return;
+    if (dw::Prefs::getFloat("hunger") > 0.5f) {
+        hungerflag = false;
+        cancelInvoke("hungerSpawn");
+    }
+}
+
+void objectspawn::thurstSpawn() {
+    if (!placeAt(New_spawnpoints, bottlespawn_obj.get())) return;
+    if (dw::Prefs::getFloat("thirst") > 0.5f) {
+        bottleflag = false;
+        cancelInvoke("thurstSpawn");
+    }
+}
+
+void objectspawn::SpawnBushesTwo() {
+    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) bushesTwoStep();
+}
+
+void objectspawn::SpawnWoodTwo() {
+    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) woodTwoStep();
+}
+
+void objectspawn::SpawnMetalTwo() {
+    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get())) metalTwoStep();
+}
+
+void objectspawn::SpawnCrateTwo() {
+    if (valueOfquest == 0 && spawning && placeAt(New_spawnpoints, SpawnCrate_obj.get())) raftPieceGuidance();
+}
+
+void objectspawn::SpawnaingWoodTwo() {
+    if (valueOfquest == 0 && spawning) placeAt(New_spawnpoints, SpawnWood_obj.get());
+}
+
+void objectspawn::SpawnaingBarrelTwo() {
+    if (valueOfquest == 0 && spawning) placeAt(New_spawnpoints, SpawnBarrel_obj.get());
+}
+
+// --- the quest-1 chain: crate, plank, barrel, leaf, bush, then planks again
+
+void objectspawn::SpawnCrateForQuest1() {
+    if (valueOfquest != 1 || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
+    if (getInt("crates") > 0) {
+        cancelInvoke("SpawnCrateForQuest1");
+        invokeRepeating("SpawnWoodForQuest1", 1, 3);
+    }
+}
+
+void objectspawn::SpawnWoodForQuest1() {
+    if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
+    if (valueOfquest == 1 && getInt("plank") > 0) {
+        cancelInvoke("SpawnCrateForQuest1");
+        cancelInvoke("SpawnWoodForQuest1");
+        invokeRepeating("SpawnBarrelForQuest1", 1, 3);
+    }
+}
+
+void objectspawn::SpawnBarrelForQuest1() {
+    if (!placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) return;
+    if (getInt("barrels") > 0) {
+        setShown(quest1firstTut, true);
+        cancelInvoke("SpawnCrateForQuest1");
+        cancelInvoke("SpawnWoodForQuest1");
+        cancelInvoke("SpawnBarrelForQuest1");
+        invokeRepeating("SpawnLeafForQuest1", 1, 3);
+    }
+}
+
+void objectspawn::SpawnLeafForQuest1() {
+    if (!placeAt(Quest1New_spawnpoints, SpawnLeaf_obj.get())) return;
+    if (valueOfquest == 1 && getInt("leaves") > 0) {
+        cancelInvoke("SpawnLeafForQuest1");
+        cancelInvoke("SpawnBarrelForQuest1");
+        invokeRepeating("SpawnBushesForQuest1", 1, 3);
+    }
+}
+
+void objectspawn::SpawnBushesForQuest1() {
+    if (!placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) return;
+    if (valueOfquest == 1 && getInt("bush") > 0) {
+        if (getInt("Rope1") <= 0) {
+            setShown(quest1secondTut, true);
+            dw::Prefs::setInt("Rope1", 1);
+        }
+        // Once is enough: a second start on every later placement would stack
+        // plank spawners without end.
+        if (!isInvoking("SpawnTwoWoodForQuest1")) invokeRepeating("SpawnTwoWoodForQuest1", 1, 3);
+    }
+}
+
+void objectspawn::SpawnTwoWoodForQuest1() {
+    if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
+    if (valueOfquest == 1 && getInt("plank") > 1) {
+        cancelInvoke("SpawnCrateForQuest1");
+        cancelInvoke("SpawnWoodForQuest1");
+    }
+}
+
+// --- starters reached by name
+
+void objectspawn::JusCrate() {
+    if (valueOfquest == 0 && getInt("crates") >= 0) invokeRepeating("SpawnCrate", 1, 3);
+}
+
+void objectspawn::JustWood() {
+    if (valueOfquest == 0 && getInt("crates") > 0 && getInt("plank") >= 0) invokeRepeating("SpawnWood", 1, 3);
+}
+
+void objectspawn::JustBarrel() {
+    if (valueOfquest == 0 && getInt("barrels") >= 0 && getInt("crates") > 0 && getInt("plank") > 0)
+        invokeRepeating("SpawnBarrel", 1, 3);
+}
+
+void objectspawn::SharkAtack() {
+    if (!sharkAttack) return;
+    if (dw::Component* shark = sharkAttack->getComponentByName("BiteAttackShark")) shark->setEnabled(false);
+}
+
+} // namespace game
