@@ -1,0 +1,14 @@
+#pragma once
+// PNG pictures of the UI (stb_image_write), and reading them back for comparisons.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+// RGBA8, top row first. False, with a log line, when the file cannot be written.
+bool writePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba);
+// Empty, with a log line, when the file is missing or not a PNG.
+std::vector<std::uint8_t> readPng(const std::string& path, int& w, int& h);
+
+} // namespace dw
