@@ -62,7 +62,9 @@ float FirstPersonController::yaw() const {
 
 Vec3 FirstPersonController::feet() const { return transform().position() - Vec3(0, height * 0.5f, 0); }
 
-bool FirstPersonController::isInWater() const { return transform().position().y < waterLevel; }
+bool FirstPersonController::isInWater() const {
+    return transform().position().y < waterLevel + (floatOnWater ? 0.02f : 0.0f);
+}
 
 Vec2 FirstPersonController::moveInput() {
     Vec2 v(Input::axis("Horizontal"), Input::axis("Vertical"));
@@ -118,20 +120,21 @@ Vec3 FirstPersonController::moveAcross(Vec3 from, Vec3 delta) const {
 
 void FirstPersonController::settleVertically(Vec3& pos, float dt) {
     const float half = height * 0.5f;
-    const bool floating = floatOnWater && pos.y < waterLevel + 0.05f;
+    // A floating player counts as in the water right up to the surface, so it rests there.
+    const bool inWater = pos.y < waterLevel + (floatOnWater ? 0.02f : 0.0f);
+    const bool floating = floatOnWater && inWater;
     if ((grounded_ || floating) && jumpInput()) {
         verticalSpeed_ = jumpSpeed;
         grounded_ = false;
-    } else if (!grounded_) {
+    } else if (!grounded_ && !floating) {
         verticalSpeed_ -= gravity * dt;
     }
-    if (pos.y < waterLevel) {
-        if (floatOnWater && verticalSpeed_ <= sinkSpeed) {
+    if (inWater) {
+        verticalSpeed_ = std::max(verticalSpeed_, -sinkSpeed); // the water takes the fall
+        if (floating && verticalSpeed_ <= sinkSpeed) {
             // Bob up to the surface and settle there.
             float target = std::clamp((waterLevel - pos.y) * 2.0f, -sinkSpeed, sinkSpeed);
             verticalSpeed_ = math::moveTowards(verticalSpeed_, target, gravity * dt);
-        } else {
-            verticalSpeed_ = std::max(verticalSpeed_, -sinkSpeed);
         }
     }
 
