@@ -42,7 +42,9 @@ struct UIDrawList {
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UIDrawCmd> commands;
-    // The glyph atlas: one 8-bit coverage channel; `atlasVersion` rises when it grows.
+    // The glyph atlas: one 8-bit coverage channel, rows top first like sprites
+    // (uv 0,0 is the first texel of the first row). `atlasVersion` rises
+    // whenever its pixels change (a new glyph, growth, a reset): upload it again then.
     int atlasWidth = 0, atlasHeight = 0;
     const std::uint8_t* atlasPixels = nullptr;
     std::uint64_t atlasVersion = 0;

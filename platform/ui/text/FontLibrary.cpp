@@ -81,6 +81,7 @@ FontLibrary::~FontLibrary() {
         FT_Done_Face(faces_[i].ft);
     }
     if (ft_) FT_Done_FreeType(ft_);
+    FcFini(); // lets leak checkers see fontconfig's caches go
 }
 
 bool FontLibrary::load(FontId id, const char* family, bool bold) {
