@@ -51,6 +51,7 @@ public:
     void awake() override;
     void start() override;
     void onEnable() override;
+    void onDisable() override { velocity_ = Vec3(0); }
     void update() override;
 
 private:

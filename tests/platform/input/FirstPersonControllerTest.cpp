@@ -171,6 +171,8 @@ TEST_F(PlayerFixture, StepsOntoALowLedgeButNotOntoAHighOne) {
 }
 
 TEST_F(PlayerFixture, SwitchedOffItNeitherMovesNorTurnsNorFalls) {
+    hold({"w"});
+    frames(10);
     player.transform().setPosition(Vec3(0, 2, 0));
     fps->setEnabled(false);
     hold({"w", "d", "space"});
