@@ -52,6 +52,7 @@ void FirstPersonController::onEnable() {
     if (camera) camera->transform().setLocalRotation(math::euler(pitch_, 0, 0));
     verticalSpeed_ = 0;
     velocity_ = Vec3(0);
+    grounded_ = false; // the player may have been moved meanwhile: the next probe finds the floor again
 }
 
 float FirstPersonController::yaw() const {
