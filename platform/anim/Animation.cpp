@@ -53,8 +53,10 @@ std::string Animation::currentClip() const { return player_.clip() ? player_.cli
 void Animation::onEnable() {
     autoPending_ = false;
     if (!playAutomatically) return;
-    if (clips.empty()) autoPending_ = true;
-    else play();
+    if (clips.empty())
+        autoPending_ = true;
+    else
+        play();
 }
 
 void Animation::lateUpdate() {

@@ -1,11 +1,11 @@
 #pragma once
 // The clip player: clips by name, one playing at a time. With
 // playAutomatically the default clip starts whenever the component is enabled.
-#include <string>
-#include <vector>
-
 #include "platform/anim/ClipPlayer.h"
 #include "platform/core/Component.h"
+
+#include <string>
+#include <vector>
 
 namespace dw {
 
@@ -20,7 +20,7 @@ public:
     Animation& addClip(AnimationClipPtr clip);
     AnimationClipPtr getClip(std::string_view name) const;
 
-    bool play(); // the default clip
+    bool play();                      // the default clip
     bool play(std::string_view name); // false (and a log line) if there is no such clip
     void stop();
     bool isPlaying() const { return player_.playing(); }

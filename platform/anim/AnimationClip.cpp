@@ -1,9 +1,9 @@
 #include "platform/anim/AnimationClip.h"
 
-#include <algorithm>
-
 #include "platform/anim/AlphaHandOff.h"
 #include "platform/core/GameObject.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -64,10 +64,18 @@ void AnimationClip::sample(GameObject& root, float t) const {
         Vec3 v = tr.valueAt(t);
         Transform& xf = target->transform();
         switch (tr.channel) {
-        case AnimChannel::Position: xf.setLocalPosition(v); break;
-        case AnimChannel::Rotation: xf.setLocalEuler(v); break;
-        case AnimChannel::Scale: xf.setLocalScale(v); break;
-        case AnimChannel::Alpha: detail::setAlpha(*target, math::clamp01(v.x)); break;
+        case AnimChannel::Position:
+            xf.setLocalPosition(v);
+            break;
+        case AnimChannel::Rotation:
+            xf.setLocalEuler(v);
+            break;
+        case AnimChannel::Scale:
+            xf.setLocalScale(v);
+            break;
+        case AnimChannel::Alpha:
+            detail::setAlpha(*target, math::clamp01(v.x));
+            break;
         }
     }
 }

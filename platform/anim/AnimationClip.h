@@ -3,11 +3,11 @@
 // can spin past 180), scale and alpha, for the object itself or a child by
 // path ("arm/hand"), plus events that call an operation by name at a time.
 // Clips are built in code by the scenes and shared between players.
+#include "platform/core/Math.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/core/Math.h"
 
 namespace dw {
 

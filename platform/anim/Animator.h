@@ -3,12 +3,12 @@
 // them. The first rule whose flag has the rule's value wins; with none, the
 // default clip plays. Switching the component off freezes the pose where it is;
 // switching it on goes on from there.
+#include "platform/anim/ClipPlayer.h"
+#include "platform/core/Component.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "platform/anim/ClipPlayer.h"
-#include "platform/core/Component.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #include "platform/anim/ClipPlayer.h"
 
-#include <cmath>
-
 #include "platform/core/GameObject.h"
+
+#include <cmath>
 
 namespace dw {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // Playback of one clip: its clock, its end or its loop, and which events fall
 // due. Shared by the Animation and the Animator components.
+#include "platform/anim/AnimationClip.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/anim/AnimationClip.h"
 
 namespace dw {
 

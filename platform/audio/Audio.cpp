@@ -1,15 +1,14 @@
 #include "platform/audio/Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
-#include <algorithm>
-#include <cstring>
-#include <map>
-
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cstring>
+#include <map>
 
 namespace dw::Audio {
 namespace {
@@ -88,8 +87,10 @@ void setPaused(bool on) {
     auto& s = state();
     s.paused = on;
     if (!s.device) return;
-    if (on) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (on)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 bool paused() { return state().paused; }
 

@@ -3,11 +3,11 @@
 // menu's sound switch) and the device. The device opens only in windowed runs;
 // without it every play is recorded instead of heard, so tests and scenarios
 // can check what would have played. Plays are recorded with a device too.
+#include "platform/audio/AudioClip.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace dw::Audio {
 
@@ -40,8 +40,8 @@ void clearHistory();
 // A sound started by an AudioSource.
 struct Voice {
     AudioClipPtr clip;
-    int channel = -1;      // mixer channel with a device open
-    double startedAt = 0;  // realtime, for the headless length
+    int channel = -1;     // mixer channel with a device open
+    double startedAt = 0; // realtime, for the headless length
     bool loop = false;
     bool active = false;
 };

@@ -1,9 +1,9 @@
 #include "platform/audio/AudioSource.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 namespace dw {
 

@@ -2,10 +2,10 @@
 // A sound emitter on an object: one main clip played with play()/stop(), and
 // any number of overlapping one-shots. Sound is not positional: the raft is
 // small enough that every sound is heard at its own volume.
-#include <vector>
-
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
+
+#include <vector>
 
 namespace dw {
 

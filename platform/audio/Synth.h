@@ -2,10 +2,10 @@
 // The game's sounds, synthesised: envelopes, filtered noise bursts and pitch
 // sweeps. Deterministic (own noise generator), so the game's seeded random
 // draws are left untouched.
+#include "platform/audio/AudioClip.h"
+
 #include <string_view>
 #include <vector>
-
-#include "platform/audio/AudioClip.h"
 
 namespace dw::Synth {
 

@@ -1,9 +1,9 @@
 #pragma once
 // A closed Catmull-Rom curve through a list of points, measured by arc length
 // so that a follower can move along it at a steady speed.
-#include <vector>
-
 #include "platform/core/Math.h"
+
+#include <vector>
 
 namespace dw {
 

@@ -1,12 +1,12 @@
 #include "platform/input/FirstPersonController.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/PhysicsProbe.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace dw {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 constexpr float kSkin = 0.02f;
 
 // Controls may sit on a panel that is hidden when play starts: look past activity.
-template <class T>
-T* findAnywhere() {
+template <class T> T* findAnywhere() {
     for (auto& o : World::current().objects())
         if (!o->isDestroyed())
             if (auto* t = o->getComponent<T>()) return t;

@@ -18,9 +18,9 @@ namespace dw {
 class FirstPersonController : public Component {
     DW_COMPONENT(FirstPersonController)
 public:
-    float walkSpeed = 2;  // the game sets both speeds every frame
+    float walkSpeed = 2; // the game sets both speeds every frame
     float runSpeed = 4;
-    bool run = false;     // run without holding shift (a run button)
+    bool run = false; // run without holding shift (a run button)
     float jumpSpeed = 5;
     float gravity = 19.6f;
     float height = 1.8f;
@@ -36,10 +36,10 @@ public:
     float sinkSpeed = 1.5f;
     bool floatOnWater = false;
 
-    Ref<Joystick> joystick;     // unset: the first in the scene, looked up at start
+    Ref<Joystick> joystick; // unset: the first in the scene, looked up at start
     Ref<LookArea> lookArea;
     Ref<JumpButton> jumpButton;
-    Ref<GameObject> camera;     // unset: the child "Camera" (made at eye height if missing)
+    Ref<GameObject> camera; // unset: the child "Camera" (made at eye height if missing)
 
     bool isGrounded() const { return grounded_; }
     bool isInWater() const;

@@ -1,14 +1,13 @@
 #include "platform/input/Input.h"
 
-#include <SDL.h>
-
-#include <algorithm>
-#include <cctype>
-#include <set>
-
 #include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/UIHandOff.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace dw::Input {
 namespace {
@@ -163,7 +162,8 @@ void handleSdlEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) s->queue(InputSystem::ReleaseAll{});
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

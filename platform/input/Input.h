@@ -5,12 +5,12 @@
 // frame's edges; so "down this frame" means the same thing to every component.
 //
 // Positions are canvas pixels: the 1280x720 reference canvas, origin top-left.
+#include "platform/core/Math.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/core/Math.h"
 
 union SDL_Event;
 
@@ -23,12 +23,12 @@ struct Pointer {
     int id = 0;
     Vec2 position{0};
     Vec2 startPosition{0};
-    Vec2 delta{0};          // movement this frame
+    Vec2 delta{0}; // movement this frame
     TouchPhase phase = TouchPhase::Began;
-    bool wentDown = false;  // went down this frame (it may also have ended this frame)
-    bool takenByUI = false; // the UI took it when it went down: the world leaves it alone
+    bool wentDown = false;        // went down this frame (it may also have ended this frame)
+    bool takenByUI = false;       // the UI took it when it went down: the world leaves it alone
     std::uint64_t uiTargetId = 0; // the object the UI gave it to (a control may be that object)
-    const void* owner = nullptr; // the touch control that claimed it
+    const void* owner = nullptr;  // the touch control that claimed it
 };
 
 namespace Input {
@@ -39,7 +39,7 @@ inline constexpr int kMouse = -1; // the mouse, and the pointer the scenario run
 Vec2 pointerPosition();
 bool pointerDown(); // went down this frame
 bool pointerHeld();
-bool pointerUp();   // came up this frame
+bool pointerUp();        // came up this frame
 bool pointerTakenByUI(); // the primary pointer, while held, belongs to the UI
 
 // --- every pointer (fingers and the mouse), including those that ended this frame

@@ -1,8 +1,8 @@
 #include "platform/input/InputSystem.h"
 
-#include <algorithm>
-
 #include "platform/input/UIHandOff.h"
+
+#include <algorithm>
 
 namespace dw {
 

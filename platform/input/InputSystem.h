@@ -2,13 +2,13 @@
 // Holds the input state of a World and applies queued events at the start of
 // each frame. Add it with world.addSystem<InputSystem>() before any system
 // that reads input during beginFrame; the Input:: functions reach it.
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
 
 namespace dw {
 

@@ -2,9 +2,9 @@
 // The controller's questions to the physics world, asked of solid colliders
 // only (triggers never hold the player up or stop it) and never of the
 // player's own colliders.
-#include <optional>
-
 #include "platform/core/Math.h"
+
+#include <optional>
 
 namespace dw {
 class GameObject;

@@ -3,18 +3,18 @@
 // steady speed, facing along the path. The shark swims its circuit with this;
 // pause() holds it where it is for as long as needed and resume() goes on from
 // the same spot on the path.
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/input/CatmullRom.h"
+
+#include <vector>
 
 namespace dw {
 
 class SplineFollower : public Component {
     DW_OPERATIONS(SplineFollower, DW_OP(pause), DW_OP(resume))
 public:
-    float speed = 2;          // units per second along the path
-    float startProgress = 0;  // where on the loop to begin, 0..1
+    float speed = 2;         // units per second along the path
+    float startProgress = 0; // where on the loop to begin, 0..1
     bool faceAlongPath = true;
 
     void setPoints(std::vector<Vec3> worldPoints);

@@ -4,11 +4,11 @@
 // it lifts. A pointer the UI gave to some other object (a button, a panel over
 // the control) is left alone. State is worked out once per frame, on first
 // read, so it does not matter whether a reader ticks before the control.
-#include <optional>
-
 #include "platform/core/Component.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Rect.h"
+
+#include <optional>
 
 namespace dw {
 
@@ -26,8 +26,8 @@ public:
 
 protected:
     void refresh();
-    virtual void newFrame() {}      // clears what lasts one frame
-    virtual void resetState() = 0;  // the pointer is gone
+    virtual void newFrame() {}     // clears what lasts one frame
+    virtual void resetState() = 0; // the pointer is gone
     // The control's pointer this frame: `began` on the frame it was taken; its
     // phase is Ended on the frame it lifts.
     virtual void track(const Pointer& p, const Rect& area, bool began) = 0;
@@ -45,7 +45,7 @@ private:
 class Joystick : public TouchControl {
     DW_COMPONENT(Joystick)
 public:
-    float radius = 0;     // drag for full deflection; 0: half the area's shorter side
+    float radius = 0; // drag for full deflection; 0: half the area's shorter side
     float deadZone = 0.05f;
     bool centreOnTouch = false; // the stick's centre is where the finger lands
 

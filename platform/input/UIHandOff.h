@@ -2,11 +2,11 @@
 // The UI sees every pointer before the world does. These pass a pointer's
 // events to the UI and report whether the UI took it (a button, a panel that
 // blocks touches); the world then leaves that pointer alone.
-#include <cstdint>
-#include <optional>
-
 #include "platform/core/Math.h"
 #include "platform/ui/Rect.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace dw {
 class GameObject;

@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "platform/anim/Animation.h"
+
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 
@@ -61,10 +62,10 @@ TEST(AnimationClipSample, TweensEachChannelBetweenItsKeys) {
         Vec3 scale;
     };
     const Case cases[] = {
-        {-1.0f, Vec3(0), 0, Vec3(1)},         // before the first key: the first value
-        {1.0f, Vec3(2, 1, 0), 45, Vec3(1)},   // midpoint; scale's own first key is at 1
+        {-1.0f, Vec3(0), 0, Vec3(1)},       // before the first key: the first value
+        {1.0f, Vec3(2, 1, 0), 45, Vec3(1)}, // midpoint; scale's own first key is at 1
         {1.5f, Vec3(3, 1.5f, 0), 67.5f, Vec3(2)},
-        {5.0f, Vec3(4, 2, 0), 90, Vec3(3)},   // after the last key: the last value
+        {5.0f, Vec3(4, 2, 0), 90, Vec3(3)}, // after the last key: the last value
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.t);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "platform/audio/Audio.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace dw;
 
@@ -21,9 +21,7 @@ struct AudioFixture : ::testing::Test {
     void TearDown() override { Audio::setPaused(false); }
 
     World world;
-    AudioSource& source(const char* name = "speaker") {
-        return world.createObject(name).addComponent<AudioSource>();
-    }
+    AudioSource& source(const char* name = "speaker") { return world.createObject(name).addComponent<AudioSource>(); }
 };
 
 float rms(const std::vector<float>& s) {

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/input/FirstPersonController.h"
 
 #include "platform/core/World.h"
-#include "platform/input/FirstPersonController.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Physics.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 

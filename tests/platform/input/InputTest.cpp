@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "platform/input/Input.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 
@@ -41,8 +42,8 @@ TEST_F(InputFixture, MovementAxesFollowWasdAndArrows) {
         {{"w"}, 0, 1},
         {{"s", "a"}, -1, -1},
         {{"right", "up"}, 1, 1},
-        {{"a", "d"}, 0, 0},      // opposite keys cancel
-        {{"d", "right"}, 1, 0},  // both bindings of one side do not add up
+        {{"a", "d"}, 0, 0},     // opposite keys cancel
+        {{"d", "right"}, 1, 0}, // both bindings of one side do not add up
         {{"left shift"}, 0, 0},
     };
     for (auto& c : cases) {

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <SDL2/SDL.h>
-
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 using namespace dw;
 
@@ -41,8 +40,8 @@ TEST_F(SdlFixture, KeysArriveByTheirLowerCaseNames) {
         SDL_Keycode sym;
         const char* name;
     };
-    const Case cases[] = {{SDLK_w, "w"},          {SDLK_SPACE, "space"}, {SDLK_ESCAPE, "escape"},
-                          {SDLK_LSHIFT, "left shift"}, {SDLK_UP, "up"},   {SDLK_j, "j"}};
+    const Case cases[] = {{SDLK_w, "w"},   {SDLK_SPACE, "space"}, {SDLK_ESCAPE, "escape"}, {SDLK_LSHIFT, "left shift"},
+                          {SDLK_UP, "up"}, {SDLK_j, "j"}};
     for (auto& c : cases) {
         Input::handleSdlEvent(key(c.sym, true));
         frame();

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/input/SplineFollower.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/input/SplineFollower.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 

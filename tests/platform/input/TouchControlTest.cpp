@@ -1,12 +1,13 @@
-#include <gtest/gtest.h>
+#include "platform/input/TouchControl.h"
 
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/TouchControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 
