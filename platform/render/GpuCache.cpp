@@ -1,0 +1,182 @@
+#include "platform/render/GpuCache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace dw {
+
+namespace {
+struct Vertex {
+    float pos[3];
+    float normal[3];
+    std::uint8_t color[4];
+    float uv[2];
+};
+static_assert(sizeof(Vertex) == 36);
+
+std::uint8_t unorm(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+template <class Map, class Free>
+void sweep(Map& map, Free free) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.owner.expired()) {
+            free(it->second);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+} // namespace
+
+GpuCache::~GpuCache() {
+    for (auto& [k, b] : meshes_) freeMesh(b);
+    for (auto& [k, t] : textures_) freeTexture(t);
+    for (auto& [k, t] : targets_) freeTarget(t);
+}
+
+void GpuCache::freeMesh(MeshBuffers& b) {
+    if (b.vao) glDeleteVertexArrays(1, &b.vao);
+    if (b.vbo) glDeleteBuffers(1, &b.vbo);
+    if (b.ibo) glDeleteBuffers(1, &b.ibo);
+    b = {};
+}
+void GpuCache::freeTexture(Texture& t) {
+    if (t.id) glDeleteTextures(1, &t.id);
+    t = {};
+}
+void GpuCache::freeTarget(Target& t) {
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.color) glDeleteTextures(1, &t.color);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    t = {};
+}
+
+const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
+    if (!m || m->indices.empty()) return nullptr;
+    MeshBuffers& b = meshes_[m.get()];
+    if (b.owner.lock() != m) {
+        freeMesh(b);
+        b.owner = m;
+    }
+    if (b.vao && b.version == m->version()) return &b;
+    std::vector<Vertex> verts(m->positions.size());
+    for (std::size_t i = 0; i < verts.size(); ++i) {
+        Vertex& v = verts[i];
+        const Vec3& p = m->positions[i];
+        Vec3 n = i < m->normals.size() ? m->normals[i] : Vec3(0, 1, 0);
+        Color c = i < m->colors.size() ? m->colors[i] : Color::white();
+        Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(0);
+        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {unorm(c.r), unorm(c.g), unorm(c.b), unorm(c.a)}, {uv.x, uv.y}};
+    }
+    if (!b.vao) {
+        glGenVertexArrays(1, &b.vao);
+        glGenBuffers(1, &b.vbo);
+        glGenBuffers(1, &b.ibo);
+    }
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m->indices.size() * sizeof(std::uint32_t)), m->indices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, pos));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
+    glBindVertexArray(0);
+    b.indexCount = GLsizei(m->indices.size());
+    b.version = m->version();
+    return &b;
+}
+
+GLuint GpuCache::texture(const SpritePtr& s) {
+    if (!s || s->width <= 0 || s->height <= 0) return 0;
+    if (s->rgba.size() < std::size_t(s->width) * std::size_t(s->height) * 4) {
+        static const void* warned = nullptr;
+        if (warned != s.get()) log("sprite \"" + s->name + "\" has fewer pixels than its size; it is not drawn");
+        warned = s.get();
+        return 0;
+    }
+    Texture& t = textures_[s.get()];
+    if (t.owner.lock() != s) {
+        freeTexture(t);
+        t.owner = s;
+    }
+    if (t.id && t.version == s->version) return t.id;
+    if (!t.id) glGenTextures(1, &t.id);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s->width, s->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s->rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.width = s->width;
+    t.height = s->height;
+    t.version = s->version;
+    return t.id;
+}
+
+const GpuCache::Target* GpuCache::target(const RenderTargetPtr& rt) {
+    if (!rt) return nullptr;
+    Target& t = targets_[rt.get()];
+    if (t.owner.lock() != rt) {
+        freeTarget(t);
+        t.owner = rt;
+    }
+    bool sameSize = t.width == rt->width() && t.height == rt->height();
+    if (sameSize && t.failed) return nullptr;
+    if (sameSize && t.fbo) return &t;
+    freeTarget(t);
+    t.owner = rt;
+    t.width = rt->width();
+    t.height = rt->height();
+    // Made mid-pass (a material that samples a target no camera drew yet): keep the pass's framebuffer.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    if (rt->depthBits() > 0) {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, rt->depthBits() == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24,
+                              t.width, t.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    if (!complete) {
+        log("render target \"" + rt->name() + "\" could not be made on this GPU; nothing is drawn into it");
+        freeTarget(t);
+        t.owner = rt;
+        t.width = rt->width();
+        t.height = rt->height();
+        t.failed = true;
+        return nullptr;
+    }
+    return &t;
+}
+
+void GpuCache::collect() {
+    sweep(meshes_, freeMesh);
+    sweep(textures_, freeTexture);
+    sweep(targets_, freeTarget);
+}
+
+} // namespace dw

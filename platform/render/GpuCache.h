@@ -1,0 +1,59 @@
+#pragma once
+// GPU copies of what the scene describes on the CPU: meshes, sprite pixels and
+// render targets. Keyed by the owner's address and checked through a weak
+// pointer, so a freed mesh never hands its buffers to a new one at the same address.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/DrawList.h"
+
+namespace dw {
+
+class GpuCache {
+public:
+    struct MeshBuffers {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<Mesh> owner;
+    };
+    struct Texture {
+        GLuint id = 0;
+        int width = 0, height = 0;
+        std::uint64_t version = 0;
+        std::weak_ptr<Sprite> owner;
+    };
+    struct Target {
+        GLuint fbo = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+        bool failed = false;
+        std::weak_ptr<RenderTarget> owner;
+    };
+
+    GpuCache() = default;
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+    ~GpuCache();
+
+    const MeshBuffers* mesh(const MeshPtr& m);
+    GLuint texture(const SpritePtr& s); // 0 when the sprite has no pixels
+    const Target* target(const RenderTargetPtr& t);
+    // Frees what belongs to owners that are gone (once a frame).
+    void collect();
+
+private:
+    static void freeMesh(MeshBuffers& b);
+    static void freeTexture(Texture& t);
+    static void freeTarget(Target& t);
+
+    std::unordered_map<const void*, MeshBuffers> meshes_;
+    std::unordered_map<const void*, Texture> textures_;
+    std::unordered_map<const void*, Target> targets_;
+};
+
+} // namespace dw

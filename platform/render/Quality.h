@@ -1,0 +1,28 @@
+#pragma once
+// Rendering quality presets, 0 (cheapest) to 5. Setting a level applies its
+// preset; shadows and the per-pixel light count can then be changed on their
+// own (the device tuning turns shadows off on small phones) and stay so until
+// the next setLevel. Kept for the whole app run, across scene loads.
+#include <string>
+
+namespace dw::Quality {
+
+int levelCount();                 // 6
+std::string levelName(int level);
+int level();
+void setLevel(int level);         // out of range: logged, clamped
+
+bool shadows();                   // the level's choice unless set since
+void setShadows(bool on);
+int shadowMapSize();              // pixels per side
+float shadowDistance();           // metres from the camera that get shadows
+int pixelLightCount();
+void setPixelLightCount(int count);
+// Scales every particle system's maximum count (1 at the top levels).
+float particleBudgetScale();
+// No camera sees further than this, whatever its far clip.
+float viewDistance();
+
+void reset(); // level 4, as a fresh app run starts
+
+} // namespace dw::Quality

@@ -1,0 +1,55 @@
+#pragma once
+// The whole picture of a frame, into an off-screen frame buffer the window
+// then shows: render-target cameras, the screen cameras by depth, then the UI.
+// Keeping the frame off-screen lets a screenshot read the last frame at any
+// time, with or without a display. Needs a current GL context.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/IconStudio.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/UIRenderer.h"
+
+namespace dw {
+
+class World;
+class Camera;
+struct UIDrawList;
+
+class Renderer {
+public:
+    Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer(); // detaches from Graphics and Icons
+
+    // Builds the shaders and the frame buffer; false (with a log line) if the GPU cannot.
+    bool init(int width, int height);
+    void resize(int width, int height);
+    void renderFrame(World& world, const UIDrawList* ui);
+    // Shows the last frame in the framebuffer `target` (0: the window) of the given size.
+    void present(GLuint target, int width, int height);
+    // The last frame's pixels, top row first.
+    bool readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    SceneRenderer& scene() { return scene_; }
+    const UIRenderer& ui() const { return ui_; }
+
+private:
+    void renderCameraNow(Camera& cam);
+    bool makeFrameBuffer(int width, int height);
+    void freeFrameBuffer();
+
+    SceneRenderer scene_;
+    UIRenderer ui_;
+    IconStudio icons_;
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+    bool ready_ = false;
+};
+
+} // namespace dw

@@ -1,0 +1,78 @@
+#pragma once
+// Draws the 3D scene for one camera at a time: sky, meshes, the sea, lines and
+// particles, with the sun's shadow map made once a frame. Needs a GL context.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/render/FxBatch.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/ShadowMap.h"
+
+namespace dw {
+
+class World;
+class Camera;
+class Light;
+class MeshRenderer;
+class LineRenderer;
+class ParticleSystem;
+
+class SceneRenderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int meshesDrawn = 0;
+        int meshesCulled = 0;
+        int cameraPasses = 0;
+    };
+
+    bool init(); // false (and a log line) if a shader does not build
+    // Once a frame, before any camera: gathers the world's drawables and renders the shadow map.
+    void beginFrame(World& world, Camera* mainCamera);
+    void endFrame();
+    // Draws `cam` into `fbo` (w x h pixels). Safe to call from inside another
+    // camera's pass (a reflection camera rendered as the water is about to draw).
+    void renderCamera(Camera& cam, GLuint fbo, int width, int height);
+
+    GpuCache& cache() { return cache_; }
+    const Stats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+
+private:
+    struct Pass {
+        Mat4 view, proj, viewProj;
+        Vec3 eye, right, up;
+        int width, height;
+        float farClip;
+        Vec4 planes[6];
+    };
+    void gather(World& world);
+    void renderShadows(Camera* mainCamera);
+    void drawSky(const Pass& p);
+    void drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& list, bool transparent);
+    void drawSea(const Pass& p, MeshRenderer& r);
+    void drawFx(const Pass& p, std::uint32_t cullingMask);
+    void applyCommon(GlProgram& prog, const Pass& p);
+    bool visible(const Pass& p, const MeshRenderer& r) const;
+
+    GlProgram lit_, sea_, sky_, shadow_, fx_;
+    GpuCache cache_;
+    ShadowMap shadowMap_;
+    FxBatch fxBatch_;
+    GLuint emptyVao_ = 0;
+    World* world_ = nullptr;
+    bool inFrame_ = false;
+    int depth_ = 0;
+    bool shadowsThisFrame_ = false;
+    float shadowStrength_ = 0;
+    Vec3 sunDir_{0, 1, 0}, sunColor_{1.0f};
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<LineRenderer*> lines_;
+    std::vector<ParticleSystem*> particles_;
+    Stats stats_;
+};
+
+} // namespace dw

@@ -1,0 +1,59 @@
+#include "platform/render/Shaders.h"
+
+namespace dw::shaders {
+
+const char* const fragmentCommon = R"GLSL(
+precision highp float;
+precision highp int;
+precision mediump sampler2D;
+precision highp sampler2DShadow;
+
+uniform vec3 uFogColor;
+uniform vec4 uFog;      // on, mode (0 linear, 1 exp, 2 exp squared), density, -
+uniform vec2 uFogRange; // linear start, end
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyGround;
+uniform vec3 uSunDir;   // towards the sun
+uniform vec3 uSunColor;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength; // 0: no shadows this frame
+uniform vec2 uShadowTexel;
+
+vec3 applyFog(vec3 c, float dist) {
+    if (uFog.x < 0.5) return c;
+    float f;
+    if (uFog.y < 0.5) {
+        f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    } else if (uFog.y < 1.5) {
+        f = exp(-uFog.z * dist);
+    } else {
+        float k = uFog.z * dist;
+        f = exp(-k * k);
+    }
+    return mix(uFogColor, c, f);
+}
+
+vec3 skyColor(vec3 dir) {
+    float y = dir.y;
+    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(clamp(y, 0.0, 1.0), 0.5))
+                     : mix(uSkyHorizon, uSkyGround, clamp(-y * 5.0, 0.0, 1.0));
+    float s = max(dot(dir, uSunDir), 0.0);
+    c += uSunColor * (pow(s, 12.0) * 0.22 + smoothstep(0.9994, 0.9997, s) * 0.9);
+    return c;
+}
+
+float shadowAt(vec4 shadowCoord) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = shadowCoord.xyz / shadowCoord.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * uShadowTexel, p.z));
+    lit += texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * uShadowTexel, p.z));
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+)GLSL";
+
+} // namespace dw::shaders

@@ -1,0 +1,27 @@
+#pragma once
+// A small scene of the game's look, shared by the rendering tests, the
+// benchmark and look development: the sea, a raft, debris of every kind
+// floating in front of the player's eye, the sun, a rope to the hook and a splash.
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace dw {
+
+class Camera;
+class Light;
+class SeaSurface;
+class ParticleSystem;
+
+struct Showcase {
+    Camera* camera = nullptr;
+    Light* sun = nullptr;
+    SeaSurface* sea = nullptr;
+    ParticleSystem* splash = nullptr;
+    std::vector<GameObject*> debris;
+
+    // `debrisCount` items, every kind in turn, spread over the water ahead.
+    static Showcase build(World& world, int debrisCount = 0);
+};
+
+} // namespace dw

@@ -1,0 +1,40 @@
+#pragma once
+// Draws the UI's draw list over the 3D picture: its triangles in order, the
+// glyph atlas as an 8-bit coverage texture, sprites as RGBA textures (uploaded
+// again when their version rises), then the full-screen overlays last.
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+#include "platform/render/GlProgram.h"
+#include "platform/ui/DrawList.h"
+
+namespace dw {
+
+class GpuCache;
+
+class UIRenderer {
+public:
+    UIRenderer() = default;
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+    ~UIRenderer();
+
+    bool init();
+    // Into the framebuffer bound now, which is width x height pixels.
+    void draw(const UIDrawList& list, GpuCache& cache, int width, int height);
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    void uploadAtlas(const UIDrawList& list);
+    void drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec2& canvas);
+
+    GlProgram program_;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
+    GLuint atlas_ = 0;
+    std::uint64_t atlasVersion_ = 0;
+    int atlasW_ = 0, atlasH_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace dw

@@ -1,0 +1,147 @@
+#include "platform/render/WindowBackend.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/render/Display.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+
+namespace dw {
+
+namespace {
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+bool requestContext(bool gles) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    return true;
+}
+} // namespace
+
+WindowBackend::WindowBackend() : WindowBackend(Options{}) {}
+WindowBackend::WindowBackend(Options options) : options_(std::move(options)) {}
+WindowBackend::~WindowBackend() { close(); }
+
+bool WindowBackend::open() {
+    if (window_) return true;
+    if (!envSet("SDL_VIDEODRIVER") && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log(std::string("no window: SDL video does not start (") + SDL_GetError() + ")");
+        return false;
+    }
+    videoInited_ = true;
+    int w = options_.width > 0 ? options_.width : 1280, h = options_.height > 0 ? options_.height : 720;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+
+    for (bool gles : {options_.gles, !options_.gles}) {
+        requestContext(gles);
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (!window_) continue;
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) break;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (!window_ || !context_) {
+        log(std::string("no window: no OpenGL 3.3 or ES 3.0 context (") + SDL_GetError() + ")");
+        close();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+    updateDrawableSize();
+    renderer_ = std::make_unique<Renderer>();
+    if (!renderer_->init(drawW_, drawH_)) {
+        close();
+        return false;
+    }
+    lastCounter_ = 0;
+    quit_ = false;
+    return true;
+}
+
+void WindowBackend::close() {
+    renderer_.reset(); // its GL objects go while the context is still current
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoInited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoInited_ = false;
+}
+
+bool WindowBackend::isOpen() const { return window_ && renderer_; }
+
+void WindowBackend::setEventHandler(std::function<void(const SDL_Event&)> handler) { onEvent_ = std::move(handler); }
+void WindowBackend::setUISource(std::function<const UIDrawList*()> source) { uiSource_ = std::move(source); }
+
+std::string WindowBackend::videoDriver() const {
+    const char* d = videoInited_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    return d ? d : "";
+}
+
+bool WindowBackend::isGles() const { return isOpen() && !epoxy_is_desktop_gl(); }
+
+void WindowBackend::updateDrawableSize() {
+    if (!window_) return;
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    if (drawW_ <= 0 || drawH_ <= 0) SDL_GetWindowSize(window_, &drawW_, &drawH_);
+    Display::setSize(drawW_, drawH_);
+}
+
+void WindowBackend::beginFrame(World&) {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                updateDrawableSize();
+                if (renderer_) renderer_->resize(drawW_, drawH_);
+            }
+        }
+        if (onEvent_) onEvent_(e);
+    }
+}
+
+void WindowBackend::render(World& world) {
+    if (!isOpen()) return;
+    const UIDrawList* ui = uiSource_ ? uiSource_() : nullptr;
+    renderer_->renderFrame(world, ui);
+    renderer_->present(0, drawW_, drawH_);
+    SDL_GL_SwapWindow(window_);
+}
+
+double WindowBackend::frameSeconds() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = lastCounter_ ? double(now - lastCounter_) / double(SDL_GetPerformanceFrequency()) : 1.0 / 60.0;
+    lastCounter_ = now;
+    return dt;
+}
+
+bool WindowBackend::screenshot(const std::string& pngPath) {
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!isOpen() || !renderer_->readFrame(rgba, w, h)) {
+        log("screenshot " + pngPath + " not taken: there is no window");
+        return false;
+    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255; // a picture of the screen has no holes
+    return writePngFile(pngPath, w, h, rgba);
+}
+
+} // namespace dw

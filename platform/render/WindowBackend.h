@@ -1,0 +1,82 @@
+#pragma once
+// The windowed backend: an SDL2 window with an OpenGL context, landscape
+// 1280x720 by default and resizable. Each frame it polls SDL's events (handing
+// every one to the app's handler; closing the window asks to quit), measures
+// real frame time and renders the World and the UI.
+//
+// With no display at all (DISPLAY and WAYLAND_DISPLAY unset, no SDL_VIDEODRIVER
+// chosen) it uses SDL's "offscreen" driver over EGL, so screenshots and
+// rendering tests work on a bare server; `xvfb-run -a` works as well.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/World.h"
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace dw {
+
+class Renderer;
+struct UIDrawList;
+
+class WindowBackend : public Backend {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool resizable = true;
+        bool hidden = false;   // no window on screen (tests, benchmarks)
+        bool vsync = true;
+        bool gles = false;     // ask for OpenGL ES 3.0 first, as a phone does
+        std::string title = "Driftwood";
+    };
+
+    WindowBackend();
+    explicit WindowBackend(Options options);
+    ~WindowBackend() override;
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+
+    // Makes the window, the context and the renderer. False, with one log line
+    // saying why, when there is no display or no usable OpenGL.
+    bool open();
+    void close();
+    bool isOpen() const;
+
+    void setEventHandler(std::function<void(const SDL_Event&)> handler);
+    // Where the UI's draw list comes from each rendered frame; none draws no UI.
+    void setUISource(std::function<const UIDrawList*()> source);
+
+    void beginFrame(World& world) override;
+    void render(World& world) override;
+    bool quitRequested() const override { return quit_; }
+    double frameSeconds() override;
+
+    // Writes the last rendered frame as a PNG; false (and a log line) if there is none.
+    bool screenshot(const std::string& pngPath);
+
+    int drawableWidth() const { return drawW_; }
+    int drawableHeight() const { return drawH_; }
+    std::string videoDriver() const;
+    bool isGles() const;
+    Renderer* renderer() { return renderer_.get(); }
+
+private:
+    void updateDrawableSize();
+
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::function<void(const SDL_Event&)> onEvent_;
+    std::function<const UIDrawList*()> uiSource_;
+    bool quit_ = false;
+    bool videoInited_ = false;
+    int drawW_ = 0, drawH_ = 0;
+    unsigned long long lastCounter_ = 0;
+};
+
+} // namespace dw
