@@ -55,6 +55,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game) {
     }
     world.setBackend(window.get());
     installEngineSystems(world);
+    fitWindowUi(*window);
     openAudio();
     int rc = 0;
     if (cl.script) {

@@ -20,6 +20,8 @@ void shutdownEngine();
 bool displayAvailable();
 std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool fullscreen);
 std::string lastWindowError();
+// Sizes the UI canvas and the pointer mapping to the window (after the UI system exists).
+void fitWindowUi(Backend& window);
 bool takeScreenshot(Backend& window, const std::string& path);
 void openAudio();
 

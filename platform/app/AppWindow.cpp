@@ -1,8 +1,64 @@
+// The windowed run: the renderer's window, wired to input, the UI and focus.
+#include <SDL2/SDL.h>
+
 #include "platform/app/AppServices.h"
+#include "platform/input/Input.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/ui/UI.h"
 
 namespace dw {
-// The window lands with the renderer; until then a windowed run explains itself.
-std::unique_ptr<Backend> openWindow(const std::string&, int, int, bool) { return nullptr; }
-std::string lastWindowError() { return "this build has no renderer yet"; }
-bool takeScreenshot(Backend&, const std::string&) { return false; }
+
+namespace {
+std::string g_windowError;
+
+void fitUiToWindow(WindowBackend& w) {
+    int width = w.drawableWidth(), height = w.drawableHeight();
+    if (width <= 0 || height <= 0) return;
+    UI::setScreenSize(width, height);
+    float scale = UI::system().scaleFactor();
+    Input::setWindowMapping(Vec2(width, height), scale > 0 ? 1.0f / scale : 1.0f);
+}
+} // namespace
+
+std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool fullscreen) {
+    WindowBackend::Options o;
+    o.width = w;
+    o.height = h;
+    o.fullscreen = fullscreen;
+    o.title = title;
+    auto window = std::make_unique<WindowBackend>(o);
+    if (!window->open()) {
+        g_windowError = "see the log for why";
+        return nullptr;
+    }
+    WindowBackend* raw = window.get();
+    raw->setUISource([] { return &UI::buildDrawList(); });
+    raw->setEventHandler([raw](const SDL_Event& e) {
+        if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: fitUiToWindow(*raw); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: World::current().setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input::releaseAll();
+                World::current().setFocus(false);
+                break;
+            default: break;
+            }
+        }
+        Input::handleSdlEvent(e);
+    });
+    return window;
+}
+
+void fitWindowUi(Backend& window) {
+    if (auto* w = dynamic_cast<WindowBackend*>(&window)) fitUiToWindow(*w);
+}
+
+std::string lastWindowError() { return g_windowError; }
+
+bool takeScreenshot(Backend& window, const std::string& path) {
+    auto* w = dynamic_cast<WindowBackend*>(&window);
+    return w && w->screenshot(path);
+}
+
 } // namespace dw
