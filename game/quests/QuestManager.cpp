@@ -1,0 +1,98 @@
+// The quest ladder at scene start, and its small operations.
+#include "game/quests/QuestManager.h"
+
+#include <string>
+
+#include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+using dw::Prefs::getInt;
+using dw::Prefs::setInt;
+
+namespace {
+void shown(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+} // namespace
+
+void QuestManager::reportToBothSdks(const std::string& eventName) {
+    dw::DesignAnalytics::newDesignEvent(eventName);
+    dw::EventAnalytics::logEvent(eventName);
+}
+
+void QuestManager::start() {
+    shown(hammerClearscrean, false);
+    shown(questOneRewardPanel, false);
+    valueOfquest = getInt("Quests");
+
+    if (valueOfquest <= 9) {
+        const std::string number = std::to_string(valueOfquest + 1);
+        dw::log(number);
+        reportToBothSdks("QuestLaunched_" + number);
+    }
+
+    currentQuest = valueOfquest;
+    setInt("gameplayed", 1);
+    Checkhammar = false;
+
+    if (getInt("Start") == 0) {
+        setInt("build", -1);
+        setInt("Value", 0);
+        setInt("Start", 1);
+    }
+
+    flagad = false;
+    flag = false;
+    for (auto* o : {&ClearedScreen, &NotenoughCoins, &camorbit, &FireWork, &hammerFirework, &Load, &QuestCompleted,
+                    &HammarT})
+        shown(*o, false);
+    shown(player, true);
+
+    showRaftAtStart();
+
+    shown(playscreen, true);
+    shown(canvasMain, true);
+    shown(canvasNative, false);
+}
+
+void QuestManager::okhammar() {
+    Checkhammar = false;
+    setInt("HammarT", 1);
+}
+
+void QuestManager::HammerAnimation() {
+    shown(Hammar, true);
+    playHammerClip();
+    invoke("JustWait", 2);
+}
+
+void QuestManager::JustWait() {
+    if (Hammar)
+        if (auto* anim = Hammar->getComponent<dw::Animation>()) anim->stop();
+    shown(Hammar, false);
+}
+
+void QuestManager::playHammerClip() {
+    if (!Hammar) return;
+    if (auto* anim = Hammar->getComponent<dw::Animation>()) anim->play("HammarAnim");
+}
+
+void QuestManager::off() { shown(NotenoughCoins, false); }
+
+void QuestManager::Delay() {
+    if (dw::GameObject* canvas = inventoryMainCanvas()) canvas->setActive(true);
+    shown(AdMightAppear, false);
+    showInterstitial();
+}
+
+void QuestManager::btnsoundeffect() {
+    if (!btnsound) return;
+    if (auto* source = gameObject().getComponent<dw::AudioSource>()) source->playOneShot(btnsound);
+}
+
+} // namespace game

@@ -1,0 +1,75 @@
+// The build button, and the tutorial's hammer completion.
+#include <string>
+
+#include "game/quests/QuestManager.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+using dw::Prefs::getInt;
+using dw::Prefs::setInt;
+
+namespace {
+void shown(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+} // namespace
+
+void QuestManager::QuestBuild() {
+    const int step = getInt("Value");
+    const auto needs = needsOfStep(step);
+    if (needs.empty()) return; // no build past the last quest
+
+    for (const Need& n : needs) {
+        if (getInt(n.counter) < this->*n.target) {
+            shown(NotenoughCoins, true);
+            invoke("off", 2);
+            return;
+        }
+    }
+
+    setInt("build", step);
+    for (const Need& n : needs) setInt(n.counter, getInt(n.counter) - this->*n.target);
+
+    setInt("Quests", getInt("Quests") + 1);
+    playHammerClip();
+    shown(Load, true);
+    btnsoundeffect();
+
+    if (dw::Device::networkReachable()) {
+        if (step == 0)
+            if (dw::GameObject* canvas = inventoryMainCanvas()) canvas->setActive(false);
+        shown(AdMightAppear, true);
+        invoke("Delay", 1);
+    }
+
+    reportToBothSdks("QuestCompleted_" + std::to_string(step + 1));
+
+    setInt("bottle", 1);
+    setInt("food", 1);
+    invoke("offLoad", 4);
+    if (step == 0) invoke("ActiveRewardPanel", 7);
+
+    setInt("Value", step + 1);
+    shown(Hammarbtn, false);
+    tellSharkToSwimAway();
+}
+
+void QuestManager::TestHammercrafting() {
+    if (getInt("Quests") != 0) return;
+    dw::log("playeeeddd");
+    if (getInt("Hammar") < 0 || getInt("metal") <= 0) return;
+    playHammerClip();
+    shown(Load, true);
+    btnsoundeffect();
+    reportToBothSdks("QuestCompleted_10");
+    // The hammer's own sequence: its cleared screen leads on into the rest of
+    // the tutorial (ResetTutQuest) instead of a new start of the scene.
+    invoke("HammeroffLoad", 4);
+    shown(Hammarbtn, false);
+    tellSharkToSwimAway();
+}
+
+} // namespace game
