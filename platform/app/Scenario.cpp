@@ -450,6 +450,12 @@ bool ScenarioRunner::expect(const std::vector<ScenarioToken>& t) {
             return fail("expected scene " + t[2].text + ", found " + std::to_string(world_.activeSceneIndex()));
         return true;
     }
+    if (what == "state-hash") {
+        if (t.size() < 3) return fail("expected the form: expect state-hash \"HEX\"");
+        std::string found = probes::stateHash(world_);
+        if (found != t[2].text) return fail("expected the state hash " + quote(t[2].text) + ", found " + quote(found));
+        return true;
+    }
     if (what == "quit") {
         if (t.size() < 3 || (t[2].text != "true" && t[2].text != "false")) return fail("expected the form: expect quit true|false");
         bool want = t[2].text == "true";

@@ -1,6 +1,7 @@
 #include "platform/app/ScenarioProbes.h"
 
 #include <charconv>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -117,6 +118,33 @@ void pointer(World&, const std::string& phase, Vec2 p) {
 }
 
 void key(const std::string& name, bool down) { Input::injectKey(name, down); }
+
+std::string stateHash(const World& w) {
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
+    auto mix = [&h](const std::string& s) {
+        for (unsigned char c : s) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff;
+        h *= 1099511628211ull;
+    };
+    for (const auto& e : Prefs::entries()) {
+        if (e.key == "TimedRewardsTime") continue; // wall-clock time, not the game's
+        mix(e.key);
+        mix(e.valueText());
+    }
+    char buf[96];
+    for (const auto& o : w.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        mix(pathOf(*o));
+        Vec3 p = o->transform().position();
+        std::snprintf(buf, sizeof buf, "%.3f %.3f %.3f", double(p.x), double(p.y), double(p.z));
+        mix(buf);
+    }
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
 
 std::string dumpState(const World& w, std::size_t logStart, std::size_t eventStart) {
     nlohmann::ordered_json j;

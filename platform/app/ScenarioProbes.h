@@ -33,6 +33,10 @@ std::string press(GameObject& o, const std::string& how);
 void pointer(World& w, const std::string& phase, Vec2 canvasPos); // "down", "move", "up"
 void key(const std::string& name, bool down);
 
+// A hash of what a seeded run ends with: every save key, and the path and position
+// (to a millimetre) of every active object. The same inputs and seed give the same hash.
+std::string stateHash(const World& w);
+
 std::string dumpState(const World& w, std::size_t logStart, std::size_t eventStart);
 
 } // namespace dw::probes
