@@ -1,5 +1,54 @@
+// The first part of the gameplay scene: the sea, the raft, the player, the
+// debris and what catches it, and the HUD that goes with them.
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/SeaParts.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
 
 namespace game {
-void buildSeaAndCollecting(GameplayScene& scene) { scene.world->createObject("Gameplay"); }
+
+void buildSeaAndCollecting(GameplayScene& scene) {
+    sea::buildWorld(scene);
+    sea::buildRaft(scene);
+    sea::buildTemplates(scene);
+    sea::buildPlayer(scene);
+    sea::buildHud(scene);
+    sea::buildSpawner(scene);
+}
+
+namespace sea {
+
+dw::GameObject& object(const std::string& name, dw::GameObject* parent, const dw::Vec3& localPos) {
+    dw::GameObject& o = dw::Objects::create(name, parent);
+    o.transform().setLocalPosition(localPos);
+    return o;
+}
+
+void addMesh(dw::GameObject& o, dw::MeshPtr mesh) { o.addComponent<dw::MeshRenderer>(std::move(mesh)); }
+
+dw::GameObject& uiObject(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
+                         dw::Vec2 size) {
+    dw::GameObject& o = dw::Objects::create(name, parent);
+    o.addComponent<dw::UIRect>().anchored(anchor, pos, size);
+    return o;
+}
+
+dw::Image& addImage(dw::GameObject& o, dw::Color color, bool takesTouches) {
+    auto& img = o.addComponent<dw::Image>();
+    img.color = color;
+    img.raycastTarget = takesTouches;
+    return img;
+}
+
+dw::Label& addLabel(dw::GameObject& o, const std::string& text, float fontSize, dw::Label::HAlign h,
+                    dw::Label::VAlign v) {
+    auto& l = o.addComponent<dw::Label>();
+    l.text = text;
+    l.fontSize = fontSize;
+    l.hAlign = h;
+    l.vAlign = v;
+    return l;
+}
+
+} // namespace sea
 } // namespace game

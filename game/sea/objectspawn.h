@@ -62,6 +62,7 @@ public:
     dw::Ref<dw::GameObject> quest2tuguide, quest3tuguide, quest4tuguide, quest5tuguide, quest7tuguide;
     dw::Ref<dw::GameObject> quest2position1, quest2position2, quest2position3, quest2lastpostion;
     dw::Ref<dw::GameObject> hammerGuidePanel, quest1guidepanel, plankcraftquest2, plankcraftquest3;
+    dw::Ref<dw::GameObject> admightAppear; // the notice that an ad may follow
 
     // --- tuning
     float starting_spawn_time = 4;  // the random pool's first delay

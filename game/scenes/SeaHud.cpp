@@ -1,0 +1,160 @@
+// The HUD of play: the throw button with its force bar and distance label,
+// the hand button with its distance label, the pickup and collection labels,
+// the crosshair and the touch controls. Buttons are wired to the launcher and
+// the hand pickup by operation name.
+#include <cmath>
+
+#include "game/collect/Collideandgetobjectback.h"
+#include "game/collect/HandPickDetection.h"
+#include "game/collect/InstantiateHook.h"
+#include "game/scenes/SeaParts.h"
+#include "platform/anim/Animation.h"
+#include "platform/input/TouchControl.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+
+namespace game::sea {
+
+namespace {
+// A round picture drawn in code: a soft-edged disc, with an optional mark on it.
+dw::SpritePtr discSprite(const std::string& name, bool (*mark)(float x, float y)) {
+    auto s = std::make_shared<dw::Sprite>();
+    s->name = name;
+    s->width = s->height = 96;
+    s->rgba.resize(std::size_t(96 * 96 * 4));
+    for (int py = 0; py < 96; ++py)
+        for (int px = 0; px < 96; ++px) {
+            // -1..1 across the disc, y up
+            const float x = (float(px) + 0.5f) / 48.0f - 1.0f, y = 1.0f - (float(py) + 0.5f) / 48.0f;
+            const float r = std::sqrt(x * x + y * y);
+            const float edge = dw::math::clamp01((1.0f - r) * 24.0f);
+            const bool ink = mark && mark(x, y);
+            std::uint8_t* p = &s->rgba[std::size_t((py * 96 + px) * 4)];
+            const std::uint8_t v = ink ? 40 : 255;
+            p[0] = p[1] = p[2] = v;
+            p[3] = std::uint8_t(255.0f * edge * (ink ? 1.0f : (r > 0.86f ? 1.0f : 0.55f)));
+        }
+    return s;
+}
+
+// A hook: a shank and a curve.
+bool hookMark(float x, float y) {
+    if (std::abs(x - 0.1f) < 0.07f && y > -0.2f && y < 0.55f) return true;
+    const float cx = x + 0.1f, cy = y + 0.2f, r = std::sqrt(cx * cx + cy * cy);
+    return std::abs(r - 0.2f) < 0.07f && cy < 0.05f;
+}
+// An open hand: a palm and four fingers and a thumb.
+bool handMark(float x, float y) {
+    if (std::abs(x) < 0.28f && y > -0.45f && y < 0.05f) return true;
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(x - (-0.21f + 0.14f * float(i))) < 0.05f && y >= 0.05f && y < 0.42f + (i == 1 || i == 2 ? 0.08f : 0))
+            return true;
+    return std::abs(x + 0.36f - y * 0.3f) < 0.06f && y > -0.2f && y < 0.12f;
+}
+
+dw::GameObject& roundButton(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
+                            float size, dw::SpritePtr sprite) {
+    dw::GameObject& o = uiObject(name, parent, anchor, pos, dw::Vec2(size));
+    auto& img = addImage(o, dw::Color(1, 1, 1, 0.9f), true);
+    img.sprite = std::move(sprite);
+    o.addComponent<dw::Button>();
+    return o;
+}
+
+dw::AnimationClipPtr pickupClip() {
+    auto c = std::make_shared<dw::AnimationClip>("PickupShow");
+    c->scale({{0, dw::Vec3(1.4f)}, {0.15f, dw::Vec3(1)}}).alpha({{0, 1}, {1.0f, 1}, {1.6f, 0}});
+    return c;
+}
+
+dw::AnimationClipPtr handClip() {
+    auto c = std::make_shared<dw::AnimationClip>("Grab", true);
+    c->scale({{0, dw::Vec3(1)}, {0.25f, dw::Vec3(0.8f)}, {0.5f, dw::Vec3(1)}});
+    return c;
+}
+} // namespace
+
+void buildHud(GameplayScene& scene) {
+    dw::GameObject& canvas = object("Canvas", nullptr);
+    canvas.addComponent<dw::Canvas>();
+    scene.canvas = &canvas;
+
+    dw::GameObject& play = object("playscreen", &canvas);
+    scene.playscreen = &play;
+
+    // --- touch controls, under the buttons so a button takes its own touches
+    dw::GameObject& controls = object("TouchControls", &play);
+    scene.touchControls = &controls;
+    dw::GameObject& look = uiObject("LookArea", &controls, dw::Anchor::Right, dw::Vec2(0), dw::Vec2(760, 720));
+    look.addComponent<dw::LookArea>();
+    dw::GameObject& stick = uiObject("Joystick", &controls, dw::Anchor::BottomLeft, dw::Vec2(50, -50), dw::Vec2(240));
+    addImage(stick, dw::Color(1, 1, 1, 0.18f)).sprite = discSprite("stickBase", nullptr);
+    stick.addComponent<dw::Joystick>();
+    dw::GameObject& jump = uiObject("JumpButton", &controls, dw::Anchor::BottomRight, dw::Vec2(-230, -40), dw::Vec2(110));
+    addImage(jump, dw::Color(1, 1, 1, 0.35f)).sprite = discSprite("jump", nullptr);
+    jump.addComponent<dw::JumpButton>();
+
+    dw::GameObject& cross = uiObject("crosshair", &play, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6));
+    addImage(cross, dw::Color(1, 1, 1, 0.85f));
+
+    // --- throw: hold to charge the bar, let go to throw
+    InstantiateHook& launcher = *scene.launcher;
+    dw::GameObject& fireBtn = roundButton("FireButton", &play, dw::Anchor::BottomRight, dw::Vec2(-50, -50), 160,
+                                          discSprite("throw", hookMark));
+    auto& fireButton = *fireBtn.getComponent<dw::Button>();
+    fireButton.addPointerDown(launcher.gameObject(), "PressForceApply");
+    fireButton.addPointerUp(launcher.gameObject(), "UpForceApply");
+    launcher.FireButton = &fireButton;
+    scene.fireButton = &fireBtn;
+
+    dw::GameObject& barBack = uiObject("ForceBarBack", &play, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
+    addImage(barBack, dw::Color(0, 0, 0, 0.45f));
+    dw::GameObject& bar = object("ForceBar", &barBack);
+    bar.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
+    auto& fill = addImage(bar, dw::Color(1.0f, 0.78f, 0.2f));
+    fill.fillMethod = dw::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    launcher.ForceBar = &fill;
+
+    dw::GameObject& charged = uiObject("distanceText", &play, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
+    launcher.distanceText = &addLabel(charged, "0.0m", 28);
+    charged.setActive(false);
+
+    // --- hand pickup
+    auto* hand = scene.camera->getComponent<HandPickDetection>();
+    dw::GameObject& handBtn = roundButton("handBtn", &play, dw::Anchor::Right, dw::Vec2(-70, 60), 130,
+                                          discSprite("hand", handMark));
+    handBtn.getComponent<dw::Button>()->addClick(hand->gameObject(), "pickbyHand");
+    handBtn.setActive(false);
+    hand->handBtn = &handBtn;
+    scene.handButton = &handBtn;
+
+    dw::GameObject& handanim = uiObject("handanim", &play, dw::Anchor::Bottom, dw::Vec2(180, -30), dw::Vec2(150));
+    addImage(handanim, dw::Color(1.0f, 0.86f, 0.72f, 0.95f)).sprite = discSprite("grab", handMark);
+    handanim.addComponent<dw::Animation>().addClip(handClip());
+    handanim.setActive(false);
+    hand->handanim = &handanim;
+
+    dw::GameObject& seen = uiObject("distanceTxt", &play, dw::Anchor::Center, dw::Vec2(0, 36), dw::Vec2(200, 32));
+    hand->distanceTxt = &addLabel(seen, "", 24);
+    seen.setActive(false);
+
+    dw::GameObject& picked = uiObject("barrelTxt", &play, dw::Anchor::Center, dw::Vec2(0, -90), dw::Vec2(360, 48));
+    addLabel(picked, "", 36).bold = true;
+    picked.addComponent<dw::Animation>().addClip(pickupClip());
+    picked.setActive(false);
+    hand->barrelTxt = &picked;
+
+    // --- what the last throw brought
+    dw::GameObject& caught = uiObject("CollectionShowFadeBarrel", &play, dw::Anchor::Left, dw::Vec2(40, 40), dw::Vec2(320, 300));
+    caught.setTag("Collectbarrel");
+    addLabel(caught, "", 30, dw::Label::HAlign::Left, dw::Label::VAlign::Top).bold = true;
+    auto& fade = caught.addComponent<dw::Animation>();
+    fade.playAutomatically = false;
+    if (auto* hookTemplate = scene.templates->child("Hook"))
+        if (auto* hook = hookTemplate->getComponent<Collideandgetobjectback>()) fade.addClip(hook->textanim);
+    scene.collectionLabel = &caught;
+}
+
+} // namespace game::sea

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces of the gameplay scene's first part (the sea, the raft, the
+// player, the debris and the HUD), one file each, and the small helpers they
+// share. Only the SeaAndCollecting / Sea*.cpp files include this.
+#include <string>
+
+#include "game/scenes/GameplayScene.h"
+#include "platform/core/World.h"
+#include "platform/render/Mesh.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UIRect.h"
+
+namespace dw {
+class Image;
+class Button;
+} // namespace dw
+
+namespace game::sea {
+
+// The sea surface is at height 0; the deck of the raft at deckHeight.
+inline constexpr float deckHeight = 0.3f;
+// How far the sea reaches for the trigger zones (metres from the raft).
+inline constexpr float seaExtent = 300;
+// Where debris leaves the scene, downstream of the raft (it drifts along -z).
+inline constexpr float destroyLineZ = -22;
+
+void buildWorld(GameplayScene& scene);     // light, sea, water and destroy zones
+void buildRaft(GameplayScene& scene);      // base raft, ground zone, ten stages
+void buildPlayer(GameplayScene& scene);    // player, camera, launcher, markers of the throw
+void buildTemplates(GameplayScene& scene); // debris kinds, the random pool, the hook, the splash
+void buildSpawner(GameplayScene& scene);   // spawn point sets, objectspawn, DestroyClones, AvatarSystem
+void buildHud(GameplayScene& scene);       // HUD, touch controls, button wiring
+
+// --- small helpers
+dw::GameObject& object(const std::string& name, dw::GameObject* parent, const dw::Vec3& localPos = dw::Vec3(0.0f));
+void addMesh(dw::GameObject& o, dw::MeshPtr mesh);
+dw::GameObject& uiObject(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
+                         dw::Vec2 size);
+dw::Image& addImage(dw::GameObject& o, dw::Color color, bool takesTouches = false);
+dw::Label& addLabel(dw::GameObject& o, const std::string& text, float fontSize,
+                    dw::Label::HAlign h = dw::Label::HAlign::Center, dw::Label::VAlign v = dw::Label::VAlign::Middle);
+
+} // namespace game::sea

@@ -1,0 +1,166 @@
+// The templates of the gameplay scene's first part: every kind of floating
+// debris (named so that their copies carry the "(Clone)" names the spawner
+// removes by), the hook and its splash. They live under the inactive
+// "templates" root; the templates themselves are active, so copies come out active.
+#include "game/collect/ActivateBarrelParticles.h"
+#include "game/collect/ActivateBushParticles.h"
+#include "game/collect/ActivateCarteParticles.h"
+#include "game/collect/ActivateWoodParticles.h"
+#include "game/collect/ActivatemetalParticles.h"
+#include "game/collect/Activateparticles.h"
+#include "game/collect/Collideandgetobjectback.h"
+#include "game/collect/collisionobjectignore.h"
+#include "game/collect/positionget.h"
+#include "game/scenes/SeaParts.h"
+#include "game/sea/FloatObject.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace game::sea {
+
+namespace {
+enum class Hint { None, Always, Bush, Crate, Plank, Barrel, Metal };
+
+dw::MeshPtr markerMesh() {
+    static dw::MeshPtr mesh = [] {
+        dw::MeshBuilder b;
+        b.color(dw::Color(1.0f, 0.82f, 0.2f));
+        b.push();
+        b.rotate({90, 0, 0}); // the cone's tip along +z: it points where the marker looks
+        b.cone(0.12f, 0.3f, 8);
+        b.pop();
+        return b.build("itemMarker");
+    }();
+    return mesh;
+}
+
+// A floating item: a body that floats, drifts, can be caught and picked up.
+// Child 0 is its marker, child 1 its hint effect; both start hidden.
+dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const char* tag, dw::MeshPtr mesh,
+                       Hint hint) {
+    dw::GameObject& o = object(name, &templates);
+    o.setTag(tag);
+    const dw::Bounds b = mesh->bounds();
+    addMesh(o, mesh);
+
+    auto& body = o.addComponent<dw::Rigidbody>();
+    body.setMass(1);
+    body.setDrag(1.5f); // the water calms the bobbing
+    body.setAngularDrag(1);
+    auto& box = o.addComponent<dw::BoxCollider>();
+    box.setSize(glm::max(b.size(), dw::Vec3(0.2f)));
+    box.setCenter(b.center());
+
+    o.addComponent<positionget>().setEnabled(false);
+    o.addComponent<collisionobjectignore>();
+    // With mass 1 the item rides with its middle at the surface.
+    o.addComponent<FloatObject>().waterlevel = 1;
+    switch (hint) {
+    case Hint::Always: o.addComponent<Activateparticles>(); break;
+    case Hint::Bush: o.addComponent<ActivateBushParticles>(); break;
+    case Hint::Crate: o.addComponent<ActivateCarteParticles>(); break;
+    case Hint::Plank: o.addComponent<ActivateWoodParticles>(); break;
+    case Hint::Barrel: o.addComponent<ActivateBarrelParticles>(); break;
+    case Hint::Metal: o.addComponent<ActivatemetalParticles>(); break;
+    case Hint::None: break;
+    }
+
+    dw::GameObject& marker = object("marker", &o, dw::Vec3(0, b.max.y + 0.6f, 0));
+    addMesh(marker, markerMesh());
+    marker.setActive(false);
+
+    dw::GameObject& glow = object("hint", &o, b.center());
+    auto& sparkle = glow.addComponent<dw::ParticleSystem>();
+    sparkle.maxParticles = 24;
+    sparkle.emissionRate = 10;
+    sparkle.shape = dw::ParticleSystem::Shape::Sphere;
+    sparkle.radius = b.radius();
+    sparkle.speedMin = 0.1f;
+    sparkle.speedMax = 0.4f;
+    sparkle.sizeMin = 0.06f;
+    sparkle.sizeMax = 0.12f;
+    sparkle.startColor = dw::Color(1.0f, 0.95f, 0.5f, 1);
+    sparkle.endColor = dw::Color(1.0f, 0.8f, 0.2f, 0);
+    sparkle.additive = true;
+    glow.setActive(false);
+    return o;
+}
+
+dw::GameObject& splashTemplate(dw::GameObject& templates) {
+    dw::GameObject& o = object("Watersplesh", &templates);
+    auto& spray = o.addComponent<dw::ParticleSystem>();
+    spray.looping = false;
+    spray.duration = 1;
+    spray.emissionRate = 0;
+    spray.bursts = {{0, 30}};
+    spray.maxParticles = 40;
+    spray.coneAngle = 30;
+    spray.speedMin = 2;
+    spray.speedMax = 4;
+    spray.gravity = 1;
+    spray.lifetimeMin = 0.6f;
+    spray.lifetimeMax = 1.0f;
+    spray.startColor = dw::Color(0.9f, 0.95f, 1.0f, 0.9f);
+    spray.endColor = dw::Color(0.8f, 0.9f, 1.0f, 0);
+    auto& sound = o.addComponent<dw::AudioSource>();
+    sound.clip = dw::Audio::clip("splash");
+    sound.playOnAwake = true;
+    return o;
+}
+
+dw::GameObject& hookTemplate(dw::GameObject& templates, dw::GameObject& splash) {
+    dw::GameObject& o = object("Hook", &templates);
+    o.setTag("Hook");
+    addMesh(o, dw::Meshes::hook());
+    auto& body = o.addComponent<dw::Rigidbody>();
+    body.setMass(1);
+    body.setDrag(0.2f);
+    auto& ball = o.addComponent<dw::SphereCollider>();
+    ball.setRadius(0.2f);
+    auto& rope = o.addComponent<dw::LineRenderer>();
+    rope.setWidth(0.02f);
+    rope.setColor(dw::Color(0.75f, 0.66f, 0.48f));
+    // The hook floats once it is in, so on the way home it sweeps the surface.
+    o.addComponent<FloatObject>().waterlevel = 0.5f;
+    auto& hook = o.addComponent<Collideandgetobjectback>();
+    hook.Watersplesh = &splash;
+    auto clip = std::make_shared<dw::AnimationClip>("CollectText");
+    clip->scale({{0, dw::Vec3(1.25f)}, {0.2f, dw::Vec3(1)}}).alpha({{0, 1}, {3.5f, 1}, {4.5f, 0}});
+    hook.textanim = clip;
+    // The hold point, where caught items hang: the first child.
+    object("positionofitem", &o, dw::Vec3(0, -0.25f, 0));
+    return o;
+}
+} // namespace
+
+void buildTemplates(GameplayScene& scene) {
+    dw::GameObject& templates = object("templates", nullptr);
+    templates.setActive(false);
+    scene.templates = &templates;
+
+    debris(templates, "leaves", "Leaves", dw::Meshes::item("leaves"), Hint::Always);
+    debris(templates, "Grass", "bush", dw::Meshes::item("bush"), Hint::Bush);
+    debris(templates, "crates", "crates", dw::Meshes::item("crate"), Hint::Crate);
+    debris(templates, "Wood1", "plank", dw::Meshes::item("plank"), Hint::Plank);
+    debris(templates, "barrel_1", "barrel", dw::Meshes::item("barrel"), Hint::Barrel);
+    debris(templates, "metal piece", "metal", dw::Meshes::item("metal"), Hint::Metal);
+    debris(templates, "cloth", "cloth", dw::Meshes::item("cloth"), Hint::None);
+    debris(templates, "IceBox", "IceBox", dw::Meshes::box(dw::Vec3(0.6f, 0.45f, 0.4f), dw::Color(0.85f, 0.93f, 1.0f)),
+           Hint::None);
+    debris(templates, "waterbottle", "bottle", dw::Meshes::item("bottle"), Hint::None);
+    debris(templates, "foodcan", "Fish", dw::Meshes::item("food"), Hint::None);
+    debris(templates, "oilcan", "oil", dw::Meshes::item("oil"), Hint::None);
+    debris(templates, "medikit", "medikit", dw::Meshes::item("medikit"), Hint::None);
+    debris(templates, "Rope", "Rope", dw::Meshes::item("rope"), Hint::None);
+
+    dw::GameObject& splash = splashTemplate(templates);
+    hookTemplate(templates, splash);
+}
+
+} // namespace game::sea
