@@ -74,7 +74,11 @@ SpritePtr get(std::string_view kind) {
 
 void setPainter(Painter p) {
     painter() = std::move(p);
-    for (auto& [name, e] : entries()) paint(e);
+    // A new renderer paints every icon afresh; without one the last pictures stay.
+    for (auto& [name, e] : entries()) {
+        e.painted = false;
+        paint(e);
+    }
 }
 
 bool painted(std::string_view kind) {

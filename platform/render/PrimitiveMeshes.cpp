@@ -50,7 +50,9 @@ MeshPtr seaGrid(float halfExtent, float innerHalfExtent, float innerCell) {
     std::vector<float> outer;
     while (edge < halfExtent) {
         cell *= 1.12f;
-        edge = std::min(edge + cell, halfExtent);
+        edge += cell;
+        // No thin sliver at the rim: a short last step joins the one before.
+        if (halfExtent - edge < cell * 1.12f * 0.5f) edge = halfExtent;
         outer.push_back(edge);
     }
     for (float v : outer) axis.push_back(v);

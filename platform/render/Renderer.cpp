@@ -10,10 +10,16 @@
 
 namespace dw {
 
+namespace {
+// The renderer the global hooks point at: the last one started, until it goes.
+Renderer* g_hooked = nullptr;
+} // namespace
+
 Renderer::~Renderer() {
-    if (ready_) {
+    if (g_hooked == this) {
         Graphics::setCameraRenderer({});
         Icons::setPainter({});
+        g_hooked = nullptr;
     }
     freeFrameBuffer();
 }
@@ -25,6 +31,7 @@ bool Renderer::init(int width, int height) {
     }
     if (!makeFrameBuffer(width, height)) return false;
     ready_ = true;
+    g_hooked = this;
     Graphics::setCameraRenderer([this](Camera& cam) { renderCameraNow(cam); });
     if (icons_.init(Icons::size))
         Icons::setPainter([this](const MeshPtr& mesh, Sprite& sprite) {

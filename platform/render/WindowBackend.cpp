@@ -74,6 +74,7 @@ bool WindowBackend::open() {
 }
 
 void WindowBackend::close() {
+    makeCurrent();
     renderer_.reset(); // its GL objects go while the context is still current
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
@@ -118,8 +119,15 @@ void WindowBackend::beginFrame(World&) {
     }
 }
 
+void WindowBackend::makeCurrent() {
+    // Another window (a second backend in a tool or a test) may have taken the context.
+    if (window_ && context_ && SDL_GL_GetCurrentContext() != context_)
+        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 void WindowBackend::render(World& world) {
     if (!isOpen()) return;
+    makeCurrent();
     const UIDrawList* ui = uiSource_ ? uiSource_() : nullptr;
     renderer_->renderFrame(world, ui);
     renderer_->present(0, drawW_, drawH_);
@@ -136,6 +144,7 @@ double WindowBackend::frameSeconds() {
 bool WindowBackend::screenshot(const std::string& pngPath) {
     std::vector<std::uint8_t> rgba;
     int w = 0, h = 0;
+    if (isOpen()) makeCurrent();
     if (!isOpen() || !renderer_->readFrame(rgba, w, h)) {
         log("screenshot " + pngPath + " not taken: there is no window");
         return false;

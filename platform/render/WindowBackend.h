@@ -64,6 +64,8 @@ public:
     bool isGles() const;
     Renderer* renderer() { return renderer_.get(); }
 
+    void makeCurrent();
+
 private:
     void updateDrawableSize();
 

@@ -1,0 +1,148 @@
+// Materials, renderers, lines, the sea and the icons without a GPU.
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/Icons.h"
+#include "platform/render/Layers.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Meshes.h"
+#include "platform/render/SeaSurface.h"
+
+using namespace dw;
+
+namespace {
+
+class Components : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::clear();
+        Log::setEcho(false);
+    }
+    void TearDown() override { Log::setEcho(true); }
+    World world;
+};
+
+TEST_F(Components, MaterialsOnlyTakeTheTextureSlotsTheirShaderReads) {
+    auto target = std::make_shared<RenderTarget>(640, 360);
+    MaterialPtr sea = Materials::sea();
+    EXPECT_TRUE(sea->hasTexture("_ReflectionTex"));
+    sea->setTexture("_ReflectionTex", target);
+    EXPECT_EQ(sea->texture("_ReflectionTex").target, target);
+
+    Material lit(ShaderKind::Lit, "Planks");
+    EXPECT_FALSE(lit.hasTexture("_ReflectionTex"));
+    lit.setTexture("_ReflectionTex", target);
+    EXPECT_FALSE(lit.texture("_ReflectionTex"));
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find("_ReflectionTex"), std::string::npos);
+}
+
+TEST_F(Components, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
+    auto shared = std::make_shared<Material>(ShaderKind::Lit, "Caustics");
+    auto& tmpl = world.createObject("Caustics");
+    auto& r = tmpl.addComponent<MeshRenderer>(Meshes::plane(), shared);
+    auto& copy = world.instantiate(tmpl);
+    auto* r2 = copy.getComponent<MeshRenderer>();
+    ASSERT_TRUE(r2);
+
+    r2->material()->mainTextureOffset = {0.25f, 0.5f};
+    EXPECT_EQ(shared->mainTextureOffset, Vec2(0));
+    EXPECT_EQ(r.sharedMaterial(), shared);
+    EXPECT_EQ(r2->material(), r2->material()) << "the own copy is made once";
+    EXPECT_EQ(r2->sharedMaterial()->mainTextureOffset, Vec2(0.25f, 0.5f));
+
+    r.material()->color = Color(1, 0, 0);
+    EXPECT_EQ(shared->color, Color::white()) << "the template's own copy is not the shared one";
+    EXPECT_EQ(MeshRenderer().sharedMaterial(), Materials::lit());
+}
+
+TEST_F(Components, WorldBoundsFollowTheTransform) {
+    auto& o = world.createObject("box");
+    auto& r = o.addComponent<MeshRenderer>(Meshes::box({2, 1, 1}));
+    o.transform().setPosition({10, 0, 0});
+    o.transform().setEuler({0, 90, 0});
+    Bounds b = r.worldBounds();
+    EXPECT_NEAR(b.center().x, 10, 1e-4f);
+    EXPECT_NEAR(b.size().x, 1, 1e-4f);
+    EXPECT_NEAR(b.size().z, 2, 1e-4f);
+}
+
+TEST_F(Components, LinesKeepTheirPointsAndRefuseOnesTheyDoNotHave) {
+    auto& hook = world.createObject("hook");
+    auto& rope = hook.addComponent<LineRenderer>();
+    EXPECT_EQ(rope.positionCount(), 2);
+    rope.setPosition(0, {0, 1, 0});
+    rope.setPosition(1, {0, 0, 8});
+    rope.setPosition(2, {9, 9, 9});
+    EXPECT_EQ(rope.position(1), Vec3(0, 0, 8));
+    EXPECT_EQ(rope.positionCount(), 2);
+    EXPECT_EQ(Log::lines().size(), 1u);
+
+    rope.useWorldSpace = false;
+    hook.transform().setPosition({5, 0, 0});
+    EXPECT_EQ(rope.worldPoints()[0], Vec3(5, 1, 0));
+    rope.setPositionCount(-1);
+    EXPECT_EQ(rope.positionCount(), 2);
+    rope.setPositionCount(4);
+    EXPECT_EQ(rope.position(3), Vec3(0));
+}
+
+TEST_F(Components, TheSeaRidesOnItsObjectsHeightAndMovesWithTime) {
+    auto& o = world.createObject("Sea");
+    o.transform().setPosition({0, 1.5f, 0});
+    auto& sea = o.addComponent<SeaSurface>();
+    EXPECT_EQ(o.layer(), Layers::Water);
+    EXPECT_EQ(Layers::nameToLayer("Water"), Layers::Water);
+    auto* r = o.getComponent<MeshRenderer>();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->sharedMaterial()->shader(), ShaderKind::Sea);
+    EXPECT_TRUE(r->sharedMaterial()->hasTexture("_ReflectionTex"));
+
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 400; ++i) {
+        float h = sea.heightAt(float(i) * 0.37f, float(i % 17) * 1.3f, 3.0);
+        lo = std::min(lo, h);
+        hi = std::max(hi, h);
+    }
+    EXPECT_LE(hi, 1.5f + sea.waveHeight + 1e-4f);
+    EXPECT_GE(lo, 1.5f - sea.waveHeight - 1e-4f);
+    EXPECT_GT(hi - lo, sea.waveHeight) << "there are waves";
+    EXPECT_NE(sea.heightAt(3, 4, 0.0), sea.heightAt(3, 4, 1.0));
+    // Hours into a run the waves still move smoothly.
+    double late = 10.0 * 3600;
+    EXPECT_NEAR(sea.heightAt(3, 4, late), sea.heightAt(3, 4, late + 1e-3), 0.01f);
+    sea.waveHeight = 0;
+    EXPECT_FLOAT_EQ(sea.heightAt(3, 4, 2.0), 1.5f);
+}
+
+TEST_F(Components, IconsAreOneSpritePerKindWithAPlaceholderUntilARendererPaintsThem) {
+    SpritePtr barrel = Icons::get("barrels");
+    ASSERT_TRUE(barrel);
+    EXPECT_EQ(barrel, Icons::get("barrel"));
+    EXPECT_EQ(barrel->name, "icon_barrel");
+    EXPECT_EQ(barrel->width, Icons::size);
+    ASSERT_EQ(barrel->rgba.size(), std::size_t(Icons::size * Icons::size * 4));
+    EXPECT_EQ(barrel->rgba[3], 0) << "the placeholder's corner is clear";
+    EXPECT_EQ(barrel->rgba[std::size_t((Icons::size / 2 * Icons::size + Icons::size / 2) * 4 + 3)], 255);
+    EXPECT_NE(Icons::get("crate")->rgba, barrel->rgba) << "placeholders already differ by colour";
+    EXPECT_FALSE(Icons::painted("barrel"));
+
+    int painted = 0;
+    std::uint64_t before = barrel->version;
+    Icons::setPainter([&](const MeshPtr& mesh, Sprite& s) {
+        ++painted;
+        s.rgba.assign(s.rgba.size(), mesh->name() == "barrel" ? 200 : 100);
+        return true;
+    });
+    EXPECT_GE(painted, 2) << "icons made before the renderer came are painted then";
+    EXPECT_GT(barrel->version, before);
+    EXPECT_EQ(barrel->rgba[0], 200);
+    EXPECT_TRUE(Icons::painted("barrel"));
+    SpritePtr hammer = Icons::get("Hammar");
+    EXPECT_EQ(hammer->rgba[0], 100) << "icons asked for later are painted at once";
+    Icons::setPainter({});
+}
+
+} // namespace

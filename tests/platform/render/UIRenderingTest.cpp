@@ -1,0 +1,121 @@
+// The UI's draw list over the 3D picture, and the item icons painted from the
+// meshes once a window is up.
+#include "tests/platform/render/GlFixture.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Icons.h"
+#include "platform/ui/DrawList.h"
+
+using namespace dw;
+using namespace dw::test;
+
+namespace {
+
+// A rectangle in canvas pixels drawn with one command.
+void rect(UIDrawList& l, Vec2 a, Vec2 b, Color c, UIDrawCmd::Texture tex = UIDrawCmd::Texture::None,
+          SpritePtr sprite = nullptr) {
+    auto base = std::uint32_t(l.vertices.size());
+    l.vertices.push_back({a, {0, 0}, c});
+    l.vertices.push_back({{b.x, a.y}, {1, 0}, c});
+    l.vertices.push_back({b, {1, 1}, c});
+    l.vertices.push_back({{a.x, b.y}, {0, 1}, c});
+    UIDrawCmd cmd;
+    cmd.texture = tex;
+    cmd.sprite = std::move(sprite);
+    cmd.alphaMask = tex == UIDrawCmd::Texture::GlyphAtlas;
+    cmd.firstIndex = std::uint32_t(l.indices.size());
+    cmd.indexCount = 6;
+    l.indices.insert(l.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    l.commands.push_back(cmd);
+}
+
+using UIRendering = GlSuite<640, 360>;
+
+TEST_F(UIRendering, TrianglesGlyphsAndSpritesLandWhereTheCanvasPutsThem) {
+    auto& cam = world().createObject("cam").addComponent<Camera>();
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+
+    UIDrawList list;
+    list.canvasSize = {1280, 720}; // the reference canvas on a 640x360 window
+    std::vector<std::uint8_t> atlas = {255, 0, 0, 255};
+    list.atlasWidth = 2;
+    list.atlasHeight = 2;
+    list.atlasPixels = atlas.data();
+    list.atlasVersion = 1;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "blue";
+    sprite->width = sprite->height = 2;
+    sprite->rgba = {0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+    rect(list, {0, 0}, {320, 180}, {1, 0, 0, 1});                                      // top left quarter
+    rect(list, {960, 540}, {1280, 720}, {0, 1, 0, 1}, UIDrawCmd::Texture::GlyphAtlas); // bottom right
+    rect(list, {960, 0}, {1280, 180}, {1, 1, 1, 1}, UIDrawCmd::Texture::Sprite, sprite);
+    rect(list, {0, 0}, {160, 90}, {1, 1, 1, 0.5f}); // half see-through over the red
+    backend().setUISource([&] { return &list; });
+
+    Picture p = frame();
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+    Vec3 red = p.at(120, 70), half = p.at(20, 20), blue = p.at(600, 20), dark = p.at(320, 180);
+    EXPECT_GT(red.r, 0.95f);
+    EXPECT_LT(red.g, 0.05f);
+    EXPECT_NEAR(half.g, 0.5f, 0.03f) << "white at half alpha over red";
+    EXPECT_GT(blue.b, 0.95f);
+    EXPECT_LT(luminance(dark), 0.02f) << "the middle shows the camera's black";
+    // The glyph atlas is coverage: the 2x2 atlas is lit on its diagonal only.
+    EXPECT_GT(p.at(500, 280).g, 0.9f) << "atlas texel (0,0)";
+    EXPECT_LT(p.at(620, 280).g, 0.1f) << "atlas texel (1,0) has no coverage";
+
+    // New pixels reach the screen when the version rises, not before.
+    sprite->rgba = {255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255};
+    EXPECT_GT(frame().at(600, 20).b, 0.95f);
+    ++sprite->version;
+    EXPECT_LT(frame().at(600, 20).b, 0.05f);
+
+    // Overlays go over everything, the UI too.
+    list.overlays.push_back({nullptr, {0, 0, 0, 1}});
+    EXPECT_LT(luminance(frame().mean(0, 0, 1, 1)), 0.01f);
+    list.overlays.back().color.a = 0;
+    EXPECT_GT(frame().at(120, 70).r, 0.95f) << "a faded-out overlay draws nothing";
+}
+
+TEST_F(UIRendering, BadCommandsAreSkippedNotDrawn) {
+    auto& cam = world().createObject("cam").addComponent<Camera>();
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    UIDrawList list;
+    rect(list, {0, 0}, {1280, 720}, {1, 1, 1, 1});
+    list.commands.back().indexCount = 600; // past the end of the indices
+    auto empty = std::make_shared<Sprite>();
+    rect(list, {0, 0}, {1280, 720}, {1, 1, 1, 1}, UIDrawCmd::Texture::Sprite, empty);
+    backend().setUISource([&] { return &list; });
+    Picture p = frame();
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+    EXPECT_LT(luminance(p.mean(0, 0, 1, 1)), 0.01f);
+}
+
+TEST_F(UIRendering, ItemIconsArePaintedFromTheirMeshes) {
+    SpritePtr barrel = Icons::get("barrel"), crate = Icons::get("crates"), leaves = Icons::get("Leaves");
+    ASSERT_TRUE(Icons::painted("barrel")) << "a running renderer paints icons as they are asked for";
+    ASSERT_EQ(barrel->width, Icons::size);
+    ASSERT_EQ(barrel->rgba.size(), std::size_t(Icons::size * Icons::size * 4));
+    auto alphaAt = [](const Sprite& s, int x, int y) { return s.rgba[std::size_t((y * s.width + x) * 4 + 3)]; };
+    auto meanColour = [](const Sprite& s) {
+        Vec3 sum(0);
+        float n = 0;
+        for (std::size_t i = 0; i < s.rgba.size(); i += 4)
+            if (s.rgba[i + 3] > 250) {
+                sum += Vec3(s.rgba[i], s.rgba[i + 1], s.rgba[i + 2]) / 255.0f;
+                n += 1;
+            }
+        return n > 0 ? sum / n : sum;
+    };
+    EXPECT_EQ(alphaAt(*barrel, 0, 0), 0) << "transparent around the item";
+    EXPECT_EQ(alphaAt(*barrel, Icons::size / 2, Icons::size / 2), 255);
+    Vec3 b = meanColour(*barrel), c = meanColour(*crate), l = meanColour(*leaves);
+    EXPECT_GT(b.r, b.b + 0.15f) << "a brown barrel";
+    EXPECT_GT(l.g, l.r) << "green leaves";
+    EXPECT_GT(glm::length(b - c), 0.05f) << "barrel and crate differ";
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+}
+
+} // namespace
