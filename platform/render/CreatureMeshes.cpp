@@ -45,40 +45,40 @@ void fish(MeshBuilder& b) {
 }
 
 void shark(MeshBuilder& b) {
-    const Vec2 prof[] = {{0, -1.45f}, {0.1f, -1.25f}, {0.22f, -0.85f}, {0.33f, -0.3f},
-                         {0.38f, 0.3f}, {0.32f, 0.9f}, {0.18f, 1.3f}, {0, 1.5f}};
+    const Vec2 prof[] = {{0, -1.45f}, {0.12f, -1.25f}, {0.26f, -0.85f}, {0.4f, -0.3f},
+                         {0.45f, 0.3f}, {0.38f, 0.9f}, {0.22f, 1.3f}, {0, 1.5f}};
     std::size_t first = b.vertexCount();
-    body(b, prof, 10, {0.8f, 0.9f});
+    body(b, prof, 10, {0.85f, 0.95f});
     b.recolorSince(first, [](const Vec3&, const Vec3& n) {
         return n.y < -0.25f ? Color{0.88f, 0.89f, 0.88f} : Color{0.40f, 0.46f, 0.52f};
     });
     const Color finGrey{0.34f, 0.40f, 0.46f};
     b.color(finGrey);
-    const Vec2 dorsal[] = {{-0.3f, 0}, {0.15f, 0}, {0.25f, 0.55f}};
+    const Vec2 dorsal[] = {{-0.32f, 0}, {0.18f, 0}, {0.3f, 0.6f}};
     b.push();
-    b.translate({0, 0.28f, 0.05f}).rotate({0, 90, 0});
+    b.translate({0, 0.34f, 0.1f}).rotate({0, 90, 0});
     fin(b, dorsal, 0.05f);
     b.pop();
     // The tail is forked: two convex lobes.
-    const Vec2 upper[] = {{0, -0.02f}, {0.12f, 0}, {0.42f, 0.55f}, {0.3f, 0.6f}, {0, 0.08f}};
-    const Vec2 lower[] = {{0, -0.05f}, {0.3f, -0.4f}, {0.36f, -0.34f}, {0.12f, 0}};
+    const Vec2 upper[] = {{0, -0.06f}, {0.16f, 0}, {0.55f, 0.68f}, {0.4f, 0.74f}, {0, 0.14f}};
+    const Vec2 lower[] = {{0, -0.1f}, {0.36f, -0.46f}, {0.45f, -0.4f}, {0.18f, 0.02f}};
     for (auto lobe : {std::span<const Vec2>(upper), std::span<const Vec2>(lower)}) {
         b.push();
-        b.translate({0, 0, -1.35f}).rotate({0, 90, 0});
-        fin(b, lobe, 0.04f);
+        b.translate({0, 0, -1.3f}).rotate({0, 90, 0});
+        fin(b, lobe, 0.05f);
         b.pop();
     }
     const Vec2 pectoral[] = {{0, 0}, {0.35f, -0.05f}, {0.5f, -0.22f}, {0.05f, -0.12f}};
     for (float side : {-1.0f, 1.0f}) {
         b.push();
-        b.translate({side * 0.26f, -0.15f, 0.35f}).scale({side, 1, 1}).rotate({90, 0, 20});
+        b.translate({side * 0.3f, -0.18f, 0.35f}).scale({side, 1, 1}).rotate({90, 0, 20});
         fin(b, pectoral, 0.035f);
         b.pop();
     }
     b.color({0.05f, 0.05f, 0.06f});
     for (float x : {-0.17f, 0.17f}) {
         b.push();
-        b.translate({x, 0.08f, 1.05f}).box(Vec3(0.05f));
+        b.translate({x * 1.15f, 0.1f, 1.05f}).box(Vec3(0.05f));
         b.pop();
     }
 }

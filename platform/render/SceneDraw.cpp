@@ -115,6 +115,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     glUniform3f(sea_.uniform("uSeaShallow"), shallow.r * mat->color.r, shallow.g * mat->color.g,
                 shallow.b * mat->color.b);
     glUniform2f(sea_.uniform("uViewport"), float(p.width), float(p.height));
+    glUniform1f(sea_.uniform("uUnderwater"), p.underwater ? 1.0f : 0.0f);
     GLuint reflection = 0;
     if (MaterialTexture t = mat->texture("_ReflectionTex"); t.target) {
         if (const auto* gt = cache_.target(t.target)) reflection = gt->color;

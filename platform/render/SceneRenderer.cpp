@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SeaSurface.h"
 #include "platform/render/Shaders.h"
 
 namespace dw {
@@ -186,6 +187,7 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     p.height = height;
     p.farClip = cam.effectiveFarClip();
     frustumPlanes(p.viewProj, p.planes);
+    p.underwater = false;
 
     std::vector<MeshRenderer*> opaque, transparent, seas;
     for (MeshRenderer* r : renderers_) {
@@ -193,6 +195,8 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
         MaterialPtr mat = r->sharedMaterial();
         if (mat->shader() == ShaderKind::Sea) {
             seas.push_back(r);
+            if (auto* s = r->gameObject().getComponent<SeaSurface>())
+                p.underwater = p.underwater || p.eye.y < s->heightAt(p.eye.x, p.eye.z);
             continue;
         }
         if (!visible(p, *r)) {
@@ -216,6 +220,13 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     Color bg = cam.backgroundColor;
     switch (cam.clearFlags) {
     case CameraClear::Skybox:
+        if (p.underwater) {
+            // Below the surface there is no sky: the water's own colour, fogged.
+            Color c = RenderSettings::fog() ? RenderSettings::fogColor() : RenderSettings::seaDeep();
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
         glClear(GL_DEPTH_BUFFER_BIT);
         drawSky(p);
         break;

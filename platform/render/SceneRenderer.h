@@ -47,6 +47,7 @@ private:
         Vec3 eye, right, up;
         int width, height;
         float farClip;
+        bool underwater; // the eye is below a sea's surface
         Vec4 planes[6];
     };
     void gather(World& world);

@@ -54,6 +54,7 @@ uniform sampler2D uReflection;
 uniform float uHasReflection;
 uniform vec2 uViewport;
 uniform vec2 uRim; // fade to the horizon between these distances
+uniform float uUnderwater; // the camera is below the surface
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
@@ -61,6 +62,14 @@ void main() {
     vec3 toEye = uCameraPos - vWorld;
     float dist = length(toEye);
     vec3 v = toEye / max(dist, 0.0001);
+    if (uUnderwater > 0.5) {
+        // From below: a bright window straight up, the water's own colour towards the sides.
+        float up = max(dot(-v, n), 0.0);
+        vec3 window = mix(uSeaShallow, skyColor(vec3(0.0, 1.0, 0.0)), 0.35) * 1.2;
+        vec3 below = mix(uSeaShallow, window, smoothstep(0.55, 0.95, up));
+        fragColor = vec4(applyFog(below, dist), 1.0);
+        return;
+    }
     vec3 water = mix(uSeaDeep, uSeaShallow, vCrest * 0.85);
     float diffuse = max(dot(n, uSunDir), 0.0);
     float shade = shadowAt(vShadow);

@@ -7,8 +7,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Display.h"
-#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/PngFile.h"
+#include "platform/ui/UISystem.h"
 
 namespace dw {
 
@@ -128,7 +129,14 @@ void WindowBackend::makeCurrent() {
 void WindowBackend::render(World& world) {
     if (!isOpen()) return;
     makeCurrent();
-    const UIDrawList* ui = uiSource_ ? uiSource_() : nullptr;
+    const UIDrawList* ui = nullptr;
+    if (uiSource_) {
+        ui = uiSource_();
+    } else if (auto* uis = world.system<UISystem>()) {
+        // The world's UI, laid out for this window's size.
+        if (uis->screenSize() != Vec2(float(drawW_), float(drawH_))) uis->setScreenSize(drawW_, drawH_);
+        ui = &uis->buildDrawList();
+    }
     renderer_->renderFrame(world, ui);
     renderer_->present(0, drawW_, drawH_);
     SDL_GL_SwapWindow(window_);
@@ -150,7 +158,7 @@ bool WindowBackend::screenshot(const std::string& pngPath) {
         return false;
     }
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255; // a picture of the screen has no holes
-    return writePngFile(pngPath, w, h, rgba);
+    return writePng(pngPath, w, h, rgba);
 }
 
 } // namespace dw

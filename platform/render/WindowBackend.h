@@ -47,7 +47,8 @@ public:
     bool isOpen() const;
 
     void setEventHandler(std::function<void(const SDL_Event&)> handler);
-    // Where the UI's draw list comes from each rendered frame; none draws no UI.
+    // Where the UI's draw list comes from each rendered frame. Unset, it is the
+    // world's UI system (UI::buildDrawList), sized to the window, if the world has one.
     void setUISource(std::function<const UIDrawList*()> source);
 
     void beginFrame(World& world) override;

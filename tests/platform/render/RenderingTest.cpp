@@ -10,13 +10,8 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/SeaSurface.h"
 #include "platform/render/Showcase.h"
+#include "platform/ui/PngFile.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image.h>
-#pragma GCC diagnostic pop
 
 using namespace dw;
 using namespace dw::test;
@@ -62,11 +57,11 @@ TEST_F(Rendering, AScreenshotHasTheFramesSizeWithSkyAboveAndSeaBelow) {
     std::string path = (std::filesystem::temp_directory_path() / "driftwood_render_test.png").string();
     std::remove(path.c_str());
     ASSERT_TRUE(backend().screenshot(path));
-    int w = 0, h = 0, n = 0;
-    unsigned char* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-    ASSERT_TRUE(px) << "the PNG reads back";
-    Picture p{w, h, std::vector<std::uint8_t>(px, px + std::size_t(w * h * 4))};
-    stbi_image_free(px);
+    int w = 0, h = 0;
+    Picture p{0, 0, readPng(path, w, h)};
+    ASSERT_FALSE(p.rgba.empty()) << "the PNG reads back";
+    p.width = w;
+    p.height = h;
     std::remove(path.c_str());
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 360);

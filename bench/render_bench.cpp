@@ -1,0 +1,86 @@
+// One frame of the renderer at 1280x720: the sea, a raft, 100 floating items
+// and a full UI canvas, drawn off-screen. Skips when no GL context can be made.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Showcase.h"
+#include "platform/render/WindowBackend.h"
+#include "platform/ui/DrawList.h"
+
+namespace {
+
+// A busy HUD: panels, bars, buttons with icons and a few hundred glyphs.
+dw::UIDrawList fullCanvas(std::vector<std::uint8_t>& atlas, const dw::SpritePtr& icon) {
+    dw::UIDrawList l;
+    atlas.assign(512 * 512, 0);
+    for (std::size_t i = 0; i < atlas.size(); ++i) atlas[i] = std::uint8_t((i * 37) & 0xff);
+    l.atlasWidth = l.atlasHeight = 512;
+    l.atlasPixels = atlas.data();
+    l.atlasVersion = 1;
+    auto quad = [&](dw::Vec2 a, dw::Vec2 b, dw::Color c, dw::UIDrawCmd::Texture t, dw::SpritePtr s) {
+        auto base = std::uint32_t(l.vertices.size());
+        l.vertices.push_back({a, {0, 0}, c});
+        l.vertices.push_back({{b.x, a.y}, {0.02f, 0}, c});
+        l.vertices.push_back({b, {0.02f, 0.02f}, c});
+        l.vertices.push_back({{a.x, b.y}, {0, 0.02f}, c});
+        bool merge = !l.commands.empty() && l.commands.back().texture == t && l.commands.back().sprite == s;
+        if (!merge) {
+            dw::UIDrawCmd cmd;
+            cmd.texture = t;
+            cmd.sprite = s;
+            cmd.alphaMask = t == dw::UIDrawCmd::Texture::GlyphAtlas;
+            cmd.firstIndex = std::uint32_t(l.indices.size());
+            l.commands.push_back(cmd);
+        }
+        l.indices.insert(l.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        l.commands.back().indexCount += 6;
+    };
+    using T = dw::UIDrawCmd::Texture;
+    for (int i = 0; i < 24; ++i) { // panels and bars
+        float x = float(i % 6) * 210 + 10, y = float(i / 6) * 170 + 10;
+        quad({x, y}, {x + 200, y + 160}, {0.1f, 0.1f, 0.15f, 0.6f}, T::None, nullptr);
+        quad({x + 10, y + 130}, {x + 190, y + 150}, {0.2f, 0.8f, 0.3f, 1}, T::None, nullptr);
+        quad({x + 10, y + 10}, {x + 90, y + 90}, {1, 1, 1, 1}, T::Sprite, icon);
+        for (int g = 0; g < 40; ++g) { // a line or two of text
+            float gx = x + 100 + float(g % 10) * 9, gy = y + 20 + float(g / 10) * 18;
+            quad({gx, gy}, {gx + 8, gy + 14}, {1, 1, 1, 1}, T::GlyphAtlas, nullptr);
+        }
+    }
+    return l;
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    dw::WindowBackend::Options o;
+    o.width = 1280;
+    o.height = 720;
+    o.hidden = true;
+    o.vsync = false;
+    dw::WindowBackend backend(o);
+    if (!backend.open()) {
+        state.SkipWithError("no OpenGL context (no display and no offscreen EGL); try xvfb-run -a");
+        return;
+    }
+    dw::World world;
+    world.setBackend(&backend);
+    dw::Showcase::build(world, 100);
+    auto icon = std::make_shared<dw::Sprite>();
+    icon->width = icon->height = 64;
+    icon->rgba.assign(64 * 64 * 4, 200);
+    std::vector<std::uint8_t> atlas;
+    dw::UIDrawList ui = fullCanvas(atlas, icon);
+    backend.setUISource([&] { return &ui; });
+    world.frame(1.0 / 60); // first uploads
+    for (auto _ : state) {
+        world.frame(1.0 / 60);
+        glFinish();
+    }
+    const auto& s = backend.renderer()->scene().stats();
+    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
+    state.counters["meshes"] = s.meshesDrawn;
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
