@@ -210,6 +210,13 @@ void Collideandgetobjectback::onCollisionStay(const dw::Contact& c) {
 void Collideandgetobjectback::attach(dw::GameObject& item, bool firstTouch) {
     const int slot = slotOfTag(item.tag());
     if (slot < 0 && !item.compareTag("Rope")) return;
+    if (slot >= 0 && !getback) {
+        // On the way out the hook flies through items; one made since this
+        // hook last looked around touches it before it is on the list.
+        if (dw::Collider* own = ownCollider())
+            for (dw::Collider* c : item.getComponents<dw::Collider>()) dw::Physics::ignoreCollision(*own, *c);
+        return;
+    }
     if (auto* rb = item.getComponent<dw::Rigidbody>())
         rb->setConstraints(dw::FreezeRotation | dw::FreezePositionX | dw::FreezePositionY);
     for (dw::Collider* c : item.getComponents<dw::Collider>()) c->setTrigger(true);

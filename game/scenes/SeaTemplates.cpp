@@ -53,8 +53,9 @@ dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const
     body.setMass(1);
     body.setDrag(1.5f); // the water calms the bobbing
     body.setAngularDrag(1);
+    // A little larger than small things look, so the hook and the hand find them.
     auto& box = o.addComponent<dw::BoxCollider>();
-    box.setSize(glm::max(b.size(), dw::Vec3(0.2f)));
+    box.setSize(glm::max(b.size(), dw::Vec3(0.5f)));
     box.setCenter(b.center());
 
     o.addComponent<positionget>().setEnabled(false);
@@ -122,7 +123,7 @@ dw::GameObject& hookTemplate(dw::GameObject& templates, dw::GameObject& splash) 
     body.setMass(1);
     body.setDrag(0.2f);
     auto& ball = o.addComponent<dw::SphereCollider>();
-    ball.setRadius(0.2f);
+    ball.setRadius(0.3f);
     auto& rope = o.addComponent<dw::LineRenderer>();
     rope.setWidth(0.02f);
     rope.setColor(dw::Color(0.75f, 0.66f, 0.48f));

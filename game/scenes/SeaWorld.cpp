@@ -32,8 +32,7 @@ dw::GameObject& piece(const std::string& name, dw::GameObject* parent, dw::MeshP
     return o;
 }
 
-// Solid floor tiles, tagged "Raft" (debris that bumps into them goes), with the
-// ground zone the player stands in above them.
+// Solid floor tiles, tagged "Raft": debris that bumps into them goes.
 void floorTiles(dw::GameObject& parent, const std::vector<dw::Vec2>& centres, const std::string& prefix) {
     dw::MeshPtr tile = dw::Meshes::raftFloor();
     const dw::Bounds b = tile->bounds();
@@ -45,8 +44,6 @@ void floorTiles(dw::GameObject& parent, const std::vector<dw::Vec2>& centres, co
         const dw::Vec2 c = centres[i];
         piece(prefix + "Tile" + std::to_string(i + 1), &solid, tile, dw::Vec3(c.x, deckHeight - thick, c.y));
         boxes.addBox({dw::Vec3(c.x, deckHeight - thick * 0.5f, c.y), dw::Vec3(b.size().x, thick, b.size().z)});
-        triggerBox(prefix + "Ground" + std::to_string(i + 1), "Ground", &parent, dw::Vec3(c.x, deckHeight + 1, c.y),
-                   dw::Vec3(b.size().x, 2, b.size().z));
     }
 }
 } // namespace
@@ -81,7 +78,11 @@ void buildRaft(GameplayScene& scene) {
 
     // The starting raft: four tiles, 4 x 4 m.
     floorTiles(raft, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}, "Raft");
-    scene.ground = raft.child("RaftGround1");
+    // One zone over the whole deck as it will grow (8 x 4 m with the side
+    // floors): the player is on the raft while standing in it, and a single
+    // zone has no seams to step across. Off the deck the player drops out of
+    // it within half a second.
+    scene.ground = &triggerBox("Ground", "Ground", &raft, dw::Vec3(0, deckHeight + 1, 0), dw::Vec3(8, 2, 4));
 
     // Floating items that come this close light their hint if the player lacks them.
     dw::GameObject& bolter = object("bolter", &raft);
