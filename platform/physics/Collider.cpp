@@ -40,11 +40,12 @@ void Collider::setCenter(const Vec3& c) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (isDestroyed()) return nullptr; // heard in an exit: its body may be gone
     if (const auto* cs = state_.ptr; cs && !cs->dirty) return cs->attached;
-    // Not placed yet: the body it will join.
+    // Not placed yet, or out of the world: the body it joins when it is in.
     for (const GameObject* g = &gameObject(); g; g = g->parent())
         for (auto* rb : g->getComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled()) return rb;
+            if (rb->enabled()) return rb;
     return nullptr;
 }
 

@@ -23,7 +23,8 @@ public:
     void setTrigger(bool on);
     Vec3 center() const { return center_; }
     void setCenter(const Vec3& c);
-    // The body this collider moves with, or null for a static collider.
+    // The body this collider moves with: null for a static collider, and for a
+    // destroyed one (heard in its exit report).
     Rigidbody* attachedRigidbody() const;
     std::uint64_t serial() const { return serial_.value; }
 

@@ -185,6 +185,8 @@ private:
         PairKind kind;
         PairKey key;
         PairState state;
+        // Both sides' ancestors: a destroyed side's parents are freed before its exit goes out.
+        std::vector<std::shared_ptr<GameObject>> keep;
     };
     std::vector<Ended> ended_; // pairs whose collider left the world since the last step
 };

@@ -182,7 +182,7 @@ void PhysicsImpl::report() {
     std::vector<Ended> gone = std::move(ended_);
     ended_.clear();
     for (int k = 0; k < 2; ++k) {
-        for (auto& [key, s] : pairs_[k]) gone.push_back({PairKind(k), key, std::move(s)});
+        for (auto& [key, s] : pairs_[k]) gone.push_back({PairKind(k), key, std::move(s), {}});
         pairs_[k] = std::move(now[k]);
     }
     for (const Ended& e : gone) reports.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
@@ -203,7 +203,11 @@ void PhysicsImpl::endPairs(std::uint64_t serial) {
         auto& pairs = pairs_[k];
         for (auto it = pairs.begin(); it != pairs.end();) {
             if (it->first.serial0 == serial || it->first.serial1 == serial) {
-                ended_.push_back({PairKind(k), it->first, std::move(it->second)});
+                Ended e{PairKind(k), it->first, std::move(it->second), {}};
+                for (const PairEnd* end : {&e.state.a, &e.state.b})
+                    for (GameObject* g = end->object->parent(); g; g = g->parent())
+                        e.keep.push_back(g->shared_from_this());
+                ended_.push_back(std::move(e));
                 it = pairs.erase(it);
             } else {
                 ++it;
