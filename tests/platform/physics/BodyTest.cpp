@@ -150,6 +150,34 @@ TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesBodies) {
     EXPECT_GT(item.transform().position().x, -0.5f + 0.4f);
 }
 
+TEST_F(PhysicsTest, BodyAddedAfterItsColliderTakesItAlong) {
+    staticBox("raft", Vec3(0), Vec3(10, 1, 10));
+    auto& barrel = staticBox("barrel", Vec3(0, 2, 0), Vec3(1));
+    step();
+    body(barrel, true);
+    step(60);
+    EXPECT_NEAR(barrel.transform().position().y, 1.0f, 0.02f) << "it lands on the raft as a body";
+    EXPECT_EQ(barrel.getComponent<dw::BoxCollider>()->attachedRigidbody(), barrel.getComponent<dw::Rigidbody>());
+}
+
+TEST_F(PhysicsTest, ColliderParentedUnderABodyMovesWithItAndStaysWhenLetGo) {
+    auto& raft = object("raft", Vec3(0, 5, 0));
+    body(raft, true);
+    box(raft, Vec3(1));
+    auto& piece = staticBox("piece", Vec3(3, 5, 0), Vec3(1));
+    step();
+    piece.setParent(&raft);
+    step(10);
+    EXPECT_LT(piece.transform().position().y, 4.9f) << "falls with the raft";
+    EXPECT_EQ(piece.getComponent<dw::BoxCollider>()->attachedRigidbody(), raft.getComponent<dw::Rigidbody>());
+    piece.setParent(nullptr);
+    float y = piece.transform().position().y;
+    step(10);
+    EXPECT_EQ(piece.transform().position().y, y);
+    EXPECT_EQ(piece.getComponent<dw::BoxCollider>()->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(dw::Physics::checkSphere(piece.transform().position(), 0.1f)) << "it is still solid where it was left";
+}
+
 TEST_F(PhysicsTest, BadBodySettingsAreLoggedAndKept) {
     auto& o = ball("barrel", Vec3(0));
     auto& rb = *o.getComponent<dw::Rigidbody>();

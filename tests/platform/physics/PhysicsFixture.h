@@ -18,7 +18,8 @@ inline std::vector<std::string>& heard() {
     return lines;
 }
 
-// Notes "<own object>: <report> <other object>" for every report.
+// Notes "<own object>: <report> <other object>" for every report; the other
+// object is named with its parent when it has one.
 class Recorder : public dw::Component {
     DW_COMPONENT(Recorder)
 public:
@@ -38,7 +39,10 @@ public:
 
 private:
     void note(const char* what, dw::Collider& other) {
-        heard().push_back(gameObject().name() + ": " + what + " " + other.gameObject().name());
+        const dw::GameObject& o = other.gameObject();
+        std::string name = o.parent() ? o.parent()->name() + "/" + o.name() : o.name();
+        if (!other.attachedRigidbody() && other.isDestroyed()) name += " (gone)";
+        heard().push_back(gameObject().name() + ": " + what + " " + name);
     }
 };
 

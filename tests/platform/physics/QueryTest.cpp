@@ -43,6 +43,67 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"Unbounded", dw::Physics::Infinity, QueryTriggers::Ignore, 1, "barrel", 9.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ShapeCase {
+    const char* name;
+    void (*make)(dw::GameObject&);
+    float top; // the height a ray down the Y axis meets
+};
+
+class ShapeTest : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeTest, RayDownMeetsTheTopOfTheShape) {
+    const ShapeCase& c = GetParam();
+    auto& o = object("shape", Vec3(0));
+    c.make(o);
+    dw::RaycastHit hit;
+    ASSERT_TRUE(dw::Physics::raycast(Vec3(0, 5, 0), Vec3(0, -1, 0), 10, hit));
+    EXPECT_NEAR(hit.point.y, c.top, 2e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ShapeTest,
+    ::testing::Values(
+        ShapeCase{"Box", [](dw::GameObject& o) { o.addComponent<dw::BoxCollider>().setSize(Vec3(2, 1, 2)); }, 0.5f},
+        ShapeCase{"ScaledBox",
+                  [](dw::GameObject& o) {
+                      o.transform().setLocalScale(Vec3(1, 3, 1));
+                      o.addComponent<dw::BoxCollider>();
+                  },
+                  1.5f},
+        ShapeCase{"OffCenterBox", [](dw::GameObject& o) { o.addComponent<dw::BoxCollider>().setCenter(Vec3(0, 1, 0)); },
+                  1.5f},
+        ShapeCase{"Sphere", [](dw::GameObject& o) { o.addComponent<dw::SphereCollider>().setRadius(0.7f); }, 0.7f},
+        ShapeCase{"UprightCapsule",
+                  [](dw::GameObject& o) {
+                      auto& c = o.addComponent<dw::CapsuleCollider>();
+                      c.setRadius(0.25f);
+                      c.setHeight(2);
+                  },
+                  1.0f},
+        ShapeCase{"LyingCapsule",
+                  [](dw::GameObject& o) {
+                      auto& c = o.addComponent<dw::CapsuleCollider>();
+                      c.setRadius(0.25f);
+                      c.setDirection(dw::CapsuleCollider::Axis::X);
+                  },
+                  0.25f},
+        ShapeCase{"Compound",
+                  [](dw::GameObject& o) {
+                      auto& c = o.addComponent<dw::CompoundCollider>();
+                      c.addBox({Vec3(0), Vec3(4, 0.2f, 4)});
+                      c.addBox({Vec3(0, 0.5f, 0), Vec3(0.5f)});
+                  },
+                  0.75f},
+        ShapeCase{"Mesh",
+                  [](dw::GameObject& o) {
+                      o.addComponent<dw::MeshCollider>().setMesh(
+                          {Vec3(-1, 0.3f, -1), Vec3(1, 0.3f, -1), Vec3(1, 0.3f, 1), Vec3(-1, 0.3f, 1)},
+                          {0, 1, 2, 0, 2, 3});
+                  },
+                  0.3f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, RayFromInsideAColliderSeesPastIt) {
     // The hand-pickup ray starts inside the player.
     staticBox("player", Vec3(0), Vec3(1));
@@ -119,6 +180,23 @@ TEST_F(PhysicsTest, MovingOrSwitchingAStaticColliderCountsForQueriesAtOnce) {
     EXPECT_TRUE(dw::Physics::raycast(Vec3(10, 0, -5), Vec3(0, 0, 1), 10));
     piece.transform().setLocalScale(Vec3(4));
     EXPECT_TRUE(dw::Physics::checkSphere(Vec3(11.5f, 0, 0), 0.1f)) << "scale grows the collider";
+}
+
+TEST_F(PhysicsTest, BadColliderSettingsAreLoggedAndKept) {
+    auto& crate = object("crate", Vec3(0));
+    auto& b = box(crate, Vec3(1));
+    b.setSize(Vec3(1, -2, 1));
+    auto& s = sphere(object("buoy", Vec3(5, 0, 0)), 0.5f);
+    s.setRadius(0);
+    auto& mesh = object("raft", Vec3(10, 0, 0)).addComponent<dw::MeshCollider>();
+    mesh.setMesh({Vec3(0), Vec3(1, 0, 0), Vec3(0, 0, 1)}, {0, 1, 7});
+    EXPECT_EQ(dw::Log::lines().size(), 3u);
+    EXPECT_EQ(b.size(), Vec3(1));
+    EXPECT_EQ(s.radius(), 0.5f);
+    EXPECT_TRUE(mesh.indices().empty());
+    EXPECT_TRUE(dw::Physics::checkSphere(Vec3(0, 0.45f, 0), 0.01f));
+    EXPECT_FALSE(dw::Physics::raycast(Vec3(10.2f, 1, 0.2f), Vec3(0, -1, 0), 5))
+        << "an empty mesh collides with nothing";
 }
 
 TEST_F(PhysicsTest, BadQueriesAreLoggedAndFindNothing) {

@@ -46,7 +46,7 @@ TEST_P(TriggerLeaveTest, EnterOnceStayWhileInsideExitWhenItGoes) {
         break;
     }
     step(3);
-    Lines sea{"sea: trigger exit hook"}, hookHeard;
+    Lines sea{c.how == Leave::Destroyed ? "sea: trigger exit hook (gone)" : "sea: trigger exit hook"}, hookHeard;
     if (c.staysOneMoreStep) {
         sea.insert(sea.begin(), "sea: trigger stay hook");
         hookHeard.push_back("hook: trigger stay sea");
@@ -62,6 +62,20 @@ INSTANTIATE_TEST_SUITE_P(Ways, TriggerLeaveTest,
                                            LeaveCase{"Destroyed", Leave::Destroyed, false, true},
                                            LeaveCase{"ColliderDisabled", Leave::ColliderDisabled, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, DestroyedBodyExitsWithItsPartsStillReadable) {
+    // The hook's collider sits on a child; the whole hook goes before its exit is heard.
+    staticBox("sea", Vec3(0), Vec3(4), true);
+    auto& hook = object("hook", Vec3(0));
+    body(hook);
+    auto& tip = world.createObject("tip", &hook);
+    sphere(tip, 0.2f);
+    step();
+    world.destroy(hook);
+    step(3);
+    EXPECT_EQ(heardBy("sea"), (Lines{"sea: trigger enter hook/tip", "sea: trigger stay hook/tip",
+                                     "sea: trigger exit hook/tip (gone)"}));
+}
 
 TEST_F(PhysicsTest, ObjectSwitchedOffAndOnExitsThenEntersAgain) {
     // A raft piece switched off and on between two steps.
