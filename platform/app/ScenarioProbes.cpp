@@ -147,8 +147,9 @@ std::string stateHash(const World& w) {
 }
 
 std::string dumpState(const World& w, std::size_t logStart, std::size_t eventStart) {
-    nlohmann::ordered_json j;
-    auto& keys = j["keys"] = nlohmann::ordered_json::object();
+    // Each part is built on its own: references into an ordered JSON object do
+    // not survive adding the next member.
+    nlohmann::ordered_json keys = nlohmann::ordered_json::object();
     for (const auto& e : Prefs::entries()) {
         switch (e.type) {
         case Prefs::Type::Int: keys[e.key] = e.intValue; break;
@@ -156,21 +157,27 @@ std::string dumpState(const World& w, std::size_t logStart, std::size_t eventSta
         case Prefs::Type::String: keys[e.key] = e.stringValue; break;
         }
     }
-    auto& active = j["active"] = nlohmann::ordered_json::array();
-    auto& labels = j["labels"] = nlohmann::ordered_json::object();
+    nlohmann::ordered_json active = nlohmann::ordered_json::array();
+    nlohmann::ordered_json labels = nlohmann::ordered_json::object();
     for (const auto& o : w.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
         std::string path = pathOf(*o);
         active.push_back(path);
         if (auto* l = o->getComponent<Label>()) labels[path] = l->text;
     }
-    auto& events = j["events"] = nlohmann::ordered_json::array();
+    nlohmann::ordered_json events = nlohmann::ordered_json::array();
     const auto rec = Analytics::recorded();
     for (std::size_t i = eventStart; i < rec.size(); ++i) events.push_back({{"sdk", rec[i].sdk}, {"name", rec[i].name}});
-    auto& logs = j["log"] = nlohmann::ordered_json::array();
+    nlohmann::ordered_json logs = nlohmann::ordered_json::array();
     const auto& lines = Log::lines();
     for (std::size_t i = logStart > Log::dropped() ? logStart - Log::dropped() : 0; i < lines.size(); ++i)
         logs.push_back(lines[i]);
+    nlohmann::ordered_json j;
+    j["keys"] = std::move(keys);
+    j["active"] = std::move(active);
+    j["labels"] = std::move(labels);
+    j["events"] = std::move(events);
+    j["log"] = std::move(logs);
     j["timescale"] = w.timeScale();
     j["scene"] = w.activeSceneIndex();
     return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
