@@ -3,10 +3,10 @@
 // then the menu with its background sound and the quality tuning switched on,
 // after which the intro story may run. A player coming back after being wasted
 // takes the quick way: straight to the menu.
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+
+#include <vector>
 
 namespace game {
 
@@ -15,15 +15,15 @@ class InternetConnection : public dw::Component {
                   DW_OP(companyoff), DW_OP(connectingagain), DW_OP(notreached))
 public:
     // For the whole app run.
-    static inline int check = 0;        // 1 while a connection cycle is pending
-    static inline int loadnotagain = 0; // 1: every menu start from now on takes the quick way
-    static inline int showstory = 0;    // 1: loading is over, the intro story may run
+    static inline int check = 0;         // 1 while a connection cycle is pending
+    static inline int loadnotagain = 0;  // 1: every menu start from now on takes the quick way
+    static inline int showstory = 0;     // 1: loading is over, the intro story may run
     static inline bool load1Time = true; // the loading panel has not been shown in this run
 
     dw::Ref<dw::GameObject> connectingpanel, connectedpanel, notconnected;
     dw::Ref<dw::GameObject> Bars;
     dw::Ref<dw::GameObject> MainConnectingPanel;
-    dw::Ref<dw::GameObject> MenuPanel; // the loading panel
+    dw::Ref<dw::GameObject> MenuPanel;    // the loading panel
     dw::Ref<dw::Component> companysplesh; // the publisher's splash; never played here
     dw::Ref<dw::GameObject> soundbg;
     dw::Ref<dw::GameObject> optimization;

@@ -2,9 +2,9 @@
 // The rewarded-video receiver behind the watch-video buttons. The ad component
 // pays a watched video into the most recently created one; the main menu reads
 // the reward name of the active one to know what a video pays.
-#include <string>
-
 #include "platform/core/Component.h"
+
+#include <string>
 
 namespace game {
 

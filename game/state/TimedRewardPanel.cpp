@@ -1,0 +1,117 @@
+#include "game/state/TimedRewardPanel.h"
+
+#include "game/state/RewardTimer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace game {
+
+namespace {
+struct RewardKind {
+    const char* counter;
+    const char* event;
+};
+// In the order of the box's reward displays.
+constexpr RewardKind kKinds[] = {
+    {"barrels", "DailyReward_Barrel"}, {"bush", "DailyReward_Bush"},   {"cloth", "DailyReward_Cloth"},
+    {"crates", "DailyReward_Crates"},  {"food", "DailyReward_Food"},   {"leaves", "DailyReward_Leaves"},
+    {"metal", "DailyReward_Metal"},    {"oil", "DailyReward_Oil"},     {"medic", "DailyReward_Medic"},
+    {"bottle", "DailyReward_Bottle"},  {"plank", "DailyReward_Plank"},
+};
+constexpr int kKindCount = int(std::size(kKinds));
+
+void setShown(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (auto* g = o.get()) g->setActive(on);
+}
+void setButtonShown(const dw::Ref<dw::Button>& b, bool on) {
+    if (auto* btn = b.get()) btn->gameObject().setActive(on);
+}
+} // namespace
+
+std::string TimedRewardPanel::countdownText(double secondsLeft) {
+    long long total = secondsLeft > 0 ? (long long)std::ceil(secondsLeft - 1e-9) : 0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return buf;
+}
+
+void TimedRewardPanel::awake() {
+    setShown(rewardScreen, false);
+    setShown(tapScreen, false);
+    RewardTimer& timer = RewardTimer::get();
+    timer.onCanClaim(*this, [this] { OnCanClaim(); });
+    if (dw::Prefs::getInt("StartReward") == 0) {
+        setButtonShown(btnClaim, true);
+        OnCanClaim();
+    } else if (timer.canClaim) {
+        // The countdown ran out while the menu was not on screen.
+        OnCanClaim();
+    } else if (auto* b = btnClaim.get()) {
+        b->interactable = false;
+    }
+    randomReward = dw::Random::range(0, int(RewardGiven.size()));
+    randomQuantity = dw::Random::range(1, 3);
+    for (size_t i = 0; i < RewardGiven.size(); ++i) setShown(RewardGiven[i], int(i) == randomReward);
+}
+
+void TimedRewardPanel::OnCanClaim() {
+    if (auto* b = btnClaim.get()) b->interactable = true;
+    if (auto* t = txtTimer.get()) t->text = "collect!";
+}
+
+void TimedRewardPanel::update() {
+    RewardTimer& timer = RewardTimer::get();
+    if (timer.timer > 0 && dw::Prefs::getInt("StartReward") == 2) {
+        if (auto* t = txtTimer.get()) t->text = countdownText(timer.timer);
+        setButtonShown(btnClaim, false);
+    } else {
+        setButtonShown(btnClaim, true);
+        if (randomReward >= 0 && randomReward < kKindCount)
+            if (auto* q = RewardName_Quantity.get()) q->text = "x" + std::to_string(randomQuantity);
+    }
+}
+
+void TimedRewardPanel::OnClaimClick() {
+    RewardTimer::get().Claim();
+    playRewardSound();
+    if (auto* b = btnClaim.get()) b->interactable = false;
+    dw::Prefs::setInt("StartReward", 2);
+    setShown(panelReward, true);
+    pay();
+}
+
+void TimedRewardPanel::pay() {
+    if (randomReward < 0 || randomReward >= kKindCount) return;
+    const RewardKind& kind = kKinds[randomReward];
+    dw::Prefs::setInt(kind.counter, dw::Prefs::getInt(kind.counter) + randomQuantity);
+    dw::DesignAnalytics::newDesignEvent(kind.event);
+    dw::EventAnalytics::logEvent(kind.event);
+}
+
+void TimedRewardPanel::Taptoopen() {
+    invoke("open", 1);
+    playRewardSound();
+}
+
+void TimedRewardPanel::open() { setShown(rewardScreen, true); }
+
+void TimedRewardPanel::OnCloseRewardClick() { setShown(panelReward, false); }
+
+void TimedRewardPanel::OnResetClick() {
+    if (auto* b = btnClaim.get()) b->interactable = false;
+    RewardTimer::get().Reset();
+}
+
+void TimedRewardPanel::playRewardSound() {
+    if (!rewardsound) return;
+    auto* source = gameObject().getComponent<dw::AudioSource>();
+    if (!source) source = &gameObject().addComponent<dw::AudioSource>();
+    source->playOneShot(rewardsound);
+}
+
+} // namespace game
