@@ -1,0 +1,121 @@
+// The start-up screens over the menu: the connection screen, then the loading
+// panel with its bar for four seconds. Also the menu's background sound and
+// the object that carries the device's quality tuning.
+#include "game/i18n/Localization.h"
+#include "game/scenes/MenuArt.h"
+#include "game/scenes/MenuHelpers.h"
+#include "game/scenes/MenuScene.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/services/InternetConnection.h"
+#include "game/state/LoaderAsset.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+
+namespace game {
+
+using namespace menu;
+using dw::Anchor;
+
+namespace {
+TextStyle text(float size, bool bold, dw::Color c = dw::Color::white()) {
+    TextStyle s;
+    s.size = size;
+    s.bold = bold;
+    s.color = c;
+    return s;
+}
+
+// Sky above, sea below: the start-up screens' backdrop.
+dw::SpritePtr seaGradient() {
+    static dw::SpritePtr s;
+    if (!s) {
+        art::Picture p(64, 128);
+        p.fill(art::rect(0, 0, 64, 64), art::vertical(0, {0.2f, 0.45f, 0.75f, 1}, 64, {0.55f, 0.78f, 0.95f, 1}));
+        p.fill(art::rect(0, 64, 64, 64), art::vertical(64, {0.1f, 0.45f, 0.6f, 1}, 128, {0.02f, 0.15f, 0.3f, 1}));
+        s = p.sprite("startup");
+    }
+    return s;
+}
+} // namespace
+
+void buildStartupScreens(MenuScene& scene) {
+    dw::World& w = *scene.world;
+    Localization& loc = *scene.localization;
+    auto& connection = w.createObject("InternetConnection").addComponent<InternetConnection>();
+    scene.connection = &connection;
+
+    // The loading panel, shown for four seconds the first time in a run.
+    auto& loading = fill(w, "MenuPanel", *scene.loadingCanvas);
+    image(loading, seaGradient());
+    loading.addComponent<LoaderAsset>();
+    loading.setActive(false);
+    connection.MenuPanel = &loading;
+    label(w, "title", loading, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", text(96, true));
+    loc.Loading.push_back(&label(w, "Loading", loading, at(Anchor::Center, 0, 40, 600, 70), "Loading", text(48, true)));
+    loc.loadingresources = &label(w, "loadingresources", loading, at(Anchor::Center, 0, 100, 700, 44),
+                                  "Loading resources", text(28, false));
+    loc.calculatingresources = &label(w, "calculatingresources", loading, at(Anchor::Center, 0, 144, 700, 40),
+                                      "Calculating compilers", text(24, false, {0.85f, 0.9f, 1, 0.85f}));
+    auto& track = node(w, "bar", loading, at(Anchor::Center, 0, 200, 640, 28));
+    static const dw::SpritePtr trackSprite = art::panel(640, 28, 14, {0, 0, 0, 0.45f}, {1, 1, 1, 0.6f}, 2);
+    static const dw::SpritePtr barSprite = art::panel(632, 20, 10, kGold, kGold, 1);
+    static const dw::SpritePtr splashSprite = art::panel(600, 200, 30, {0.05f, 0.1f, 0.18f, 1}, kGold, 4);
+    image(track, trackSprite).raycastTarget = false;
+    auto& fillBar = node(w, "fill", track, at(Anchor::Left, 4, 0, 632, 20));
+    auto& bar = image(fillBar, barSprite);
+    bar.fillMethod = dw::Image::FillMethod::Horizontal;
+    bar.fillAmount = 0;
+    bar.raycastTarget = false;
+    fillBar.addComponent<LoadingBar>().seconds = 4;
+
+    auto& statusRow = node(w, "status", loading, at(Anchor::Bottom, 0, -40, 360, 56));
+    auto& connected = fill(w, "connectedpanel", statusRow);
+    connected.setActive(false);
+    connection.connectedpanel = &connected;
+    picture(w, "wifi", connected, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
+            dw::Color(0.6f, 1, 0.65f, 1));
+    TextStyle status = text(30, true);
+    status.h = dw::Label::HAlign::Left;
+    loc.connected = &label(w, "connected", connected, at(Anchor::Left, 64, 0, 350, 52), "Connected", status);
+    auto& offline = fill(w, "notconnected", statusRow);
+    offline.setActive(false);
+    connection.notconnected = &offline;
+    picture(w, "wifi", offline, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
+            dw::Color(1, 0.5f, 0.45f, 1));
+    loc.notconnected = &label(w, "Text", offline, at(Anchor::Left, 64, 0, 350, 52), "Not connected", status);
+
+    // The connection screen.
+    auto& frame = fill(w, "MainConnectingPanel", *scene.connectCanvas);
+    image(frame, seaGradient());
+    connection.MainConnectingPanel = &frame;
+    label(w, "title", frame, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", text(96, true));
+    auto& splash = node(w, "companysplesh", frame, at(Anchor::Center, 0, 0, 600, 200));
+    connection.companysplesh = &image(splash, splashSprite);
+    auto& connecting = node(w, "connectingpanel", frame, at(Anchor::Center, 0, 120, 700, 60));
+    connection.connectingpanel = &connecting;
+    loc.connectingtowifi = &label(w, "connectingtowifi", connecting, at(Anchor::Center, 0, 0, 700, 60),
+                                  "Connecting to wifi", text(36, true));
+    auto& bars = node(w, "Bars", frame, at(Anchor::Center, 0, 30, 96, 96));
+    image(bars, art::icon(art::Icon::Spinner, 128)).raycastTarget = false;
+    bars.addComponent<Spinner>();
+    connection.Bars = &bars;
+
+    // Switched on once loading is over.
+    auto& sound = w.createObject("soundbg");
+    auto& surf = sound.addComponent<dw::AudioSource>();
+    surf.clip = dw::Audio::clip("splash");
+    surf.loop = true;
+    surf.volume = 0.25f;
+    surf.playOnAwake = true;
+    sound.setActive(false);
+    connection.soundbg = &sound;
+    auto& tuning = w.createObject("optimization");
+    tuning.setActive(false);
+    connection.optimization = &tuning;
+
+    if (scene.backdrop) connection.activewhenspleshoff.push_back(scene.backdrop);
+    connection.waterscripton = scene.sea;
+    for (auto* offer : scene.offerPanels) connection.IAPPanlePack.push_back(offer);
+}
+
+} // namespace game
