@@ -1,14 +1,13 @@
 // One frame of the renderer at 1280x720: the sea, a raft, 100 floating items
 // and a full UI canvas, drawn off-screen. Skips when no GL context can be made.
-#include <benchmark/benchmark.h>
-
-#include <epoxy/gl.h>
-
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Showcase.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/DrawList.h"
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 namespace {
 

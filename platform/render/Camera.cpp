@@ -1,12 +1,12 @@
 #include "platform/render/Camera.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Display.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
+
+#include <algorithm>
 
 namespace dw {
 

@@ -6,11 +6,11 @@
 // Matrices follow the GL convention: the world-to-camera matrix looks down -Z
 // of camera space (our world is left-handed, so it flips Z), and the
 // projection maps the view frustum to clip space with the near plane in row 2.
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/render/Layers.h"
 #include "platform/render/RenderTarget.h"
+
+#include <vector>
 
 namespace dw {
 

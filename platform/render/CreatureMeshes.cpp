@@ -45,8 +45,8 @@ void fish(MeshBuilder& b) {
 }
 
 void shark(MeshBuilder& b) {
-    const Vec2 prof[] = {{0, -1.45f}, {0.12f, -1.25f}, {0.26f, -0.85f}, {0.4f, -0.3f},
-                         {0.45f, 0.3f}, {0.38f, 0.9f}, {0.22f, 1.3f}, {0, 1.5f}};
+    const Vec2 prof[] = {{0, -1.45f},   {0.12f, -1.25f}, {0.26f, -0.85f}, {0.4f, -0.3f},
+                         {0.45f, 0.3f}, {0.38f, 0.9f},   {0.22f, 1.3f},   {0, 1.5f}};
     std::size_t first = b.vertexCount();
     body(b, prof, 10, {0.85f, 0.95f});
     b.recolorSince(first, [](const Vec3&, const Vec3& n) {

@@ -4,9 +4,9 @@
 // plank, a fan of green leaves, an upright tuft of grass, a bent ridged sheet,
 // a crumpled striped cloth, a red jerrycan, a blue bottle, a silver tin with
 // an orange label and a white box with a red cross.
-#include <cmath>
-
 #include "platform/render/MeshKit.h"
+
+#include <cmath>
 
 namespace dw::meshkit {
 

@@ -1,10 +1,10 @@
 #include "platform/render/FxBatch.h"
 
-#include <algorithm>
-
 #include "platform/render/GlProgram.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -34,8 +34,8 @@ void FxBatch::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, c
     auto v = [](const Vec3& p, const Color& col, float u, float w) {
         return Vertex{{p.x, p.y, p.z}, {unorm(col.r), unorm(col.g), unorm(col.b), unorm(col.a)}, {u, w}};
     };
-    verts_.insert(verts_.end(), {v(a, ca, 0, 0), v(b, ca, 1, 0), v(c, cb, 1, 1), v(a, ca, 0, 0), v(c, cb, 1, 1),
-                                 v(d, cb, 0, 1)});
+    verts_.insert(verts_.end(),
+                  {v(a, ca, 0, 0), v(b, ca, 1, 0), v(c, cb, 1, 1), v(a, ca, 0, 0), v(c, cb, 1, 1), v(d, cb, 0, 1)});
 }
 
 void FxBatch::addLine(const LineRenderer& line, const Vec3& cameraPos) {
@@ -106,8 +106,10 @@ void FxBatch::draw(GlProgram& program) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts_.size() * sizeof(Vertex)), verts_.data(), GL_STREAM_DRAW);
     for (const auto& r : ranges_) {
         glUniform1f(program.uniform("uSoft"), r.soft ? 1.0f : 0.0f);
-        if (r.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-        else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (r.additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArrays(GL_TRIANGLES, r.first, r.count);
     }
     glBindVertexArray(0);

@@ -1,12 +1,11 @@
 #pragma once
 // The frame's particles and lines as camera-facing quads, built on the CPU and
 // streamed to one buffer per camera pass.
-#include <epoxy/gl.h>
+#include "platform/core/Math.h"
 
 #include <cstdint>
+#include <epoxy/gl.h>
 #include <vector>
-
-#include "platform/core/Math.h"
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #include "platform/render/GlProgram.h"
 
-#include <vector>
-
 #include "platform/core/Log.h"
+
+#include <vector>
 
 namespace dw {
 
@@ -32,9 +32,7 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-std::string GlProgram::versionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
-}
+std::string GlProgram::versionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
 
 bool GlProgram::build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody) {
     name_ = name;

@@ -3,7 +3,6 @@
 // and GLSL ES 3.00 share; only the #version line is picked at run time, from
 // the context we got (desktop GL 3.3 core or ES 3.0 on phones).
 #include <epoxy/gl.h>
-
 #include <string>
 #include <unordered_map>
 

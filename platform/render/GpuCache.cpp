@@ -1,9 +1,9 @@
 #include "platform/render/GpuCache.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "platform/core/Log.h"
 
 namespace dw {
 
@@ -18,8 +18,7 @@ static_assert(sizeof(Vertex) == 36);
 
 std::uint8_t unorm(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-template <class Map, class Free>
-void sweep(Map& map, Free free) {
+template <class Map, class Free> void sweep(Map& map, Free free) {
     for (auto it = map.begin(); it != map.end();) {
         if (it->second.owner.expired()) {
             free(it->second);

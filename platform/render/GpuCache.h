@@ -2,15 +2,14 @@
 // GPU copies of what the scene describes on the CPU: meshes, sprite pixels and
 // render targets. Keyed by the owner's address and checked through a weak
 // pointer, so a freed mesh never hands its buffers to a new one at the same address.
-#include <epoxy/gl.h>
-
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
-
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/ui/DrawList.h"
+
+#include <cstdint>
+#include <epoxy/gl.h>
+#include <memory>
+#include <unordered_map>
 
 namespace dw {
 

@@ -1,14 +1,14 @@
 #include "platform/render/IconStudio.h"
 
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/Shaders.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
-
-#include "platform/core/Log.h"
-#include "platform/render/GpuCache.h"
-#include "platform/core/Transform.h"
-#include "platform/render/Shaders.h"
 
 namespace dw {
 
@@ -54,9 +54,12 @@ bool IconStudio::paint(const MeshPtr& mesh, Sprite& sprite, GpuCache& cache) {
     float others = size.x + size.y + size.z - longest;
     Mat4 model(1.0f);
     if (longest > others * 1.6f) {
-        if (longest == size.y) model = glm::rotate(Mat4(1.0f), glm::radians(-45.0f), Vec3(0, 0, 1));
-        else if (longest == size.x) model = glm::rotate(Mat4(1.0f), glm::radians(30.0f), Vec3(0, 0, 1));
-        else model = glm::rotate(Mat4(1.0f), glm::radians(60.0f), Vec3(0, 1, 0));
+        if (longest == size.y)
+            model = glm::rotate(Mat4(1.0f), glm::radians(-45.0f), Vec3(0, 0, 1));
+        else if (longest == size.x)
+            model = glm::rotate(Mat4(1.0f), glm::radians(30.0f), Vec3(0, 0, 1));
+        else
+            model = glm::rotate(Mat4(1.0f), glm::radians(60.0f), Vec3(0, 1, 0));
     }
     model = model * glm::translate(Mat4(1.0f), -centre);
     float radius = std::max(glm::length(size) * 0.5f, 0.01f);

@@ -2,11 +2,11 @@
 // Renders an item mesh into a sprite: a three-quarter view under a fixed key
 // light, on a transparent background, drawn at twice the size and filtered
 // down, with a thin dark outline so the icon reads on any panel colour.
-#include <epoxy/gl.h>
-
 #include "platform/render/GlProgram.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/DrawList.h"
+
+#include <epoxy/gl.h>
 
 namespace dw {
 

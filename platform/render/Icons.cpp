@@ -1,10 +1,10 @@
 #include "platform/render/Icons.h"
 
+#include "platform/render/Meshes.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
-
-#include "platform/render/Meshes.h"
 
 namespace dw::Icons {
 

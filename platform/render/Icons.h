@@ -3,11 +3,11 @@
 // the debris. Every kind has one sprite for the whole run: in a headless run it
 // holds a plain placeholder; once a window's renderer is up it paints the real
 // picture into the same sprite (its version rises), so the UI needs no change.
-#include <functional>
-#include <string_view>
-
 #include "platform/render/Mesh.h"
 #include "platform/ui/DrawList.h"
+
+#include <functional>
+#include <string_view>
 
 namespace dw::Icons {
 

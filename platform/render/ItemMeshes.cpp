@@ -1,11 +1,11 @@
+#include "platform/core/Log.h"
+#include "platform/render/MeshKit.h"
+#include "platform/render/Meshes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
-
-#include "platform/core/Log.h"
-#include "platform/render/MeshKit.h"
-#include "platform/render/Meshes.h"
 
 namespace dw::Meshes {
 
@@ -22,24 +22,29 @@ void spearPlain(MeshBuilder& b) { meshkit::spear(b, false); }
 void spearFishing(MeshBuilder& b) { meshkit::spear(b, true); }
 
 const Kind kKinds[] = {
-    {"barrel", meshkit::barrel},     {"crate", meshkit::crate},           {"plank", meshkit::plank},
-    {"leaves", meshkit::leaves},     {"bush", meshkit::bush},             {"metal", meshkit::metal},
-    {"cloth", meshkit::cloth},       {"oil", meshkit::oilCan},            {"bottle", meshkit::bottle},
-    {"food", meshkit::foodCan},      {"medikit", meshkit::medikit},       {"rope", meshkit::ropeCoil},
-    {"wood", meshkit::woodStack},    {"nail", meshkit::nails},            {"raftpiece", meshkit::raftPiece},
-    {"woodenwall", meshkit::woodenWall}, {"hammer", meshkit::hammer},     {"spear", spearPlain},
-    {"fishingspear", spearFishing},  {"torch", meshkit::torch},           {"shell", meshkit::shell},
-    {"fish", meshkit::fish},
+    {"barrel", meshkit::barrel},       {"crate", meshkit::crate},
+    {"plank", meshkit::plank},         {"leaves", meshkit::leaves},
+    {"bush", meshkit::bush},           {"metal", meshkit::metal},
+    {"cloth", meshkit::cloth},         {"oil", meshkit::oilCan},
+    {"bottle", meshkit::bottle},       {"food", meshkit::foodCan},
+    {"medikit", meshkit::medikit},     {"rope", meshkit::ropeCoil},
+    {"wood", meshkit::woodStack},      {"nail", meshkit::nails},
+    {"raftpiece", meshkit::raftPiece}, {"woodenwall", meshkit::woodenWall},
+    {"hammer", meshkit::hammer},       {"spear", spearPlain},
+    {"fishingspear", spearFishing},    {"torch", meshkit::torch},
+    {"shell", meshkit::shell},         {"fish", meshkit::fish},
 };
 
 // Tags, counter names and template names as the scenes use them.
 const std::map<std::string, std::string, std::less<>>& aliases() {
     static const std::map<std::string, std::string, std::less<>> m = {
-        {"barrels", "barrel"},  {"barrel1", "barrel"},      {"crates", "crate"},         {"wood1", "plank"},
-        {"planks", "plank"},    {"leaf", "leaves"},         {"metalpiece", "metal"},     {"oilcan", "oil"},
-        {"waterbottle", "bottle"}, {"water", "bottle"},     {"foodcan", "food"},         {"medic", "medikit"},
-        {"toolkit", "medikit"}, {"grass", "rope"},          {"nails", "nail"},           {"hammar", "hammer"},
-        {"shells", "shell"},    {"woodenwalls", "woodenwall"}, {"raftpieces", "raftpiece"},
+        {"barrels", "barrel"},       {"barrel1", "barrel"}, {"crates", "crate"},
+        {"wood1", "plank"},          {"planks", "plank"},   {"leaf", "leaves"},
+        {"metalpiece", "metal"},     {"oilcan", "oil"},     {"waterbottle", "bottle"},
+        {"water", "bottle"},         {"foodcan", "food"},   {"medic", "medikit"},
+        {"toolkit", "medikit"},      {"grass", "rope"},     {"nails", "nail"},
+        {"hammar", "hammer"},        {"shells", "shell"},   {"woodenwalls", "woodenwall"},
+        {"raftpieces", "raftpiece"},
     };
     return m;
 }

@@ -9,7 +9,7 @@ class Light : public Component {
 public:
     Color color{1.0f, 0.96f, 0.88f};
     float intensity = 1;
-    bool shadows = true;        // when the quality level allows them
+    bool shadows = true;         // when the quality level allows them
     float shadowStrength = 0.6f; // 0: no darkening, 1: black shadows
 
     Vec3 direction() const { return transform().forward(); }

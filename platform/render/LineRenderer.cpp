@@ -1,9 +1,9 @@
 #include "platform/render/LineRenderer.h"
 
-#include <string>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+
+#include <string>
 
 namespace dw {
 

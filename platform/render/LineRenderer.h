@@ -1,9 +1,9 @@
 #pragma once
 // A line through two or more points, drawn as a flat ribbon that turns to face
 // the camera: the hook's rope, the fishing line.
-#include <vector>
-
 #include "platform/core/Component.h"
+
+#include <vector>
 
 namespace dw {
 

@@ -2,14 +2,14 @@
 // How a mesh is shaded: which shader, a tint, textures in named slots and the
 // main texture's offset and scale. Materials are shared between renderers; a
 // renderer's own copy is made when code asks for MeshRenderer::material().
+#include "platform/core/Math.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/DrawList.h"
+
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/core/Math.h"
-#include "platform/render/RenderTarget.h"
-#include "platform/ui/DrawList.h"
 
 namespace dw {
 
@@ -57,9 +57,9 @@ private:
 using MaterialPtr = std::shared_ptr<Material>;
 
 namespace Materials {
-MaterialPtr lit();   // the shared default: vertex colours, lit
+MaterialPtr lit(); // the shared default: vertex colours, lit
 MaterialPtr unlit();
-MaterialPtr sea();   // a fresh sea material (each sea surface has its own)
+MaterialPtr sea(); // a fresh sea material (each sea surface has its own)
 } // namespace Materials
 
 } // namespace dw

@@ -2,12 +2,12 @@
 // Triangle meshes made in code. Vertex-coloured, flat-shaded by default (every
 // triangle owns its three vertices) for the low-poly look; the GPU copy is the
 // renderer's business and follows `version()`.
+#include "platform/core/Math.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/core/Math.h"
 
 namespace dw {
 

@@ -67,13 +67,17 @@ void MeshBuilder::emit(const Vec3& a, const Vec3& b, const Vec3& c) {
 
 void MeshBuilder::triangle(const Vec3& a, const Vec3& b, const Vec3& c) {
     // A mirroring transform turns the winding inside out; keep the outside out.
-    if (glm::determinant(Mat4(stack_.back())) < 0) emit(apply(a), apply(c), apply(b));
-    else emit(apply(a), apply(b), apply(c));
+    if (glm::determinant(Mat4(stack_.back())) < 0)
+        emit(apply(a), apply(c), apply(b));
+    else
+        emit(apply(a), apply(b), apply(c));
 }
 
 void MeshBuilder::triangleFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward) {
-    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) triangle(a, c, b);
-    else triangle(a, b, c);
+    if (glm::dot(glm::cross(b - a, c - a), outward) < 0)
+        triangle(a, c, b);
+    else
+        triangle(a, b, c);
 }
 
 void MeshBuilder::quadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward) {
@@ -198,7 +202,8 @@ void MeshBuilder::grid(float sizeX, float sizeZ, int cellsX, int cellsZ) {
             mesh_->positions.push_back(apply(Vec3((u - 0.5f) * sizeX, 0, (v - 0.5f) * sizeZ)));
             mesh_->normals.push_back(up);
             mesh_->colors.push_back(color_);
-            if (mesh_->uvs.size() < mesh_->positions.size() - 1) mesh_->uvs.resize(mesh_->positions.size() - 1, Vec2(0));
+            if (mesh_->uvs.size() < mesh_->positions.size() - 1)
+                mesh_->uvs.resize(mesh_->positions.size() - 1, Vec2(0));
             mesh_->uvs.push_back({u, v});
         }
     auto idx = [&](int x, int z) { return base + std::uint32_t(z * (cellsX + 1) + x); };

@@ -3,12 +3,12 @@
 // Shapes go through a transform stack, so a barrel is "a lathe, then hoops
 // moved up a little". The outward side of a triangle (a, b, c) is where
 // cross(b - a, c - a) points; the renderer treats that side as the front.
+#include "platform/render/Mesh.h"
+
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "platform/render/Mesh.h"
 
 namespace dw {
 
@@ -32,14 +32,14 @@ public:
     // Same, with the vertex order swapped if needed so the face points along `outward`.
     void triangleFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward);
     void quadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& outward);
-    void box(const Vec3& size);                              // centred on the origin
+    void box(const Vec3& size); // centred on the origin
     // A surface of revolution about Y: profile points (radius, height) from the
     // bottom up; an end with radius 0 closes in a point, otherwise with a flat cap.
     void lathe(std::span<const Vec2> profile, int segments);
     void cylinder(float radius, float height, int segments); // centred, along Y
     void cone(float radius, float height, int segments);     // base at -h/2, tip at +h/2
     void sphere(float radius, int rings, int segments);
-    void capsule(float radius, float height, int segments);  // total height, along Y
+    void capsule(float radius, float height, int segments);                  // total height, along Y
     void torus(float ringRadius, float tubeRadius, int segments, int sides); // in the XZ plane
     // A convex outline in the XY plane, extruded along Z by `thickness` (centred).
     void prism(std::span<const Vec2> outline, float thickness);

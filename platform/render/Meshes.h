@@ -1,11 +1,11 @@
 #pragma once
 // The game's meshes, all made in code (there are no model files). Primitives
 // come new on every call; the game's own meshes are built once and shared.
+#include "platform/render/Mesh.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/render/Mesh.h"
 
 namespace dw::Meshes {
 
@@ -25,11 +25,11 @@ bool isKnownItem(std::string_view kind);
 const std::vector<std::string>& itemKinds();
 
 // --- the raft, the hook and the animals
-MeshPtr raftPlank();  // one board, 2 m long
-MeshPtr raftFloor();  // a 2 x 2 m floor tile of boards on two beams
-MeshPtr raftWall();   // a 2 m wide, 1.2 m high wall of upright boards
-MeshPtr raftFence();  // a low rail fence, 2 m wide
-MeshPtr raftRoof();   // a sloped roof panel, 2 x 2 m
+MeshPtr raftPlank(); // one board, 2 m long
+MeshPtr raftFloor(); // a 2 x 2 m floor tile of boards on two beams
+MeshPtr raftWall();  // a 2 m wide, 1.2 m high wall of upright boards
+MeshPtr raftFence(); // a low rail fence, 2 m wide
+MeshPtr raftRoof();  // a sloped roof panel, 2 x 2 m
 MeshPtr hook();
 MeshPtr fish();
 MeshPtr shark();

@@ -1,22 +1,22 @@
 #include "platform/render/ParticleSystem.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/render/Quality.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dw {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
-    : Component(o), maxParticles(o.maxParticles), duration(o.duration), looping(o.looping),
-      playOnAwake(o.playOnAwake), emissionRate(o.emissionRate), bursts(o.bursts), lifetimeMin(o.lifetimeMin),
-      lifetimeMax(o.lifetimeMax), speedMin(o.speedMin), speedMax(o.speedMax), sizeMin(o.sizeMin),
-      sizeMax(o.sizeMax), sizeAtEnd(o.sizeAtEnd), startColor(o.startColor), endColor(o.endColor),
-      gravity(o.gravity), shape(o.shape), coneAngle(o.coneAngle), radius(o.radius), additive(o.additive), worldSpace(o.worldSpace),
-      unscaledTime(o.unscaledTime), randomSeed(o.randomSeed) {}
+    : Component(o), maxParticles(o.maxParticles), duration(o.duration), looping(o.looping), playOnAwake(o.playOnAwake),
+      emissionRate(o.emissionRate), bursts(o.bursts), lifetimeMin(o.lifetimeMin), lifetimeMax(o.lifetimeMax),
+      speedMin(o.speedMin), speedMax(o.speedMax), sizeMin(o.sizeMin), sizeMax(o.sizeMax), sizeAtEnd(o.sizeAtEnd),
+      startColor(o.startColor), endColor(o.endColor), gravity(o.gravity), shape(o.shape), coneAngle(o.coneAngle),
+      radius(o.radius), additive(o.additive), worldSpace(o.worldSpace), unscaledTime(o.unscaledTime),
+      randomSeed(o.randomSeed) {}
 
 int ParticleSystem::effectiveMaxParticles() const {
     if (maxParticles <= 0) return 0;
@@ -60,7 +60,8 @@ void ParticleSystem::spawn() {
         dir = {r * std::cos(a), z, r * std::sin(a)};
     } else {
         float cosMax = std::cos(glm::radians(std::clamp(coneAngle, 0.0f, 180.0f)));
-        float y = 1 - random01() * (1 - cosMax), a = random01() * 2 * math::pi, r = std::sqrt(std::max(0.0f, 1 - y * y));
+        float y = 1 - random01() * (1 - cosMax), a = random01() * 2 * math::pi,
+              r = std::sqrt(std::max(0.0f, 1 - y * y));
         dir = {r * std::cos(a), y, r * std::sin(a)};
     }
     Vec3 local = dir * (radius * random01());

@@ -2,10 +2,10 @@
 // Billboard particles: fireworks, splashes, the craft sparkle. The simulation
 // runs in update(), so a headless run sees the same counts and timings as the
 // window; the renderer only draws what is there.
+#include "platform/core/Component.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/core/Component.h"
 
 namespace dw {
 
@@ -27,8 +27,8 @@ public:
     ParticleSystem(const ParticleSystem& o); // a clone starts with no particles and its own random stream
 
     // --- emission
-    int maxParticles = 100;  // at most this many alive (scaled by the quality's particle budget)
-    float duration = 2;      // seconds per cycle
+    int maxParticles = 100; // at most this many alive (scaled by the quality's particle budget)
+    float duration = 2;     // seconds per cycle
     bool looping = true;
     bool playOnAwake = true; // plays whenever the component becomes enabled
     float emissionRate = 10; // particles per second while playing
@@ -45,9 +45,9 @@ public:
     Shape shape = Shape::Cone;
     float coneAngle = 25; // degrees from the axis
     float radius = 0.1f;
-    bool additive = false;      // glows (fireworks, sparks) instead of covering
-    bool worldSpace = true;     // particles stay where they were born when the object moves
-    bool unscaledTime = false;  // runs on while the game clock is stopped
+    bool additive = false;        // glows (fireworks, sparks) instead of covering
+    bool worldSpace = true;       // particles stay where they were born when the object moves
+    bool unscaledTime = false;    // runs on while the game clock is stopped
     std::uint32_t randomSeed = 0; // 0: from the run's seed and the object
 
     void play();

@@ -1,9 +1,9 @@
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/Meshes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/Meshes.h"
 
 namespace dw::Meshes {
 

@@ -7,15 +7,15 @@
 
 namespace dw::Quality {
 
-int levelCount();                 // 6
+int levelCount(); // 6
 std::string levelName(int level);
 int level();
-void setLevel(int level);         // out of range: logged, clamped
+void setLevel(int level); // out of range: logged, clamped
 
-bool shadows();                   // the level's choice unless set since
+bool shadows(); // the level's choice unless set since
 void setShadows(bool on);
-int shadowMapSize();              // pixels per side
-float shadowDistance();           // metres from the camera that get shadows
+int shadowMapSize();    // pixels per side
+float shadowDistance(); // metres from the camera that get shadows
 int pixelLightCount();
 void setPixelLightCount(int count);
 // Scales every particle system's maximum count (1 at the top levels).

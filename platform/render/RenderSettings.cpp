@@ -1,9 +1,9 @@
 #include "platform/render/RenderSettings.h"
 
+#include "platform/core/Log.h"
+
 #include <cmath>
 #include <string>
-
-#include "platform/core/Log.h"
 
 namespace dw {
 

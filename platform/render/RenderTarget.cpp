@@ -1,8 +1,8 @@
 #include "platform/render/RenderTarget.h"
 
-#include <algorithm>
-
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 namespace dw {
 

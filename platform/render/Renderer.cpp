@@ -69,7 +69,8 @@ bool Renderer::makeFrameBuffer(int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) log("the frame buffer of " + std::to_string(width_) + "x" + std::to_string(height_) + " could not be made");
+    if (!ok)
+        log("the frame buffer of " + std::to_string(width_) + "x" + std::to_string(height_) + " could not be made");
     return ok;
 }
 

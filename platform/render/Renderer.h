@@ -3,14 +3,13 @@
 // then shows: render-target cameras, the screen cameras by depth, then the UI.
 // Keeping the frame off-screen lets a screenshot read the last frame at any
 // time, with or without a display. Needs a current GL context.
-#include <epoxy/gl.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "platform/render/IconStudio.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UIRenderer.h"
+
+#include <cstdint>
+#include <epoxy/gl.h>
+#include <vector>
 
 namespace dw {
 

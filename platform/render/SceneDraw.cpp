@@ -1,7 +1,6 @@
 // The draw passes of SceneRenderer: sky, meshes, the sea, lines and particles.
-#include <cmath>
-
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Layers.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -9,7 +8,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SeaSurface.h"
-#include "platform/core/Time.h"
+
+#include <cmath>
 
 namespace dw {
 
@@ -64,7 +64,8 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
         glUniform1f(lit_.uniform("uReceiveShadows"), r->receiveShadows ? 1.0f : 0.0f);
         MaterialTexture tex = mat->texture("_MainTex");
         GLuint texId = 0;
-        if (tex.sprite) texId = cache_.texture(tex.sprite);
+        if (tex.sprite)
+            texId = cache_.texture(tex.sprite);
         else if (tex.target)
             if (const auto* t = cache_.target(tex.target)) texId = t->color;
         glUniform1f(lit_.uniform("uHasTexture"), texId ? 1.0f : 0.0f);
@@ -73,8 +74,10 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
             glUniform4f(lit_.uniform("uTexST"), mat->mainTextureScale.x, mat->mainTextureScale.y,
                         mat->mainTextureOffset.x, mat->mainTextureOffset.y);
         }
-        if (mat->doubleSided) glDisable(GL_CULL_FACE);
-        else glEnable(GL_CULL_FACE);
+        if (mat->doubleSided)
+            glDisable(GL_CULL_FACE);
+        else
+            glEnable(GL_CULL_FACE);
         glBindVertexArray(buf->vao);
         glDrawElements(GL_TRIANGLES, buf->indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;

@@ -1,7 +1,5 @@
 #include "platform/render/SceneRenderer.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -15,6 +13,8 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
 #include "platform/render/Shaders.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -234,8 +234,11 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
         glClearColor(bg.r, bg.g, bg.b, bg.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-    case CameraClear::DepthOnly: glClear(GL_DEPTH_BUFFER_BIT); break;
-    case CameraClear::Nothing: break;
+    case CameraClear::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClear::Nothing:
+        break;
     }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());

@@ -1,15 +1,14 @@
 #pragma once
 // Draws the 3D scene for one camera at a time: sky, meshes, the sea, lines and
 // particles, with the sun's shadow map made once a frame. Needs a GL context.
-#include <epoxy/gl.h>
-
-#include <cstdint>
-#include <vector>
-
 #include "platform/render/FxBatch.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuCache.h"
 #include "platform/render/ShadowMap.h"
+
+#include <cstdint>
+#include <epoxy/gl.h>
+#include <vector>
 
 namespace dw {
 

@@ -1,12 +1,12 @@
 #include "platform/render/SeaSurface.h"
 
-#include <cmath>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Layers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
+
+#include <cmath>
 
 namespace dw {
 

@@ -1,8 +1,8 @@
 #include "platform/render/ShadowMap.h"
 
-#include <cmath>
-
 #include "platform/core/Log.h"
+
+#include <cmath>
 
 namespace dw {
 
@@ -48,8 +48,8 @@ bool ShadowMap::prepare(int size, const Vec3& focus, const Vec3& lightDirection,
     float texel = 2 * distance / float(size);
     Vec4 c = view * Vec4(focus, 1);
     Vec3 snapped(std::floor(c.x / texel) * texel, std::floor(c.y / texel) * texel, c.z);
-    Mat4 proj = glm::ortho(snapped.x - distance, snapped.x + distance, snapped.y - distance, snapped.y + distance,
-                           0.1f, range);
+    Mat4 proj =
+        glm::ortho(snapped.x - distance, snapped.x + distance, snapped.y - distance, snapped.y + distance, 0.1f, range);
     viewProj_ = proj * view;
     return true;
 }

@@ -2,9 +2,9 @@
 // The sun's shadow map: a depth texture seen from the light, covering the
 // quality's shadow distance around the camera. Always allocated (1x1 when
 // shadows are off), so the shaders' shadow sampler is never unbound.
-#include <epoxy/gl.h>
-
 #include "platform/core/Math.h"
+
+#include <epoxy/gl.h>
 
 namespace dw {
 

@@ -1,7 +1,5 @@
 #include "platform/render/Showcase.h"
 
-#include <cmath>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -10,6 +8,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
+
+#include <cmath>
 
 namespace dw {
 

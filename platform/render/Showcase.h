@@ -2,9 +2,9 @@
 // A small scene of the game's look, shared by the rendering tests, the
 // benchmark and look development: the sea, a raft, debris of every kind
 // floating in front of the player's eye, the sun, a rope to the hook and a splash.
-#include <vector>
-
 #include "platform/core/World.h"
+
+#include <vector>
 
 namespace dw {
 

@@ -1,10 +1,10 @@
 #include "platform/render/UIRenderer.h"
 
-#include <vector>
-
 #include "platform/core/Log.h"
 #include "platform/render/GpuCache.h"
 #include "platform/render/Shaders.h"
+
+#include <vector>
 
 namespace dw {
 
@@ -117,8 +117,10 @@ void UIRenderer::drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
     for (const auto& o : list.overlays) {
         if (o.color.a <= 0) continue;
-        const UIVertex quad[] = {{{0, 0}, {0, 0}, o.color}, {{c.x, 0}, {1, 0}, o.color},
-                                 {{c.x, c.y}, {1, 1}, o.color}, {{0, c.y}, {0, 1}, o.color}};
+        const UIVertex quad[] = {{{0, 0}, {0, 0}, o.color},
+                                 {{c.x, 0}, {1, 0}, o.color},
+                                 {{c.x, c.y}, {1, 1}, o.color},
+                                 {{0, c.y}, {0, 1}, o.color}};
         glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
         GLuint t = o.sprite ? cache.texture(o.sprite) : 0;
         if (t) glBindTexture(GL_TEXTURE_2D, t);

@@ -2,12 +2,11 @@
 // Draws the UI's draw list over the 3D picture: its triangles in order, the
 // glyph atlas as an 8-bit coverage texture, sprites as RGBA textures (uploaded
 // again when their version rises), then the full-screen overlays last.
-#include <epoxy/gl.h>
-
-#include <cstdint>
-
 #include "platform/render/GlProgram.h"
 #include "platform/ui/DrawList.h"
+
+#include <cstdint>
+#include <epoxy/gl.h>
 
 namespace dw {
 

@@ -1,15 +1,14 @@
 #include "platform/render/WindowBackend.h"
 
-#include <SDL2/SDL.h>
-#include <epoxy/gl.h>
-
-#include <cstdlib>
-
 #include "platform/core/Log.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/PngFile.h"
 #include "platform/ui/UISystem.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <epoxy/gl.h>
 
 namespace dw {
 

@@ -7,11 +7,11 @@
 // With no display at all (DISPLAY and WAYLAND_DISPLAY unset, no SDL_VIDEODRIVER
 // chosen) it uses SDL's "offscreen" driver over EGL, so screenshots and
 // rendering tests work on a bare server; `xvfb-run -a` works as well.
+#include "platform/core/World.h"
+
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/core/World.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -28,9 +28,9 @@ public:
         int height = 720;
         bool fullscreen = false;
         bool resizable = true;
-        bool hidden = false;   // no window on screen (tests, benchmarks)
+        bool hidden = false; // no window on screen (tests, benchmarks)
         bool vsync = true;
-        bool gles = false;     // ask for OpenGL ES 3.0 first, as a phone does
+        bool gles = false; // ask for OpenGL ES 3.0 first, as a phone does
         std::string title = "Driftwood";
     };
 

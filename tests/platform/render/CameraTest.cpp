@@ -1,12 +1,13 @@
 // Cameras work headless: the hand pickup casts its ray from the main camera
 // and the water's reflection does its matrix sums with no GPU at all.
-#include <gtest/gtest.h>
+#include "platform/render/Camera.h"
 
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 

@@ -1,6 +1,4 @@
 // Materials, renderers, lines, the sea and the icons without a GPU.
-#include <gtest/gtest.h>
-
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Icons.h"
@@ -9,6 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
 #include "platform/render/SeaSurface.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 

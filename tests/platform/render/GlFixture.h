@@ -1,13 +1,6 @@
 #pragma once
 // One hidden window for a whole test suite, made with SDL's offscreen driver
 // when there is no display. Tests skip, saying why, when no GL context can be made.
-#include <gtest/gtest.h>
-
-#include <epoxy/gl.h>
-
-#include <memory>
-#include <vector>
-
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Graphics.h"
@@ -15,6 +8,15 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowBackend.h"
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace dw::test {
 
@@ -35,8 +37,7 @@ struct Picture {
     }
 };
 
-template <int W = 640, int H = 360, bool Gles = false>
-class GlSuite : public ::testing::Test {
+template <int W = 640, int H = 360, bool Gles = false> class GlSuite : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         WindowBackend::Options o;
@@ -46,6 +47,11 @@ protected:
         o.vsync = false;
         o.gles = Gles;
         backend_ = std::make_unique<WindowBackend>(o);
+#if defined(__SANITIZE_ADDRESS__)
+        // Mesa's EGL and its shader compiler keep one-time allocations for the
+        // life of the process; they are the driver's, not ours.
+        __lsan::ScopedDisabler driverAllocations;
+#endif
         if (!backend_->open()) backend_.reset();
     }
     static void TearDownTestSuite() { backend_.reset(); }
@@ -55,7 +61,8 @@ protected:
             GTEST_SKIP() << "no OpenGL context could be made (no display, and SDL's offscreen EGL driver failed); "
                             "try xvfb-run -a";
         backend_->makeCurrent();
-        while (glGetError() != GL_NO_ERROR) {}
+        while (glGetError() != GL_NO_ERROR) {
+        }
         RenderSettings::reset();
         Quality::reset();
         Graphics::setInvertCulling(false);
@@ -79,7 +86,8 @@ protected:
     }
     static GLenum glError() {
         GLenum first = glGetError();
-        while (glGetError() != GL_NO_ERROR) {}
+        while (glGetError() != GL_NO_ERROR) {
+        }
         return first;
     }
 

@@ -1,16 +1,16 @@
 // Every mesh the game builds must be a closed, outward-facing solid (or, for
 // the flat ones, face up): an inside-out part shows as a hole in the light, a
 // gap as a see-through crack, and both break the shadow map.
-#include <gtest/gtest.h>
+#include "platform/render/MeshBuilder.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Meshes.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <numeric>
 #include <tuple>
-
-#include "platform/core/Log.h"
-#include "platform/render/MeshBuilder.h"
-#include "platform/render/Meshes.h"
 
 using namespace dw;
 
@@ -79,7 +79,10 @@ struct SolidCase {
 
 std::vector<SolidCase> solidCases() {
     std::vector<SolidCase> cases = {
-        {"box", [] { return Meshes::box({1, 2, 3}); }},
+        {"box",
+         [] {
+             return Meshes::box({1, 2, 3});
+         }},
         {"cylinder", [] { return Meshes::cylinder(0.5f, 2, 9); }},
         {"sphere", [] { return Meshes::sphere(0.7f, 5, 8); }},
         {"capsule", [] { return Meshes::capsule(0.4f, 2, 8); }},
@@ -133,7 +136,8 @@ TEST(ConvexPrimitives, EveryFaceLooksAwayFromTheMiddle) {
     for (MeshPtr m : {Meshes::box(Vec3(1)), Meshes::cylinder(), Meshes::sphere(), Meshes::capsule()}) {
         Vec3 mid = m->bounds().center();
         for (std::size_t t = 0; t < m->indices.size(); t += 3) {
-            Vec3 c = (m->positions[m->indices[t]] + m->positions[m->indices[t + 1]] + m->positions[m->indices[t + 2]]) / 3.0f;
+            Vec3 c = (m->positions[m->indices[t]] + m->positions[m->indices[t + 1]] + m->positions[m->indices[t + 2]]) /
+                     3.0f;
             EXPECT_GT(glm::dot(m->normals[m->indices[t]], c - mid), 0.0f) << m->name() << " triangle " << t / 3;
         }
     }
@@ -186,10 +190,14 @@ TEST(ItemMeshes, TagsCounterNamesAndCloneNamesShareOneMesh) {
         const char* kind;
     };
     const Case cases[] = {
-        {"barrels", "barrel"}, {"barrel_1(Clone)", "barrel"}, {"crates", "crate"},      {"Wood1", "plank"},
-        {"Leaves", "leaves"},  {"metal piece", "metal"},      {"medikit", "medikit"},   {"medic", "medikit"},
-        {"Hammar", "hammer"},  {"grass", "rope"},             {"Fish", "fish"},         {"FishingSpear", "fishingspear"},
-        {"oil", "oil"},        {"bottle", "bottle"},          {"food", "food"},         {"Shells", "shell"},
+        {"barrels", "barrel"},  {"barrel_1(Clone)", "barrel"},
+        {"crates", "crate"},    {"Wood1", "plank"},
+        {"Leaves", "leaves"},   {"metal piece", "metal"},
+        {"medikit", "medikit"}, {"medic", "medikit"},
+        {"Hammar", "hammer"},   {"grass", "rope"},
+        {"Fish", "fish"},       {"FishingSpear", "fishingspear"},
+        {"oil", "oil"},         {"bottle", "bottle"},
+        {"food", "food"},       {"Shells", "shell"},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(Meshes::isKnownItem(c.asked)) << c.asked;

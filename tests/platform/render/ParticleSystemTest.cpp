@@ -1,11 +1,12 @@
 // Particles are simulated in the frame tick, so these run headless: what a
 // player would see (how many, for how long) without a GPU.
-#include <gtest/gtest.h>
+#include "platform/render/ParticleSystem.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
+
+#include <gtest/gtest.h>
 
 using namespace dw;
 

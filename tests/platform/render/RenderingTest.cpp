@@ -1,9 +1,4 @@
 // Frames drawn by the real renderer, read back and looked at.
-#include "tests/platform/render/GlFixture.h"
-
-#include <cstdio>
-#include <filesystem>
-
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -11,7 +6,10 @@
 #include "platform/render/SeaSurface.h"
 #include "platform/render/Showcase.h"
 #include "platform/ui/PngFile.h"
+#include "tests/platform/render/GlFixture.h"
 
+#include <cstdio>
+#include <filesystem>
 
 using namespace dw;
 using namespace dw::test;

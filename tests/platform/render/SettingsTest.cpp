@@ -1,13 +1,12 @@
 // The global look and the quality presets: what the device tuning and the
 // underwater fog change at run time, and how bad values are refused.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-
 #include "platform/core/Log.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 using namespace dw;
 

@@ -1,10 +1,9 @@
 // The UI's draw list over the 3D picture, and the item icons painted from the
 // meshes once a window is up.
-#include "tests/platform/render/GlFixture.h"
-
 #include "platform/render/Camera.h"
 #include "platform/render/Icons.h"
 #include "platform/ui/DrawList.h"
+#include "tests/platform/render/GlFixture.h"
 
 using namespace dw;
 using namespace dw::test;
