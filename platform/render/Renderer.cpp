@@ -6,6 +6,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Icons.h"
+#include "platform/render/Meshes.h"
 #include "platform/ui/DrawList.h"
 
 namespace dw {
@@ -41,6 +42,8 @@ bool Renderer::init(int width, int height) {
             glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
             return ok;
         });
+    // Every item's icon now, at start-up, so opening the inventory never stalls a frame.
+    for (const auto& kind : Meshes::itemKinds()) Icons::get(kind);
     return true;
 }
 
