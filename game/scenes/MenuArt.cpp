@@ -221,7 +221,7 @@ static dw::SpritePtr paintIcon(Icon which, int size) {
     case Icon::Chest:
     case Icon::ChestOpen: {
         bool open = which == Icon::ChestOpen;
-        if (open) p.fill(circle(P(64, 60), 56 * s), Color(1, 0.95f, 0.6f, 0.45f));
+        if (open) p.fill(circle(P(64, 60), 56 * s), Color(1, 0.82f, 0.3f, 0.55f));
         p.fill(rect(14 * s, 58 * s, 100 * s, 56 * s, 8 * s), wood);
         p.fill(rect(14 * s, 58 * s, 100 * s, 10 * s, 4 * s), darkWood);
         if (open)
