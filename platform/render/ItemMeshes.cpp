@@ -38,12 +38,23 @@ const Kind kKinds[] = {
 // Tags, counter names and template names as the scenes use them.
 const std::map<std::string, std::string, std::less<>>& aliases() {
     static const std::map<std::string, std::string, std::less<>> m = {
-        {"barrels", "barrel"},       {"barrel1", "barrel"}, {"crates", "crate"},
-        {"wood1", "plank"},          {"planks", "plank"},   {"leaf", "leaves"},
-        {"metalpiece", "metal"},     {"oilcan", "oil"},     {"waterbottle", "bottle"},
-        {"water", "bottle"},         {"foodcan", "food"},   {"medic", "medikit"},
-        {"toolkit", "medikit"},      {"grass", "rope"},     {"nails", "nail"},
-        {"hammar", "hammer"},        {"shells", "shell"},   {"woodenwalls", "woodenwall"},
+        {"barrels", "barrel"},
+        {"barrel1", "barrel"},
+        {"crates", "crate"},
+        {"wood1", "plank"},
+        {"planks", "plank"},
+        {"leaf", "leaves"},
+        {"metalpiece", "metal"},
+        {"oilcan", "oil"},
+        {"waterbottle", "bottle"},
+        {"foodcan", "food"},
+        {"medic", "medikit"},
+        {"toolkit", "medikit"},
+        {"grass", "rope"},
+        {"nails", "nail"},
+        {"hammar", "hammer"},
+        {"shells", "shell"},
+        {"woodenwalls", "woodenwall"},
         {"raftpieces", "raftpiece"},
     };
     return m;

@@ -18,13 +18,12 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
-bool requestContext(bool gles) {
+void requestContext(bool gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    return true;
 }
 } // namespace
 
@@ -34,9 +33,15 @@ WindowBackend::~WindowBackend() { close(); }
 
 bool WindowBackend::open() {
     if (window_) return true;
-    if (!envSet("SDL_VIDEODRIVER") && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
+    bool chosen = envSet("SDL_VIDEODRIVER");
+    if (!chosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started && !chosen) {
+        // A display that is set but gone (a closed X session): draw off-screen instead.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
         log(std::string("no window: SDL video does not start (") + SDL_GetError() + ")");
         return false;
     }
