@@ -178,6 +178,38 @@ TEST_F(PhysicsTest, ColliderParentedUnderABodyMovesWithItAndStaysWhenLetGo) {
     EXPECT_TRUE(dw::Physics::checkSphere(piece.transform().position(), 0.1f)) << "it is still solid where it was left";
 }
 
+class CopyTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+// Debris comes from inactive templates; a live object may be copied too.
+TEST_P(CopyTest, EveryCopyIsABodyOfItsOwn) {
+    const bool liveOriginal = GetParam();
+    auto& crate = object("crates", Vec3(0));
+    crate.setActive(liveOriginal);
+    body(crate);
+    box(crate, Vec3(1));
+    step();
+    auto& first = world.instantiate(crate, Vec3(0, 10, 0), dw::Quat(1, 0, 0, 0));
+    auto& second = world.instantiate(crate, Vec3(5, 10, 0), dw::Quat(1, 0, 0, 0));
+    first.setActive(true);
+    second.setActive(true);
+    second.getComponent<dw::Rigidbody>()->setUseGravity(true);
+    auto* b = second.getComponent<dw::BoxCollider>();
+    EXPECT_NE(crate.getComponent<dw::BoxCollider>()->serial(), b->serial());
+    step(10);
+    EXPECT_EQ(crate.transform().position(), Vec3(0));
+    EXPECT_EQ(first.transform().position().y, 10.0f);
+    EXPECT_LT(second.transform().position().y, 9.9f);
+    world.destroy(first);
+    step();
+    dw::RaycastHit hit;
+    ASSERT_TRUE(dw::Physics::raycast(second.transform().position() + Vec3(0, 5, 0), Vec3(0, -1, 0), 10, hit));
+    EXPECT_EQ(hit.collider.get(), b);
+    EXPECT_EQ(dw::Physics::raycast(Vec3(0, 5, 0), Vec3(0, -1, 0), 10, hit), liveOriginal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Originals, CopyTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "LiveObject" : "InactiveTemplate"; });
+
 TEST_F(PhysicsTest, BadBodySettingsAreLoggedAndKept) {
     auto& o = ball("barrel", Vec3(0));
     auto& rb = *o.getComponent<dw::Rigidbody>();
