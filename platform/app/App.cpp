@@ -100,7 +100,8 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     seedRandom(cl.seed);
     if (game.registerScenes) game.registerScenes();
     bool wantWindow = !cl.headless;
-    if (wantWindow && !displayAvailable() && !cl.screenshot) {
+    // Screenshots and windowed scenarios can still render offscreen with no display.
+    if (wantWindow && !displayAvailable() && !cl.screenshot && !cl.script) {
         std::cerr << "There is no display here, so the game cannot open its window; use --headless "
                      "(with --frames N, --seconds S or --script FILE) instead.\n";
         shutdownEngine();
