@@ -9,29 +9,54 @@
 namespace game {
 
 namespace {
-// Every drifting item asks for the same six lists each frame; they are
-// gathered once per frame and shared.
-struct TagLists {
-    const dw::World* world = nullptr;
-    std::uint64_t frame = ~std::uint64_t(0);
-    std::vector<dw::Ref<dw::GameObject>> lists[6];
-};
 constexpr std::string_view ignoredTags[6] = {"Grass", "Rope", "barrel", "wood", "Stone", "Fish"};
 
-const TagLists& currentLists() {
-    static TagLists cache;
-    dw::World& w = dw::World::current();
-    if (cache.world != &w || cache.frame != w.frameCount()) {
-        cache.world = &w;
-        cache.frame = w.frameCount();
-        for (auto& l : cache.lists) l.clear();
-        for (const auto& o : w.objects()) {
-            if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-            for (int i = 0; i < 6; ++i)
-                if (o->tag() == ignoredTags[i]) cache.lists[i].emplace_back(o.get());
+// Every drifting item asks for the same six lists each frame, so they are
+// gathered once per frame (with each object's collider) and shared. The lists
+// belong to the world and are stale from the start of every frame.
+class DriftLists : public dw::System {
+public:
+    struct Entry {
+        dw::GameObject* object;
+        dw::Collider* collider; // may be null
+    };
+    void beginFrame() override { fresh_ = false; }
+    void sceneUnloading() override { fresh_ = false; }
+
+    const std::vector<Entry>* lists(const dw::World& w) {
+        if (!fresh_) {
+            for (auto& l : lists_) l.clear();
+            std::vector<std::uint64_t> serials;
+            for (const auto& o : w.objects()) {
+                if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+                for (int i = 0; i < 6; ++i)
+                    if (o->tag() == ignoredTags[i]) {
+                        auto* c = o->getComponent<dw::Collider>();
+                        lists_[i].push_back({o.get(), c});
+                        if (c) serials.push_back(c->serial());
+                    }
+            }
+            if (serials != serials_) {
+                serials_ = std::move(serials);
+                ++version_;
+            }
+            fresh_ = true;
         }
+        return lists_;
     }
-    return cache;
+    // Rises whenever the listed colliders change.
+    std::uint64_t version() const { return version_; }
+
+private:
+    bool fresh_ = false;
+    std::vector<Entry> lists_[6];
+    std::vector<std::uint64_t> serials_;
+    std::uint64_t version_ = 0;
+};
+
+DriftLists& driftLists(dw::World& w) {
+    if (auto* s = w.system<DriftLists>()) return *s;
+    return w.addSystem<DriftLists>();
 }
 } // namespace
 
@@ -53,20 +78,24 @@ void collisionobjectignore::update() {
 }
 
 void collisionobjectignore::ignoreListed() {
-    const TagLists& found = currentLists();
+    dw::World& w = dw::World::current();
+    DriftLists& shared = driftLists(w);
+    const auto* found = shared.lists(w);
     std::vector<dw::GameObject*>* mine[6] = {&Grass, &Rope, &barrel, &wood, &Stone, &Fish};
-    auto* own = gameObject().getComponent<dw::Collider>();
     for (int i = 0; i < 6; ++i) {
         mine[i]->clear();
-        for (const auto& ref : found.lists[i]) {
-            dw::GameObject* other = ref.get();
-            if (!other) continue;
-            mine[i]->push_back(other);
-            if (!own || other == &gameObject()) continue;
-            auto* theirs = other->getComponent<dw::Collider>();
-            if (theirs && ignored_.insert(theirs->serial()).second) dw::Physics::ignoreCollision(*own, *theirs);
-        }
+        for (const auto& e : found[i]) mine[i]->push_back(e.object);
     }
+    // Ignoring holds until undone, so only colliders new to the lists need it.
+    if (seenVersion_ == shared.version() && seenVersion_ != 0) return;
+    seenVersion_ = shared.version();
+    auto* own = gameObject().getComponent<dw::Collider>();
+    if (!own) return;
+    for (int i = 0; i < 6; ++i)
+        for (const auto& e : found[i]) {
+            if (!e.collider || e.object == &gameObject()) continue;
+            if (ignored_.insert(e.collider->serial()).second) dw::Physics::ignoreCollision(*own, *e.collider);
+        }
 }
 
 void collisionobjectignore::onTriggerEnter(dw::Collider& other) {

@@ -34,6 +34,7 @@ private:
     void ignoreListed();
     // The colliders already told to ignore this item's, by their never-reused number.
     std::unordered_set<std::uint64_t> ignored_;
+    std::uint64_t seenVersion_ = 0; // of the shared lists, when last gone through
 };
 
 } // namespace game

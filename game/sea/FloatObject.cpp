@@ -5,7 +5,8 @@
 namespace game {
 
 void FloatObject::fixedUpdate() {
-    auto* body = gameObject().getComponent<dw::Rigidbody>();
+    if (!body_) body_ = gameObject().getComponent<dw::Rigidbody>();
+    dw::Rigidbody* body = body_.get();
     if (!body) return;
     const dw::Vec3 pos = transform().position();
     forcevector = waterlevel / threshold - pos.y + 1;

@@ -4,6 +4,11 @@
 // mass, plus a constant push down.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace dw {
+class Rigidbody;
+}
 
 namespace game {
 
@@ -18,6 +23,9 @@ public:
     dw::Vec3 force{0.0f};   // the last force
 
     void fixedUpdate() override;
+
+private:
+    dw::Ref<dw::Rigidbody> body_;
 };
 
 } // namespace game

@@ -1,0 +1,122 @@
+// One frame of play in the real gameplay scene: every component of the scene,
+// the physics, a hook always out and the hand-pickup ray, with 30, 100 and 300
+// floating items kept afloat. And an hour of play at each quest index, to show
+// that the sea and the frame cost level off.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "game/collect/Collideandgetobjectback.h"
+#include "game/collect/InstantiateHook.h"
+#include "game/scenes/Scenes.h"
+#include "game/sea/objectspawn.h"
+#include "game/survival/PlayerHealth.h"
+#include "platform/app/AppServices.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/World.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+void freshStore(int quest) {
+    dw::Log::setEcho(false);
+    dw::Prefs::deleteAll();
+    for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::setFloat(k, 1);
+    dw::Prefs::setInt("Quests", quest);
+    dw::Random::seed(11);
+    game::InstantiateHook::Fire = false;
+    game::InstantiateHook::findoff = false;
+}
+
+int floatingItems(const dw::World& w) {
+    int n = 0;
+    for (const auto& o : w.objects())
+        if (!o->isDestroyed() && o->activeInHierarchy() && o->getComponentByName("collisionobjectignore")) ++n;
+    return n;
+}
+
+// Copies of the debris kinds, scattered over the sea around the raft.
+void topUp(dw::World& w, int wanted) {
+    static const char* kinds[] = {"crates", "Wood1", "barrel_1", "leaves", "Grass", "metal piece",
+                                  "cloth", "oilcan", "waterbottle", "foodcan", "medikit", "Rope"};
+    dw::GameObject& templates = *w.findIncludingInactive("templates");
+    for (int n = floatingItems(w); n < wanted; ++n) {
+        dw::Vec3 p(0.0f);
+        do {
+            p = dw::Vec3(dw::Random::range(-40.0f, 40.0f), 0.8f, dw::Random::range(-16.0f, 40.0f));
+        } while (std::abs(p.x) < 6 && std::abs(p.z) < 4);
+        dw::GameObject& t = *templates.child(kinds[dw::Random::range(0, 12)]);
+        w.instantiate(t, p, t.transform().rotation());
+    }
+}
+
+void keepAHookOut(dw::World& w) {
+    if (w.findComponent<game::Collideandgetobjectback>()) return;
+    auto* launcher = w.findComponent<game::InstantiateHook>();
+    launcher->PressForceApply();
+    launcher->ForceBar->fillAmount = 0.5f;
+    launcher->UpForceApply();
+}
+
+void BM_GameplayFrame(benchmark::State& state) {
+    const int items = int(state.range(0));
+    freshStore(10);
+    dw::World world;
+    dw::installEngineSystems(world);
+    game::registerScenes();
+    world.loadSceneNow(1);
+    world.frame(1.0 / 60);
+    world.findComponent<game::objectspawn>()->cancelInvoke(); // the bench keeps the count itself
+    if (!world.findComponentByName("PlayerHealth")) game::PlayerHealth::grounded = true;
+    topUp(world, items);
+    for (int i = 0; i < 120; ++i) world.frame(1.0 / 60); // dropped in and afloat
+
+    long counted = 0, frames = 0;
+    for (auto _ : state) {
+        world.frame(1.0 / 60);
+        state.PauseTiming();
+        counted += floatingItems(world);
+        ++frames;
+        keepAHookOut(world);
+        topUp(world, items);
+        state.ResumeTiming();
+    }
+    state.counters["items"] = double(counted) / double(frames);
+}
+BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// An hour of play in frames of 1/20 s (the physics still steps at 0.02 s),
+// the spawner on its own schedule. Reports the floating items and the mean
+// frame cost over the first and the last ten minutes.
+void BM_HourOfPlay(benchmark::State& state) {
+    const int quest = int(state.range(0));
+    for (auto _ : state) {
+        freshStore(quest);
+        dw::World world;
+        dw::installEngineSystems(world);
+        game::registerScenes();
+        world.loadSceneNow(1);
+        if (!world.findComponentByName("PlayerHealth")) game::PlayerHealth::grounded = true;
+        auto tenMinutes = [&](double& usPerFrame, int& itemsAtEnd) {
+            const auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < 10 * 60 * 20; ++i) world.frame(1.0 / 20);
+            const auto t1 = std::chrono::steady_clock::now();
+            usPerFrame = std::chrono::duration<double, std::micro>(t1 - t0).count() / (10 * 60 * 20);
+            itemsAtEnd = floatingItems(world);
+        };
+        double firstCost = 0, lastCost = 0, cost = 0;
+        int firstItems = 0, lastItems = 0, n = 0;
+        tenMinutes(firstCost, firstItems);
+        for (int block = 1; block < 5; ++block) tenMinutes(cost, n);
+        tenMinutes(lastCost, lastItems);
+        state.counters["items_10min"] = firstItems;
+        state.counters["items_60min"] = lastItems;
+        state.counters["us_frame_first10"] = firstCost;
+        state.counters["us_frame_last10"] = lastCost;
+    }
+}
+BENCHMARK(BM_HourOfPlay)->DenseRange(0, 10)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
