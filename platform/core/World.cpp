@@ -67,7 +67,7 @@ void World::frame(double realSeconds) {
     gameTime_ += scaled;
 
     if (backend_) backend_->beginFrame(*this);
-    for (auto* s : systemOrder_) s->beginFrame();
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->beginFrame();
     runStarts();
     runFixedSteps();
     runStarts();
@@ -78,7 +78,7 @@ void World::frame(double realSeconds) {
     tick(TickOverlay);
     runDestruction();
     runSceneLoad();
-    for (auto* s : systemOrder_) s->endFrame();
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->endFrame();
     if (backend_) backend_->render(*this);
     compactLists();
     g_current = before ? before : this;
@@ -107,7 +107,7 @@ void World::runFixedSteps() {
         ++steps;
         inFixed_ = true;
         tick(TickFixed);
-        for (auto* s : systemOrder_) s->physicsStep(fixedDelta_);
+        for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->physicsStep(fixedDelta_);
         inFixed_ = false;
     }
     if (steps == 20) fixedAccumulator_ = 0;
@@ -170,13 +170,13 @@ void World::runSceneLoad() {
     if (pendingScene_ < 0) return;
     int index = pendingScene_;
     pendingScene_ = -1;
-    for (auto* s : systemOrder_) s->sceneUnloading();
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->sceneUnloading();
     for (auto& o : objects_)
         if (!o->parent_ && !o->destroyed_ && !o->persistent_) queueDestroy(*o);
     runDestruction();
     activeScene_ = index;
     buildScene(index);
-    for (auto* s : systemOrder_) s->sceneLoaded(index);
+    for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->sceneLoaded(index);
 }
 
 void World::buildScene(int index) {

@@ -121,7 +121,7 @@ public:
     Component* findComponentByName(std::string_view className) const; // first live instance
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
-    // --- systems
+    // --- systems (a system may be added during the frame, even from another system's hook)
     template <class T>
     T* system() const {
         auto it = systems_.find(std::type_index(typeid(T)));
