@@ -1,0 +1,251 @@
+#include "game/survival/PlayerHealth.h"
+
+#include "game/collect/InstantiateHook.h"
+#include "game/inventory/MenuInventory.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/FirstPersonController.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+void show(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (dw::GameObject* g = o.get()) g->setActive(on);
+}
+void show(const dw::Ref<dw::Label>& l, bool on) {
+    if (dw::Label* label = l.get()) label->gameObject().setActive(on);
+}
+bool shown(const dw::Ref<dw::GameObject>& o) {
+    dw::GameObject* g = o.get();
+    return g && g->activeSelf();
+}
+
+// The pause menu is up: the clock it stopped must stay stopped.
+bool pauseMenuShown() {
+    MenuInventory* inv = MenuInventory::incetance;
+    return inv && inv->pausePanel && inv->pausePanel->activeInHierarchy();
+}
+
+} // namespace
+
+float PlayerHealth::fill(const dw::Ref<dw::Image>& bar) const {
+    dw::Image* img = bar.get();
+    return img ? img->fillAmount : 0.0f;
+}
+
+void PlayerHealth::setFill(const dw::Ref<dw::Image>& bar, float value) {
+    if (dw::Image* img = bar.get()) img->fillAmount = dw::math::clamp01(value);
+}
+
+void PlayerHealth::start() {
+    Instance = this;
+    show(HealthstopButtonspenal, false);
+    valueOfquest = dw::Prefs::getInt("Quests");
+
+    if (dw::FirstPersonController* c = fps.get()) c->setEnabled(true);
+    dw::Time::setTimeScale(1);
+
+    flag = 0;
+    show(Refillmsghealth, false);
+    show(refillmsghunger, false);
+    show(refillmsgthirst, false);
+    show(UseAbblePanel, false);
+    show(thirstmsg, false);
+    show(hungermsg, false);
+    startloss = 0;
+    show(HungerT, false);
+    show(ThirstT, false);
+    show(JumpT, false);
+    show(FailedPanel, false);
+
+    currentHealth = startingHealth;
+    checkTthirst = false;
+    checkThunger = false;
+    checkTjump = false;
+
+    if (!player) {
+        player = this;
+    } else if (player != this) {
+        dw::Objects::destroy(&gameObject());
+        return;
+    }
+
+    show(failedob, false);
+    setFill(healthSlider, dw::Prefs::getFloat("health"));
+    setFill(HungerObject, dw::Prefs::getFloat("hunger"));
+    setFill(ThirstObject, dw::Prefs::getFloat("thirst"));
+    show(raftHealthPanel, false);
+}
+
+void PlayerHealth::onDestroy() {
+    // The statics outlive the scene; a pointer to a component that is gone
+    // would make the next scene's vitals remove their own player.
+    if (player == this) player = nullptr;
+    if (Instance == this) Instance = player;
+}
+
+void PlayerHealth::update() {
+    if (runOver_) return;
+
+    dw::Prefs::setFloat("health", fill(healthSlider));
+    dw::Prefs::setFloat("hunger", fill(HungerObject));
+    dw::Prefs::setFloat("thirst", fill(ThirstObject));
+
+    const int quest = dw::Prefs::getInt("Quests");
+    if (quest == 0) {
+        setFill(ThirstObject, 1.0f);
+        setFill(HungerObject, 1.0f);
+    }
+    if (dw::Prefs::getInt("RaftHealthLevel") == 2) show(arrow, false);
+
+    drainAndJumpHint(quest);
+    hungerSteps(fill(HungerObject));
+    if (runOver_) return;
+    thirstSteps(fill(ThirstObject));
+    if (runOver_) return;
+
+    if (dw::Prefs::getInt("RaftHealthLevel") == 1) show(raftHealthPanel, false);
+    healthSteps(fill(healthSlider));
+    if (runOver_) return;
+    ignoreGunPlane();
+}
+
+void PlayerHealth::drainAndJumpHint(int quest) {
+    float rate = 0.001f;
+    if (!(grounded || quest <= 0)) {
+        rate = 0.03f;
+        if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && dw::Prefs::getInt("JumT") != 1) {
+            checkTjump = true;
+            show(JumpT, true);
+        }
+    }
+    const float dt = dw::Time::deltaTime();
+    setFill(ThirstObject, fill(ThirstObject) - rate * dt);
+    setFill(HungerObject, fill(HungerObject) - rate * dt);
+}
+
+void PlayerHealth::openRefillHelp() {
+    show(hungermsg, true);
+    show(thirstmsg, true);
+    show(UseAbblePanel, true);
+    dw::Time::setTimeScale(0);
+}
+
+void PlayerHealth::hungerSteps(float hunger) {
+    if (grounded && hunger > 0.01f && hunger < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
+        !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") != 1) {
+        show(HungerT, true);
+        checkThunger = true;
+    }
+
+    if (hunger > 0.01f && hunger < 0.2f) {
+        show(refillmsghunger, true);
+        dw::log("Food" + std::to_string(dw::Prefs::getInt("food")));
+        if (dw::Prefs::getInt("HealthLevel") == 0 && dw::Prefs::getInt("food") <= 0 &&
+            dw::Prefs::getInt("bottle") <= 0) {
+            openRefillHelp();
+            // A first taste of each, so the help has something to offer.
+            dw::Prefs::setInt("food", 1);
+            dw::Prefs::setInt("bottle", 1);
+        }
+        if (shown(UseAbblePanel)) {
+            dw::Prefs::setInt("HealthLevel", 1);
+            dw::Time::setTimeScale(0);
+        }
+    } else if (hunger < 0.01f) {
+        failed();
+    } else {
+        show(refillmsghunger, false);
+        if (dw::Prefs::getInt("HealthLevel") == 1) {
+            show(thirstmsg, false);
+            show(hungermsg, false);
+        }
+    }
+}
+
+void PlayerHealth::thirstSteps(float thirst) {
+    if (grounded && thirst > 0.01f && thirst < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
+        !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") == 1 &&
+        dw::Prefs::getInt("ThirstT") != 1) {
+        show(ThirstT, true);
+        checkTthirst = true;
+    }
+
+    if (thirst > 0.01f && thirst < 0.2f) {
+        show(refillmsgthirst, true);
+        dw::log("Bottle" + std::to_string(dw::Prefs::getInt("bottle")));
+        if (dw::Prefs::getInt("HealthLevel") == 0) openRefillHelp();
+        if (shown(UseAbblePanel)) {
+            dw::Prefs::setInt("HealthLevel", 1);
+            dw::Time::setTimeScale(0);
+        }
+    } else if (thirst < 0.01f) {
+        failed();
+    } else {
+        show(refillmsgthirst, false);
+        if (dw::Prefs::getInt("HealthLevel") == 1) {
+            const bool helpWasOpen = shown(UseAbblePanel);
+            show(hungermsg, false);
+            show(thirstmsg, false);
+            show(UseAbblePanel, false);
+            // The clock restarts only as the help closes: written every frame it
+            // would undo the pause menu's stop and every other panel's hold.
+            if (helpWasOpen && !pauseMenuShown()) dw::Time::setTimeScale(1);
+        }
+    }
+}
+
+void PlayerHealth::healthSteps(float health) {
+    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0) show(raftHealthPanel, true);
+    if (health > 0.01f && health < 0.2f) {
+        show(Refillmsghealth, true);
+        show(thirstmsg, true);
+    }
+    if (health == 1.0f) {
+        show(arrowtwo, false);
+        show(HealthstopButtonspenal, false);
+    } else if (health < 0.01f) {
+        failed();
+    } else if (health >= 0.2f) {
+        show(Refillmsghealth, false);
+    }
+}
+
+void PlayerHealth::ignoreGunPlane() {
+    dw::Collider* own = gameObject().getComponent<dw::Collider>();
+    dw::Collider* other = ignoregunplane ? ignoregunplane->getComponent<dw::Collider>() : nullptr;
+    if (!own || !other) return;
+    if (!dw::Physics::isIgnoringCollision(*own, *other)) dw::Physics::ignoreCollision(*own, *other);
+}
+
+void PlayerHealth::TakeDamage(float amount) {
+    currentHealth -= amount;
+    setFill(healthSlider, fill(healthSlider) - amount);
+}
+
+void PlayerHealth::onTriggerEnter(dw::Collider& other) { onTriggerStay(other); }
+
+void PlayerHealth::onTriggerStay(dw::Collider& other) {
+    if (!other.gameObject().compareTag("Ground")) return;
+    grounded = true;
+    show(FireOff, true);
+}
+
+void PlayerHealth::onTriggerExit(dw::Collider& other) {
+    if (!other.gameObject().compareTag("Ground")) return;
+    grounded = false;
+    // Off the raft the hook is lost; the launcher is ready again.
+    InstantiateHook::Fire = false;
+    InstantiateHook::findoff = true;
+    show(FireOff, false);
+}
+
+} // namespace game

@@ -1,0 +1,127 @@
+// The end of a run: the failure when a bar runs out, the wasted failure that
+// also steps the quest ladder back, the timed calls that stop the clock behind
+// the interstitial, and the restart.
+#include "game/sea/objectspawn.h"
+#include "game/services/HomeScreen.h"
+#include "game/survival/PlayerHealth.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/input/FirstPersonController.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+#include <string>
+
+namespace game {
+
+namespace {
+
+void show(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (dw::GameObject* g = o.get()) g->setActive(on);
+}
+
+void requestInterstitial() {
+    if (HomeScreen::instance) HomeScreen::instance->ShowAd(0);
+}
+
+// The spawner's ad notice, when the spawner has one; otherwise ours.
+dw::GameObject* spawnerAdNotice(const dw::Ref<dw::GameObject>& fallback) {
+    if constexpr (requires(objectspawn * s) { s->admightAppear.get(); }) {
+        if (objectspawn* s = objectspawn::Instance)
+            if (dw::GameObject* notice = s->admightAppear.get()) return notice;
+    }
+    return fallback.get();
+}
+
+} // namespace
+
+void PlayerHealth::stopRunForFailure() {
+    runOver_ = true;
+    for (auto& o : whenFailed) show(o, false);
+    dw::Prefs::setFloat("health", 1.0f);
+    dw::Prefs::setFloat("hunger", 1.0f);
+    dw::Prefs::setFloat("thirst", 1.0f);
+}
+
+void PlayerHealth::failed() {
+    // Once per scene: from here on the frame step is over, so the refilled
+    // vitals stay in the store and the ad routine is not started again.
+    if (runOver_) return;
+    stopRunForFailure();
+    show(failedob, true);
+    show(canvasMain, false);
+    show(canvasNative, true);
+    if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
+
+    if (flag == 0) {
+        const std::string event = "QuestFailed_" + std::to_string(valueOfquest + 1);
+        dw::DesignAnalytics::newDesignEvent(event);
+        dw::EventAnalytics::logEvent(event);
+        if (dw::Device::networkReachable()) invoke("Delay", 1);
+        invoke("nativecall", 1);
+        flag = 1;
+    }
+    startRoutine(failureAd());
+}
+
+dw::Routine PlayerHealth::failureAd() {
+    co_await dw::nextFrame();
+    if (dw::Device::networkReachable()) {
+        show(admightAppear, true);
+        co_await dw::waitRealSeconds(1);
+        show(admightAppear, false);
+        requestInterstitial();
+    } else {
+        show(admightAppear, false);
+    }
+}
+
+void PlayerHealth::failedwasted() {
+    // A second press must not take a second quest away.
+    if (wasted_) return;
+    wasted_ = true;
+    stopRunForFailure();
+    show(FailedPanel, true);
+    show(canvasMain, false);
+    show(canvasNative, true);
+    if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
+
+    // Back one quest, never below the first.
+    const int quest = dw::Prefs::getInt("Quests");
+    if (quest <= 1) {
+        dw::Prefs::setInt("build", -1);
+        dw::Prefs::setInt("Quests", 0);
+        dw::Prefs::setInt("Value", 0);
+    } else {
+        dw::Prefs::setInt("build", dw::Prefs::getInt("build") - 1);
+        dw::Prefs::setInt("Quests", quest - 1);
+        dw::Prefs::setInt("Value", dw::Prefs::getInt("Value") - 1);
+    }
+
+    if (flag == 0) {
+        if (dw::Device::networkReachable()) {
+            if (dw::GameObject* notice = spawnerAdNotice(admightAppear)) {
+                notice->setActive(true);
+                wastedNotice_ = notice;
+            }
+            invoke("Delay", 1);
+        }
+        invoke("nativecall", 1);
+        flag = 1;
+    }
+}
+
+void PlayerHealth::Delay() {
+    dw::Time::setTimeScale(1);
+    // The ad follows now; its notice has had its second.
+    show(wastedNotice_, false);
+    wastedNotice_ = nullptr;
+    requestInterstitial();
+}
+
+void PlayerHealth::nativecall() { dw::Time::setTimeScale(0); }
+
+void PlayerHealth::Restart() { dw::Scenes::reloadActive(); }
+
+} // namespace game
