@@ -1,0 +1,163 @@
+#pragma once
+// The inventory component of the gameplay scene, one per scene. It turns
+// debris into material and tools (MenuInventoryCrafting.cpp), spends water,
+// food and tool kits on the bars (MenuInventoryConsumables.cpp), keeps the
+// inventory screen's counts, requirement labels and buttons in step with the
+// store every frame (MenuInventory.cpp), and runs the pause menu, the way back
+// to the menu and the restart (MenuInventoryPause.cpp).
+//
+// Every action changes its counters at the press; the player then sees a 2 s
+// loading indicator and a 2 s confirmation in their language. A shortfall is
+// refused before anything changes: the not-enough notice for 2 s, a buzz, and
+// for crafts and conversions the missing-item hints pulse.
+#include "game/i18n/Lang.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+#include <string>
+#include <string_view>
+
+namespace dw {
+class Button;
+class Image;
+class Label;
+class ParticleSystem;
+} // namespace dw
+
+namespace game {
+
+class MenuInventory : public dw::Component {
+    DW_OPERATIONS(MenuInventory,
+                  // crafting, conversion, purchases
+                  DW_OP(Hammarcraft), DW_OP(torchcraft), DW_OP(Spearcraft), DW_OP(FishingSpearcraft),
+                  DW_OP(WoodConvert), DW_OP(RaftPieceConvert), DW_OP(WoodenWallConvert), DW_OP(GrassConvert),
+                  DW_OP(NailsConvert), DW_OP(PurchaseWoodplanl), DW_OP(Purchaserope), DW_OP(Purchasespear),
+                  DW_OP(PurchaseHammar), DW_OP(PurchaseTorch), DW_OP(hammercheck), DW_OP(spearcheck),
+                  DW_OP(RopeCrafting), DW_OP(ActiveStep10), DW_OP(Nine), DW_OP(SetTime), DW_OP(off), DW_OP(alreadyoff),
+                  DW_OP(loadingshowcraft), DW_OP(loadingshowconversion), DW_OP(RopeAnimDely), DW_OP(RopeTickDely),
+                  DW_OP(HideHammerPanel),
+                  // consumables
+                  DW_OP(UseofWaterbottle), DW_OP(Useoffoodpack), DW_OP(Useofhealthkit), DW_OP(StopTimeWhenrefill),
+                  DW_OP(StartTimeWhenrefill), DW_OP(offCosumemsgthirst), DW_OP(offCosumemsghunger),
+                  DW_OP(offCosumemhealth), DW_OP(ofmsg),
+                  // the screen
+                  DW_OP(Opening_inventory),
+                  // pause, menu, restart
+                  DW_OP(Pausebutton), DW_OP(resumebutton), DW_OP(nativecall), DW_OP(Menubutton), DW_OP(menuwasted),
+                  DW_OP(Nextbutton), DW_OP(Restart), DW_OP(menu))
+public:
+    static inline MenuInventory* incetance = nullptr;
+
+    // --- pause, menu and restart
+    dw::Ref<dw::GameObject> pausePanel, mainCanvas, AdmightAppear, LoadingMenu;
+    dw::AudioClipPtr btnsound;
+    int no = 0;
+
+    // --- notices, indicators and confirmations
+    dw::Ref<dw::GameObject> notenoughobjects, notificationpanel, craftdone, converiondone;
+    dw::Ref<dw::GameObject> LoadingObjectCraft, LoadingObjectConvert, LoadingObjectUse;
+    dw::Ref<dw::Label> CraftMessageDisplay, ConvertMessageDisplay, ConsumeMessageDisplay;
+    dw::Ref<dw::ParticleSystem> craftparticle;
+    dw::AudioClipPtr equipsound, usesound;
+    dw::Ref<dw::GameObject> alreadycraftednotify;
+    dw::Ref<dw::GameObject> HammerPannel, ropeTick, ropeanim;
+    dw::Ref<dw::Image> ropeFiller;
+    dw::Ref<dw::GameObject> Step9, Step10;
+    dw::Ref<dw::GameObject> tjump, HammarActiveinInventory;
+
+    // --- count labels, one save key each
+    dw::Ref<dw::Label> Shellsbar, BarrelValues, ClothValues, WaterBottleValues, MetalValues, SeaFoodValues, GrassValues,
+        LeavesValues, MedicValues, CratesValues, WoodValues, OilcaneValues, BushesValues, WoodplankValues, nailValues,
+        raftpiececonvertvalue, woodenwallValues;
+
+    // --- requirement labels: the count held, a slash, the count needed
+    dw::Ref<dw::Label> GrassValueneedinSpearCraft, WoodValueneedinSpearCraft, metalValueneedinSpearCraft;
+    dw::Ref<dw::Label> GrassValueneedinHammarCraft, WoodValueneedinHammarCraft, metalValueneedinHammarCraft;
+    dw::Ref<dw::Label> oilValueneedintorchCraft, WoodValueneedintorchCraft, clothValueneedintorchCraft;
+    dw::Ref<dw::Label> LeavesValuesinconverion, BushesValuesinconversion;
+    dw::Ref<dw::Label> BarrelValuesinconversion, CratesValuesinconversion, WoodplankValuesinconversion;
+    dw::Ref<dw::Label> Nailconvertvalue;
+    dw::Ref<dw::Label> woodenwallmetalconvertvalue, woodenwallcrateconvertvalue, woodenwallbarrelconvertvalue,
+        woodenwallplankconvertvalue;
+    dw::Ref<dw::Label> raftpieceBarrelValuesinconversion, raftpieceCratesValuesinconversion,
+        raftpieceWoodplankValuesinconversion;
+
+    // --- tool buttons
+    dw::Ref<dw::Button> crafthammer, purchasehammer, HammarWorking;
+    dw::Ref<dw::Button> craftspear, purchasespear, SpearWorking;
+    dw::Ref<dw::Button> craftFishingSpearbtn, fishingbutton;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+    void Opening_inventory();
+
+    void Hammarcraft();
+    void torchcraft();
+    void Spearcraft();
+    void FishingSpearcraft();
+    void WoodConvert();
+    void RaftPieceConvert();
+    void WoodenWallConvert();
+    void GrassConvert();
+    void NailsConvert();
+    void PurchaseWoodplanl();
+    void Purchaserope();
+    void Purchasespear();
+    void PurchaseHammar();
+    void PurchaseTorch();
+    void hammercheck();
+    void spearcheck();
+    void RopeCrafting();
+    void ActiveStep10();
+    void Nine();
+    void SetTime() {}
+    void off();
+    void alreadyoff();
+    void loadingshowcraft();
+    void loadingshowconversion();
+    void RopeAnimDely();
+    void RopeTickDely();
+    void HideHammerPanel();
+
+    void UseofWaterbottle();
+    void Useoffoodpack();
+    void Useofhealthkit();
+    void StopTimeWhenrefill();
+    void StartTimeWhenrefill();
+    void offCosumemsgthirst();
+    void offCosumemsghunger();
+    void offCosumemhealth();
+    void ofmsg();
+
+    void Pausebutton();
+    void resumebutton();
+    void nativecall();
+    void Menubutton();
+    void menuwasted();
+    void Nextbutton();
+    void Restart();
+    void menu();
+
+private:
+    // A shortfall: the not-enough notice for 2 s and a buzz; `hints` also
+    // pulses the missing-item icons; `logLine` goes to the log when not empty.
+    void refuse(bool hints, std::string_view logLine);
+    void crafted(std::string_view event, const Texts& texts, bool badge);
+    void converted(std::string_view event, const Texts& texts, bool badge);
+    void purchase(int price, std::string_view output, std::string_view refusalLog);
+    void refreshFishingButton();
+    void play(const dw::AudioClipPtr& clip);
+    void showConsumeConfirmation(const Texts& texts);
+    dw::Routine pauseRoutine(bool recBanner);
+    void refillVitals();
+};
+
+// Both analytics services get the same name: the design event first.
+void reportToBoth(std::string_view event);
+
+} // namespace game

@@ -1,0 +1,101 @@
+// Water bottles, food cans and tool kits: one item fills its bar and its key
+// at the press; the confirmation follows after a 2 s loading indicator. Water
+// and food also close the first-refill help and restart the clock, so their
+// confirmation comes even when the help had stopped the game.
+#include "game/i18n/CraftTexts.h"
+#include "game/inventory/MenuInventory.h"
+#include "game/survival/PlayerHealth.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace game {
+
+namespace {
+
+void show(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (dw::GameObject* g = o.get()) g->setActive(on);
+}
+void show(const dw::Ref<dw::Label>& l, bool on) {
+    if (dw::Label* label = l.get()) label->gameObject().setActive(on);
+}
+
+// The vitals' bar, full again (the key alone would be overwritten by the
+// vitals' next copy of their bars).
+void fillBar(dw::Ref<dw::Image> PlayerHealth::*bar) {
+    if (PlayerHealth* vitals = PlayerHealth::Instance)
+        if (dw::Image* img = (vitals->*bar).get()) img->fillAmount = 1.0f;
+}
+
+void closeRefillHelp() {
+    if (PlayerHealth* vitals = PlayerHealth::Instance) show(vitals->UseAbblePanel, false);
+    dw::Prefs::setInt("HealthLevel", 1);
+}
+
+} // namespace
+
+void MenuInventory::UseofWaterbottle() {
+    if (dw::Prefs::getInt("bottle") <= 0) return refuse(false, "Not Enough Resources");
+    fillBar(&PlayerHealth::ThirstObject);
+    dw::Prefs::setInt("bottle", dw::Prefs::getInt("bottle") - 1);
+    // The label shows at once, still with the last confirmation's text.
+    show(ConsumeMessageDisplay, true);
+    show(LoadingObjectUse, true);
+    dw::Prefs::setFloat("thirst", 1.0f);
+    invoke("offCosumemsgthirst", 2);
+    dw::Time::setTimeScale(1);
+    play(usesound);
+    reportToBoth("Useable_Waterbottle");
+    closeRefillHelp();
+}
+
+void MenuInventory::Useoffoodpack() {
+    if (dw::Prefs::getInt("food") <= 0) return refuse(false, "Not Enough Resources");
+    fillBar(&PlayerHealth::HungerObject);
+    dw::Prefs::setInt("food", dw::Prefs::getInt("food") - 1);
+    show(LoadingObjectUse, true);
+    dw::Prefs::setFloat("hunger", 1.0f);
+    invoke("offCosumemsghunger", 2);
+    dw::Time::setTimeScale(1);
+    play(usesound);
+    reportToBoth("Useable_Foodcan");
+    closeRefillHelp();
+}
+
+void MenuInventory::Useofhealthkit() {
+    if (dw::Prefs::getInt("medic") <= 0) return refuse(false, "Not Enough Resources");
+    fillBar(&PlayerHealth::healthSlider);
+    dw::Prefs::setInt("medic", dw::Prefs::getInt("medic") - 1);
+    show(LoadingObjectUse, true);
+    dw::Prefs::setFloat("health", 1.0f);
+    invoke("offCosumemhealth", 2);
+    play(usesound);
+}
+
+void MenuInventory::showConsumeConfirmation(const Texts& texts) {
+    if (dw::ParticleSystem* p = craftparticle.get()) p->play();
+    show(ConsumeMessageDisplay, true);
+    if (dw::Label* l = ConsumeMessageDisplay.get())
+        if (const std::string_view* t = pickText(texts)) l->text.assign(t->data(), t->size());
+    show(LoadingObjectUse, false);
+    show(notificationpanel, true);
+    invoke("ofmsg", 2);
+}
+
+void MenuInventory::offCosumemsgthirst() { showConsumeConfirmation(CraftTexts::thirst); }
+void MenuInventory::offCosumemsghunger() { showConsumeConfirmation(CraftTexts::hunger); }
+void MenuInventory::offCosumemhealth() { showConsumeConfirmation(CraftTexts::raftRepair); }
+
+void MenuInventory::ofmsg() {
+    show(ConsumeMessageDisplay, false);
+    show(notificationpanel, false);
+}
+
+void MenuInventory::StopTimeWhenrefill() { PlayerHealth::startloss = 1; }
+void MenuInventory::StartTimeWhenrefill() { PlayerHealth::startloss = 0; }
+
+} // namespace game

@@ -1,0 +1,100 @@
+// Pause, resume, back to the menu, next and restart. Online, the pause menu
+// comes after a second of the ad notice, with an interstitial and the medium
+// rectangle; offline it comes at once. The clock stops through `nativecall`.
+#include "game/inventory/MenuInventory.h"
+#include "game/services/HomeScreen.h"
+#include "game/services/InternetConnection.h"
+#include "game/survival/PlayerHealth.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+namespace {
+
+void show(const dw::Ref<dw::GameObject>& o, bool on) {
+    if (dw::GameObject* g = o.get()) g->setActive(on);
+}
+
+void hideRecBanner() {
+    if (HomeScreen::instance) HomeScreen::instance->HideRecBanner();
+}
+
+} // namespace
+
+// A new run starts full. The bars are filled too: the vitals copy their bars
+// into the store every frame and would write the old values back before the
+// scene reloads.
+void MenuInventory::refillVitals() {
+    dw::Prefs::setFloat("health", 1.0f);
+    dw::Prefs::setFloat("hunger", 1.0f);
+    dw::Prefs::setFloat("thirst", 1.0f);
+    if (PlayerHealth* vitals = PlayerHealth::Instance) {
+        for (auto* bar : {vitals->healthSlider.get(), vitals->HungerObject.get(), vitals->ThirstObject.get()})
+            if (bar) bar->fillAmount = 1.0f;
+    }
+}
+
+void MenuInventory::Pausebutton() { startRoutine(pauseRoutine(true)); }
+
+dw::Routine MenuInventory::pauseRoutine(bool recBanner) {
+    if (dw::Device::networkReachable()) {
+        show(mainCanvas, false);
+        show(AdmightAppear, true);
+        co_await dw::waitSeconds(1);
+        show(mainCanvas, true);
+        show(AdmightAppear, false);
+        show(pausePanel, true);
+        if (HomeScreen::instance) {
+            HomeScreen::instance->ShowAd(0);
+            if (recBanner) HomeScreen::instance->ShowRecBanner();
+        }
+    } else {
+        show(pausePanel, true);
+    }
+}
+
+void MenuInventory::nativecall() { dw::Time::setTimeScale(0); }
+
+void MenuInventory::resumebutton() {
+    dw::Time::setTimeScale(1);
+    play(btnsound);
+    hideRecBanner();
+}
+
+void MenuInventory::Menubutton() {
+    no = 1;
+    dw::Time::setTimeScale(1);
+    show(LoadingMenu, true);
+    invoke("menu", 3);
+    hideRecBanner();
+    dw::log("ooooo");
+}
+
+void MenuInventory::menu() { dw::Scenes::load(0); }
+
+void MenuInventory::menuwasted() {
+    dw::Time::setTimeScale(1);
+    // The menu opens the quick way from now on: no splash, no connection check.
+    InternetConnection::loadnotagain = 1;
+    dw::Scenes::load(0);
+}
+
+void MenuInventory::Nextbutton() {
+    dw::Time::setTimeScale(1);
+    play(btnsound);
+    refillVitals();
+}
+
+void MenuInventory::Restart() {
+    refillVitals();
+    hideRecBanner();
+    dw::Scenes::reloadActive();
+    play(btnsound);
+}
+
+} // namespace game
