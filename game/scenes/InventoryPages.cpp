@@ -1,0 +1,532 @@
+// The items of the inventory's four tabs. Each item has a button in its tab's
+// grid (icon, name, count) and a page that shows while it is the selected
+// item: a frame around its button, its details, and for what is converted or
+// crafted, one line per input (held/needed, with the missing-item hint) and
+// the buttons that make, buy or use it.
+#include "game/i18n/LocalizeInventory.h"
+#include "game/inventory/InventoryPressed.h"
+#include "game/inventory/InventoryScreen.h"
+#include "game/inventory/MenuInventory.h"
+#include "game/inventory/RequiredItemShown.h"
+#include "game/scenes/VitalsParts.h"
+#include "platform/anim/Animation.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+using namespace vitals;
+
+namespace {
+
+using Labels = LocalizeInventory::Labels;
+using LabelRef = dw::Ref<dw::Label>;
+using ButtonRef = dw::Ref<dw::Button>;
+using ObjectRef = dw::Ref<dw::GameObject>;
+
+// What an input of a recipe is called and looks like.
+struct Input {
+    const char* icon;
+    Labels LocalizeInventory::*name;
+    const char* english;
+};
+constexpr Input woodIn{"wood", &LocalizeInventory::woodenplankx, "woodenplank"};
+constexpr Input ropeIn{"rope", &LocalizeInventory::ropex, "rope"};
+constexpr Input metalIn{"metal", &LocalizeInventory::metalx, "metal"};
+constexpr Input oilIn{"oil", &LocalizeInventory::oilcanx, "oilcan"};
+constexpr Input clothIn{"cloth", &LocalizeInventory::clothx, "cloth"};
+constexpr Input crateIn{"crate", &LocalizeInventory::createx, "crate"};
+constexpr Input plankIn{"plank", &LocalizeInventory::woodx, "wood"};
+constexpr Input barrelIn{"barrel", &LocalizeInventory::barrelx, "barrel"};
+constexpr Input bushIn{"bush", &LocalizeInventory::bushx, "bush"};
+constexpr Input leafIn{"leaves", &LocalizeInventory::leavex, "leaf"};
+
+// One line of a recipe: the input, the label of held/needed and the hint
+// icon shown while too few are held. The fishing spear's lines show the count
+// from the hints' own labels, with the needed count after it.
+struct Row {
+    Input input;
+    const char* labelName;
+    LabelRef MenuInventory::*need = nullptr;
+    LabelRef RequiredItemShown::*count = nullptr;
+    const char* needed = "";
+    const char* hintName = "";
+    ObjectRef RequiredItemShown::*hint = nullptr;
+};
+
+enum class Action { None, Craft, Convert, Use };
+
+struct Item {
+    const char* id;
+    int category; // 0 collectable, 1 useable, 2 convertible, 3 craftable
+    const char* icon;
+    Labels LocalizeInventory::*name;
+    Labels LocalizeInventory::*namex;
+    const char* english;
+    LabelRef LocalizeInventory::*description;
+    const char* descriptionName;
+    const char* englishDescription;
+    LabelRef MenuInventory::*count = nullptr;
+    const char* countName = "";
+    std::vector<Row> rows = {};
+    // The main button: craft, convert or use, and its operation.
+    Action action = Action::None;
+    const char* actionName = "";
+    const char* actionOperation = "";
+    ButtonRef MenuInventory::*actionField = nullptr;
+    // Buying it with shells.
+    const char* buyName = "";
+    const char* buyOperation = "";
+    int price = 0;
+    ButtonRef MenuInventory::*buyField = nullptr;
+    // Taking a tool in hand.
+    const char* useName = "";
+    const char* useOperation = "";
+    ButtonRef MenuInventory::*useField = nullptr;
+    // Called when its button is chosen (the already-crafted notice).
+    const char* selectOperation = "";
+};
+
+using L = LocalizeInventory;
+using M = MenuInventory;
+using R = RequiredItemShown;
+
+const std::vector<Item>& items() {
+    static const std::vector<Item> all = {
+        // --- collectable
+        {"wood", 0, "plank", &L::wood, &L::woodx, "wood", &L::Dwood, "Dwood", "use for making wooden plank.",
+         &M::WoodplankValues, "WoodplankValues"},
+        {"bush", 0, "bush", &L::bush, &L::bushx, "bush", &L::Dbush, "Dbush", "Use for making rope.", &M::BushesValues,
+         "BushesValues"},
+        {"leave", 0, "leaves", &L::leave, &L::leavex, "leaf", &L::Dleaf, "Dleaf", "use for making rope.",
+         &M::LeavesValues, "LeavesValues"},
+        {"metal", 0, "metal", &L::metal, &L::metalx, "metal", &L::Dmetal, "Dmetal",
+         "use for manufecture of items and shelter purpose.", &M::MetalValues, "MetalValues"},
+        {"barrel", 0, "barrel", &L::barrel, &L::barrelx, "barrel", &L::Dbarrel, "Dbarrel",
+         "use for making wooden plank", &M::BarrelValues, "BarrelValues"},
+        {"cloth", 0, "cloth", &L::cloth, &L::clothx, "cloth", &L::Dcloth, "Dcloth", "use for shelter purpose.",
+         &M::ClothValues, "ClothValues"},
+        {"oilcan", 0, "oil", &L::oilcan, &L::oilcanx, "oilcan", &L::Doilcan, "Doilcan", "use for flame.",
+         &M::OilcaneValues, "OilcaneValues"},
+        {"create", 0, "crate", &L::create, &L::createx, "crate", &L::Dcrate, "Dcrate", "use for making wooden plank.",
+         &M::CratesValues, "CratesValues"},
+        // --- useable
+        {"foodcan",
+         1,
+         "food",
+         &L::foodcan,
+         &L::foodcanx,
+         "foodcan",
+         &L::Dfoodcan,
+         "Dfoodcan",
+         "use for refill hunger.",
+         &M::SeaFoodValues,
+         "SeaFoodValues",
+         {},
+         Action::Use,
+         "usefood",
+         "Useoffoodpack"},
+        {"waterbottle",
+         1,
+         "bottle",
+         &L::waterbottle,
+         &L::waterbottlex,
+         "waterbottle",
+         &L::Dwaterbottle,
+         "Dwaterbottle",
+         "use for refill thirst.",
+         &M::WaterBottleValues,
+         "WaterBottleValues",
+         {},
+         Action::Use,
+         "usewater",
+         "UseofWaterbottle"},
+        {"toolkit",
+         1,
+         "medikit",
+         &L::toolkit,
+         &L::toolkitx,
+         "toolkit",
+         &L::Dtoolkit,
+         "Dtoolkit",
+         "use for repair raft.",
+         &M::MedicValues,
+         "MedicValues",
+         {},
+         Action::Use,
+         "usetoolkit",
+         "Useofhealthkit"},
+        // --- convertible
+        {"woodenplank",
+         2,
+         "wood",
+         &L::woodenplank,
+         &L::woodenplankx,
+         "woodenplank",
+         &L::Dwoodenplank,
+         "Dwoodenplank",
+         "use for building purpose.",
+         &M::WoodValues,
+         "WoodValues",
+         {{crateIn, "CratesValuesinconversion", &M::CratesValuesinconversion, nullptr, "", "Crateitem", &R::Crateitem},
+          {plankIn, "WoodplankValuesinconversion", &M::WoodplankValuesinconversion, nullptr, "", "Wooditem",
+           &R::Wooditem},
+          {barrelIn, "BarrelValuesinconversion", &M::BarrelValuesinconversion, nullptr, "", "Barrelitem",
+           &R::Barrelitem}},
+         Action::Convert,
+         "convertwood",
+         "WoodConvert",
+         nullptr,
+         "purchasewood",
+         "PurchaseWoodplanl",
+         10},
+        {"rope",
+         2,
+         "rope",
+         &L::rope,
+         &L::ropex,
+         "rope",
+         &L::Drope,
+         "Drope",
+         "use for building purpose.",
+         &M::GrassValues,
+         "GrassValues",
+         {{bushIn, "BushesValuesinconversion", &M::BushesValuesinconversion, nullptr, "", "bushitem", &R::bushitem},
+          {leafIn, "LeavesValuesinconverion", &M::LeavesValuesinconverion, nullptr, "", "leafitem", &R::leafitem}},
+         Action::Convert,
+         "convertrope",
+         "GrassConvert",
+         nullptr,
+         "purchaserope",
+         "Purchaserope",
+         10},
+        {"nails",
+         2,
+         "nail",
+         &L::nails,
+         &L::nailsx,
+         "nails",
+         &L::Dnails,
+         "Dnails",
+         "use for building raft.",
+         &M::nailValues,
+         "nailValues",
+         {{metalIn, "Nailconvertvalue", &M::Nailconvertvalue, nullptr, "", "metalfornail", &R::metalfornail}},
+         Action::Convert,
+         "convertnails",
+         "NailsConvert"},
+        {"raftpiece",
+         2,
+         "raftpiece",
+         &L::raftpiece,
+         &L::raftpiecex,
+         "raft piece",
+         &L::Draftpiece,
+         "Draftpiece",
+         "use for building raft floors.",
+         &M::raftpiececonvertvalue,
+         "raftpiececonvertvalue",
+         {{barrelIn, "raftpieceBarrelValuesinconversion", &M::raftpieceBarrelValuesinconversion, nullptr, "",
+           "raftBarrelitem", &R::raftBarrelitem},
+          {crateIn, "raftpieceCratesValuesinconversion", &M::raftpieceCratesValuesinconversion, nullptr, "",
+           "raftCrateitem", &R::raftCrateitem},
+          {plankIn, "raftpieceWoodplankValuesinconversion", &M::raftpieceWoodplankValuesinconversion, nullptr, "",
+           "raftWooditem", &R::raftWooditem}},
+         Action::Convert,
+         "convertraftpiece",
+         "RaftPieceConvert"},
+        {"woodenwall",
+         2,
+         "woodenwall",
+         &L::woodenwall,
+         &L::woodenwallx,
+         "wooden wall",
+         &L::Dwoodenwall,
+         "Dwoodenwall",
+         "use for building raft walls.",
+         &M::woodenwallValues,
+         "woodenwallValues",
+         {{metalIn, "woodenwallmetalconvertvalue", &M::woodenwallmetalconvertvalue, nullptr, "", "metalforwoodenwall",
+           &R::metalforwoodenwall},
+          {crateIn, "woodenwallcrateconvertvalue", &M::woodenwallcrateconvertvalue, nullptr, "", "crateforwoodenwall",
+           &R::crateforwoodenwall},
+          {barrelIn, "woodenwallbarrelconvertvalue", &M::woodenwallbarrelconvertvalue, nullptr, "",
+           "barrelforwoodenwall", &R::barrelforwoodenwall},
+          {plankIn, "woodenwallplankconvertvalue", &M::woodenwallplankconvertvalue, nullptr, "", "plankforwoodenwall",
+           &R::plankforwoodenwall}},
+         Action::Convert,
+         "convertwoodenwall",
+         "WoodenWallConvert"},
+        // --- craftable
+        {"hammer",
+         3,
+         "hammer",
+         &L::hammer,
+         &L::hammerx,
+         "hammer",
+         &L::Dhammer,
+         "Dhammer",
+         "use for build raft.",
+         nullptr,
+         "",
+         {{woodIn, "WoodValueneedinHammarCraft", &M::WoodValueneedinHammarCraft, nullptr, "", "woodplankitem",
+           &R::woodplankitem},
+          {ropeIn, "GrassValueneedinHammarCraft", &M::GrassValueneedinHammarCraft, nullptr, "", "ropeitem",
+           &R::ropeitem},
+          {metalIn, "metalValueneedinHammarCraft", &M::metalValueneedinHammarCraft, nullptr, "", "metalitem",
+           &R::metalitem}},
+         Action::Craft,
+         "crafthammer",
+         "Hammarcraft",
+         &M::crafthammer,
+         "purchasehammer",
+         "PurchaseHammar",
+         50,
+         &M::purchasehammer,
+         "HammarWorking",
+         "equipHammer",
+         &M::HammarWorking,
+         "hammercheck"},
+        {"spear",
+         3,
+         "spear",
+         &L::spear,
+         &L::spearx,
+         "spear",
+         &L::Dspear,
+         "Dspear",
+         "use spear to defend raft from shark attack.",
+         nullptr,
+         "",
+         {{woodIn, "WoodValueneedinSpearCraft", &M::WoodValueneedinSpearCraft, nullptr, "", "woodplankitemspear",
+           &R::woodplankitemspear},
+          {ropeIn, "GrassValueneedinSpearCraft", &M::GrassValueneedinSpearCraft, nullptr, "", "ropeitemspear",
+           &R::ropeitemspear},
+          {metalIn, "metalValueneedinSpearCraft", &M::metalValueneedinSpearCraft, nullptr, "", "metalitemspear",
+           &R::metalitemspear}},
+         Action::Craft,
+         "craftspear",
+         "Spearcraft",
+         &M::craftspear,
+         "purchasespear",
+         "Purchasespear",
+         50,
+         &M::purchasespear,
+         "SpearWorking",
+         "equipSpear",
+         &M::SpearWorking,
+         "spearcheck"},
+        {"torch",
+         3,
+         "torch",
+         &L::torch,
+         &L::torchx,
+         "torch",
+         &L::Dtorch,
+         "Dtorch",
+         "use For light in raft.",
+         nullptr,
+         "",
+         {{oilIn, "oilValueneedintorchCraft", &M::oilValueneedintorchCraft, nullptr, "", "oilitem", &R::oilitem},
+          {woodIn, "WoodValueneedintorchCraft", &M::WoodValueneedintorchCraft, nullptr, "", "woodplankitemtorch",
+           &R::woodplankitemtorch},
+          {clothIn, "clothValueneedintorchCraft", &M::clothValueneedintorchCraft, nullptr, "", "clothitem",
+           &R::clothitem}},
+         Action::Craft,
+         "crafttorch",
+         "torchcraft",
+         nullptr,
+         "purchasetorch",
+         "PurchaseTorch",
+         50},
+        {"fishingspear",
+         3,
+         "fishingspear",
+         &L::fishingspear,
+         &L::fishingspearx,
+         "fishing spear",
+         &L::Dfishingspear,
+         "Dfishingspear",
+         "use for catching fish.",
+         nullptr,
+         "",
+         {{ropeIn, "fishingRopeText", nullptr, &R::fishingRopeText, "/1", "Ropefishingitem", &R::Ropefishingitem},
+          {metalIn, "fishingMetalText", nullptr, &R::fishingMetalText, "/2", "Metafishinglitem", &R::Metafishinglitem}},
+         Action::Craft,
+         "craftFishingSpearbtn",
+         "FishingSpearcraft",
+         &M::craftFishingSpearbtn,
+         "",
+         "",
+         0,
+         nullptr,
+         "fishingbutton",
+         "close",
+         &M::fishingbutton},
+    };
+    return all;
+}
+
+struct TabPage {
+    const char* name;
+    const char* heading;
+    dw::Ref<dw::Label> LocalizeInventory::*title;
+};
+
+constexpr TabPage pages[] = {
+    {"collectPage", "Collectable items", &LocalizeInventory::collectitemmain},
+    {"usePage", "Useable items", &LocalizeInventory::useitemmain},
+    {"convertPage", "Convertible items", &LocalizeInventory::convetitemmain},
+    {"craftPage", "Craftable items", &LocalizeInventory::craftableitemmain},
+};
+
+// Where the n-th button of a tab's grid sits: three to a row.
+dw::Vec2 gridSpot(int n) { return {290.0f + float(n % 3) * 160.0f, 150.0f + float(n / 3) * 170.0f}; }
+constexpr float cellW = 148, cellH = 158;
+
+dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, int index, int n) {
+    const dw::Vec2 at = gridSpot(n);
+    dw::Button& b = button(std::string(item.id) + "Item", page, at.x, at.y, cellW, cellH, slate);
+    dw::GameObject* o = &b.gameObject();
+    icon("icon", o, 26, 12, 96, item.icon);
+    dw::Label& name = text("name", o, 6, 112, cellW - 12, 40, item.english, 22);
+    (v.texts->*item.name).push_back(&name);
+    if (item.count) {
+        dw::Label& count = text(item.countName, o, cellW - 64, 4, 58, 32, "0", 26, dw::Label::HAlign::Right, sand);
+        count.bold = true;
+        v.inventory->*item.count = &count;
+    }
+    b.addClick(*v.logic, "pressget", index);
+    b.addClick(*v.logic, "itemtoselect", item.category);
+    if (*item.selectOperation) b.addClick(*v.logic, item.selectOperation);
+    return b;
+}
+
+dw::GameObject& hintIcon(VitalsParts& v, dw::GameObject* parent, const Row& row, float y) {
+    dw::GameObject& h = panel(row.hintName, parent, 1196, y + 4, 40, 40, warn, false).gameObject();
+    text("mark", &h, 0, 0, 40, 40, "!", 30).bold = true;
+    auto& anim = h.addComponent<dw::Animation>();
+    anim.addClip(pulseClip());
+    anim.playAutomatically = false;
+    anim.unscaledTime = true;
+    v.hints->*row.hint = &h;
+    return h;
+}
+
+void requirementRows(VitalsParts& v, dw::GameObject* page, const Item& item) {
+    float y = 392;
+    for (const Row& row : item.rows) {
+        icon("icon", page, 800, y, 48, row.input.icon);
+        dw::Label& name = text("name", page, 860, y, 200, 48, row.input.english, 24, dw::Label::HAlign::Left);
+        (v.texts->*row.input.name).push_back(&name);
+        dw::Label& need =
+            text(row.labelName, page, 1060, y, row.count ? 80 : 124, 48, "0", 28, dw::Label::HAlign::Right, ink);
+        need.bold = true;
+        if (row.need) v.inventory->*row.need = &need;
+        if (row.count) {
+            v.hints->*row.count = &need;
+            text("needed", page, 1140, y, 44, 48, row.needed, 28, dw::Label::HAlign::Left).bold = true;
+        }
+        hintIcon(v, page, row, y);
+        y += 60;
+    }
+}
+
+void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
+    if (item.action == Action::None) return;
+    LocalizeInventory& texts = *v.texts;
+    auto caption = [&](dw::Button& b, Labels& list) {
+        list.push_back(b.gameObject().child("text")->getComponent<dw::Label>());
+    };
+
+    if (item.action == Action::Use) {
+        // Useables have no requirements: the button sits with the details.
+        dw::Button& use = button(item.actionName, page, 925, 272, 200, 64, sand, "Use", 30);
+        caption(use, texts.usebtn);
+        use.addClick(*v.logic, item.actionOperation);
+        return;
+    }
+
+    const bool craft = item.action == Action::Craft;
+    dw::Button& make = button(item.actionName, page, 1050, 634, 196, 56, sand, craft ? "Craft" : "Convert", 28);
+    caption(make, craft ? texts.craftbtn : texts.convertbtn);
+    make.addClick(*v.logic, item.actionOperation);
+    if (item.actionField) v.inventory->*item.actionField = &make;
+    if (std::string(item.id) == "torch") {
+        // The quest ladder keeps the torch locked until the third level.
+        dw::GameObject& lock = panel("unlocktorch", page, 1050, 634, 196, 56, dw::Color(0, 0, 0, 0.8f)).gameObject();
+        texts.unlocktorch.push_back(&text("text", &lock, 4, 2, 188, 52, "Unlock At Level 3", 20));
+        lock.setActive(false);
+    }
+
+    if (*item.useName) {
+        dw::Button& use = button(item.useName, page, 796, 634, 196, 56, sea, "Use", 28);
+        caption(use, texts.usebtn);
+        use.addClick(*v.logic, item.useOperation);
+        use.interactable = false;
+        if (item.useField) v.inventory->*item.useField = &use;
+    }
+
+    if (*item.buyName) {
+        dw::Label& ask = text("doyouwant", page, 800, 250, 332, 48, "Do you want to purchase this item in", 19,
+                              dw::Label::HAlign::Left, dim);
+        texts.doyouwant.push_back(&ask);
+        text("price", page, 1134, 250, 60, 48, std::to_string(item.price), 28, dw::Label::HAlign::Right, sand).bold =
+            true;
+        icon("shell", page, 1198, 254, 40, "shell");
+        dw::Button& buy = button(item.buyName, page, 1040, 302, 206, 52, sea, "Purchase now", 24);
+        caption(buy, texts.purchasenow);
+        buy.addClick(*v.logic, item.buyOperation);
+        if (item.buyField) v.inventory->*item.buyField = &buy;
+    }
+}
+
+// What shows while the item is selected.
+dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, const Item& item, int n) {
+    dw::GameObject& p = layer(std::string(item.id) + "Pressed", page);
+    const dw::Vec2 at = gridSpot(n);
+    outline("frame", &p, at.x - 5, at.y - 5, cellW + 10, cellH + 10, 5, sand);
+
+    icon("icon", &p, 800, 118, 110, item.icon);
+    dw::Label& name = text("name", &p, 925, 112, 320, 48, item.english, 32, dw::Label::HAlign::Left);
+    name.bold = true;
+    (v.texts->*item.namex).push_back(&name);
+    dw::Label& line =
+        text(item.descriptionName, &p, 925, 162, 320, 84, item.englishDescription, 22, dw::Label::HAlign::Left, dim);
+    line.wrap = true;
+    v.texts->*item.description = &line;
+
+    requirementRows(v, &p, item);
+    actionButtons(v, &p, item);
+    return p;
+}
+
+} // namespace
+
+void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel) {
+    const auto& all = items();
+    std::vector<dw::GameObject*> pressedPages(all.size(), nullptr);
+    for (int tab = 0; tab < 4; ++tab) {
+        dw::GameObject& page = layer(pages[tab].name, &screenPanel);
+        v.texts->*pages[tab].title = &text("heading", &page, 280, 96, 490, 44, pages[tab].heading, 28);
+        (v.texts->*pages[tab].title)->bold = true;
+        v.screen->pages.push_back(&page);
+        int n = 0;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].category == tab) itemButton(v, &page, all[i], int(i), n++);
+        // The pages after the buttons, so a selected item's frame draws over its button.
+        n = 0;
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].category == tab) pressedPages[i] = &itemPage(v, &page, all[i], n++);
+        page.setActive(tab == 0);
+    }
+    for (dw::GameObject* p : pressedPages) {
+        v.pressed->pressed.push_back(p);
+        p->setActive(false);
+    }
+}
+
+} // namespace game

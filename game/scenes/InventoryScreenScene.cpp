@@ -1,0 +1,159 @@
+// The inventory screen, laid out for a phone held sideways: the title and the
+// shells along the top, the four tabs down the left, the selected tab's items
+// in the middle, and on the right the chosen item's details over its
+// requirements and buttons. The notices sit above it on the play screen, so a
+// use from the first-refill help shows its confirmation too.
+#include "game/i18n/LocalizeInventory.h"
+#include "game/inventory/InventoryPressed.h"
+#include "game/inventory/InventoryScreen.h"
+#include "game/inventory/MenuInventory.h"
+#include "game/scenes/VitalsParts.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+
+using namespace vitals;
+
+namespace {
+
+struct Tab {
+    const char* name;
+    const char* words;
+    const char* pressOperation;
+    dw::Ref<dw::Label> LocalizeInventory::*title;
+};
+
+constexpr Tab tabs[] = {
+    {"collectTab", "Collectable", "presscollectable", &LocalizeInventory::collectitem},
+    {"useTab", "Useable", "pressuse", &LocalizeInventory::useitem},
+    {"convertTab", "Convertible", "pressconvert", &LocalizeInventory::convetitem},
+    {"craftTab", "Craftable", "presscraft", &LocalizeInventory::craftableitem},
+};
+
+dw::GameObject& loadingWheel(const std::string& name, dw::GameObject* parent) {
+    dw::GameObject& o = panel(name, parent, 490, 300, 300, 120, night).gameObject();
+    dw::GameObject& wheel = box("wheel", &o, 20, 30, 60, 60);
+    panel("spoke1", &wheel, 26, 0, 8, 24, sand, false);
+    panel("spoke2", &wheel, 26, 36, 8, 24, dw::Color(0.95f, 0.66f, 0.22f, 0.4f), false);
+    panel("spoke3", &wheel, 0, 26, 24, 8, dw::Color(0.95f, 0.66f, 0.22f, 0.7f), false);
+    panel("spoke4", &wheel, 36, 26, 24, 8, dw::Color(0.95f, 0.66f, 0.22f, 0.2f), false);
+    auto& spin = wheel.addComponent<dw::Animation>();
+    spin.addClip(spinClip());
+    spin.unscaledTime = true;
+    text("text", &o, 96, 20, 190, 80, "Please wait..", 26);
+    return o;
+}
+
+void buildNotices(VitalsParts& v) {
+    MenuInventory& inv = *v.inventory;
+    dw::GameObject* notices = &layer("notices", v.hud);
+
+    // The frame of the notices, with the badges and notices that live in it.
+    dw::GameObject& frame = panel("notificationpanel", notices, 390, 250, 500, 220, night).gameObject();
+    panel("band", &frame, 0, 0, 500, 6, sand, false);
+    inv.notificationpanel = &frame;
+    dw::Label& notEnough = text("notenoughobjects", &frame, 20, 110, 460, 70, "not enough resources!", 34,
+                                dw::Label::HAlign::Center, warn);
+    notEnough.bold = true;
+    v.texts->notenoughresources.push_back(&notEnough);
+    inv.notenoughobjects = &notEnough.gameObject();
+    inv.alreadycraftednotify =
+        &text("alreadycraftednotify", &frame, 20, 110, 460, 70, "Already crafted!", 34).gameObject();
+    for (const char* badge : {"craftdone", "converiondone"}) {
+        dw::GameObject& b = panel(badge, &frame, 210, 24, 80, 80, dw::Color(0.22f, 0.62f, 0.32f)).gameObject();
+        text("tick", &b, 0, 0, 80, 80, "OK", 34).bold = true;
+        (std::string(badge) == "craftdone" ? inv.craftdone : inv.converiondone) = &b;
+    }
+
+    // The confirmations stand on their own: a use shows its label at the press.
+    inv.CraftMessageDisplay = &text("CraftMessageDisplay", notices, 410, 360, 460, 90, "", 32);
+    inv.ConvertMessageDisplay = &text("ConvertMessageDisplay", notices, 410, 360, 460, 90, "", 32);
+    inv.ConsumeMessageDisplay = &text("ConsumeMessageDisplay", notices, 410, 360, 460, 90, "", 32);
+    for (auto* l : {inv.CraftMessageDisplay.get(), inv.ConvertMessageDisplay.get(), inv.ConsumeMessageDisplay.get()})
+        l->bold = true;
+
+    inv.LoadingObjectCraft = &loadingWheel("LoadingObjectCraft", notices);
+    inv.LoadingObjectConvert = &loadingWheel("LoadingObjectConvert", notices);
+    inv.LoadingObjectUse = &loadingWheel("LoadingObjectUse", notices);
+
+    // The sparkle of a confirmation, just in front of the player's eyes.
+    dw::GameObject* eyes = v.scene->camera ? v.scene->camera : v.scene->player;
+    dw::GameObject& sparkle = dw::World::current().createObject("craftparticle", eyes);
+    sparkle.transform().setLocalPosition(dw::Vec3(0, -0.1f, 1.2f));
+    auto& burst = sparkle.addComponent<dw::ParticleSystem>();
+    burst.playOnAwake = false;
+    burst.looping = false;
+    burst.duration = 1;
+    burst.emissionRate = 0;
+    burst.bursts.push_back({0, 30});
+    burst.startColor = sand;
+    burst.shape = dw::ParticleSystem::Shape::Sphere;
+    burst.radius = 0.05f;
+    burst.speedMin = 0.3f;
+    burst.speedMax = 0.8f;
+    burst.sizeMin = 0.02f;
+    burst.sizeMax = 0.04f;
+    burst.lifetimeMin = 0.5f;
+    burst.lifetimeMax = 0.9f;
+    burst.worldSpace = false;
+    burst.unscaledTime = true;
+    inv.craftparticle = &burst;
+}
+
+} // namespace
+
+void buildInventoryScreen(VitalsParts& v) {
+    MenuInventory& inv = *v.inventory;
+    InventoryPressed& pressed = *v.pressed;
+    InventoryScreen& screen = *v.screen;
+    LocalizeInventory& texts = *v.texts;
+
+    dw::GameObject& root = panel("InventoryPanel", v.hud, 0, 0, 1280, 720, night).gameObject();
+    screen.screen = &root;
+
+    // --- along the top: shells, the title, the close button
+    panel("header", &root, 0, 0, 1280, 84, dw::Color(0.05f, 0.08f, 0.11f, 1), false);
+    icon("shell", &root, 22, 16, 52, "shell");
+    inv.Shellsbar = &text("Shellsbar", &root, 84, 16, 140, 52, "0", 34, dw::Label::HAlign::Left, sand);
+    texts.inventoryname = &text("inventoryname", &root, 340, 10, 600, 64, "Inventory", 44);
+    texts.inventoryname->bold = true;
+    dw::Button& close = button("closeInventory", &root, 1196, 12, 64, 60, slate, "X", 32);
+    close.addClick(*v.logic, "close");
+
+    // --- the tabs
+    for (int i = 0; i < 4; ++i) {
+        const Tab& t = tabs[i];
+        dw::Button& b = button(t.name, &root, 20, 110 + float(i) * 110, 240, 92, slate);
+        texts.*t.title = &text("text", &b.gameObject(), 10, 6, 220, 80, t.words, 28);
+        (texts.*t.title)->bold = true;
+        b.addClick(*v.logic, t.pressOperation);
+        b.addClick(*v.logic, "showTab", i);
+        screen.tabs.push_back(&b);
+    }
+
+    // --- the right side's frames; each item's page fills them
+    panel("detailFrame", &root, 780, 100, 480, 262, slate, false);
+    panel("requiredFrame", &root, 780, 374, 480, 326, slate, false);
+
+    buildInventoryPages(v, root);
+
+    // The covers stand over the pages until an item of the open tab is chosen.
+    dw::Image& detail = panel("detailob", &root, 780, 100, 480, 262, slate);
+    texts.Detailitems = &text("Detailitems", &detail.gameObject(), 30, 20, 420, 222, "Details for items show here", 28,
+                              dw::Label::HAlign::Center, dim);
+    pressed.detailob = &detail.gameObject();
+    dw::Image& required = panel("requiredob", &root, 780, 374, 480, 326, slate);
+    texts.RequiredItems =
+        &text("RequiredItems", &required.gameObject(), 30, 20, 420, 286,
+              "Requirments for Convertible and Craftable items show here", 28, dw::Label::HAlign::Center, dim);
+    pressed.requiredob = &required.gameObject();
+
+    root.setActive(false);
+
+    buildNotices(v);
+}
+
+} // namespace game

@@ -1,0 +1,127 @@
+// The vitals on the play screen: the three bars with their warnings, the
+// pause and inventory buttons, the hunger, thirst and jump hints, the
+// first-refill help and the raft-health panel.
+#include "game/inventory/InventoryPressed.h"
+#include "game/inventory/InventoryScreen.h"
+#include "game/inventory/MenuInventory.h"
+#include "game/scenes/VitalsParts.h"
+#include "game/state/PanelOffwhileopen.h"
+#include "game/survival/PlayerHealth.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
+
+namespace game {
+
+using namespace vitals;
+
+namespace {
+
+// One bar: its icon, its dark track and the fill image that is the vital.
+dw::Image& bar(dw::GameObject* parent, const std::string& name, const std::string& iconKind, float y, dw::Color color) {
+    icon(name + "Icon", parent, 18, y - 5, 34, iconKind);
+    dw::Image& track = panel(name + "Track", parent, 60, y, 250, 24, dw::Color(0, 0, 0, 0.55f), false);
+    dw::GameObject& fillObject = dw::World::current().createObject(name, &track.gameObject());
+    fillObject.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
+    auto& fill = fillObject.addComponent<dw::Image>();
+    fill.color = color;
+    fill.raycastTarget = false;
+    fill.fillMethod = dw::Image::FillMethod::Horizontal;
+    fill.fillAmount = 1;
+    return fill;
+}
+
+dw::Label& warning(dw::GameObject* parent, const std::string& name, float y, const std::string& words) {
+    dw::Label& l = text(name, parent, 322, y - 4, 360, 32, words, 24, dw::Label::HAlign::Left, warn);
+    l.bold = true;
+    return l;
+}
+
+// A tutorial hint: what it tells and the button that acknowledges it (which
+// also puts the hint away).
+dw::GameObject& hint(VitalsParts& v, dw::GameObject* parent, const std::string& name, const std::string& words,
+                     const std::string& okOperation) {
+    dw::GameObject& d = dialog(name, parent, 640, 250, "Attention");
+    text("text", &d, 30, 72, 580, 90, words, 26);
+    auto& closer = d.addComponent<PanelOffwhileopen>();
+    closer.off.push_back(&d);
+    dw::Button& ok = button("ok", &d, 220, 174, 200, 56, sand, "OK", 28);
+    ok.addClick(v.vitals->gameObject(), okOperation);
+    ok.addClick(d, "paneloff");
+    return d;
+}
+
+} // namespace
+
+void buildVitalsHud(VitalsParts& v) {
+    PlayerHealth& vitals = *v.vitals;
+    MenuInventory& inv = *v.inventory;
+    dw::GameObject* hud = &layer("vitalsHud", v.hud);
+
+    vitals.healthSlider = &bar(hud, "healthSlider", "medikit", 20, dw::Color(0.86f, 0.22f, 0.22f));
+    vitals.HungerObject = &bar(hud, "HungerObject", "food", 60, sand);
+    vitals.ThirstObject = &bar(hud, "ThirstObject", "bottle", 100, dw::Color(0.25f, 0.62f, 0.95f));
+
+    vitals.Refillmsghealth = &warning(hud, "Refillmsghealth", 20, "Repair your Raft!");
+    vitals.refillmsghunger = &warning(hud, "refillmsghunger", 60, "Refill Your Hunger!");
+    vitals.refillmsgthirst = &warning(hud, "refillmsgthirst", 100, "Refill Your Thirst!");
+
+    // Held during repairs (the repair zones fill it); hidden while health is full.
+    vitals.HealthstopButtonspenal = &layer("HealthstopButtonspenal", hud);
+
+    // --- the pause and inventory buttons, top right
+    dw::Button& pause = button("PauseButton", hud, 1190, 18, 72, 72, dw::Color(0, 0, 0, 0.45f));
+    panel("bar1", &pause.gameObject(), 24, 18, 9, 36, ink, false);
+    panel("bar2", &pause.gameObject(), 40, 18, 9, 36, ink, false);
+    pause.addClick(*v.logic, "Pausebutton");
+
+    dw::Button& open = button("InventoryButton", hud, 1102, 18, 72, 72, dw::Color(0, 0, 0, 0.45f));
+    icon("bag", &open.gameObject(), 8, 8, 56, "crates");
+    open.addClick(*v.logic, "Opening_inventory");
+    open.addClick(*v.logic, "open");
+    open.addClick(*v.logic, "showTab", 0);
+    open.addClick(*v.logic, "presscollectable");
+    v.screen->openButton = &open;
+
+    // The hammer once it is taken up from the inventory.
+    dw::GameObject& hammer = icon("HammarActiveinInventory", hud, 1016, 24, 60, "hammer").gameObject();
+    inv.HammarActiveinInventory = &hammer;
+    v.screen->hammerInHand = &hammer;
+
+    // --- the hints of the tutorial
+    vitals.HungerT = &hint(v, hud, "HungerT", "With the passage of time hunger will decrease", "Okhunger");
+    vitals.ThirstT = &hint(v, hud, "ThirstT", "With the passage of time thirst will decrease", "Okthirst");
+    vitals.JumpT =
+        &hint(v, hud, "JumpT", "When you jump in the water your hunger and thirst decrease double time", "okjump");
+
+    // --- the first-refill help: the game waits until the player drinks or eats
+    dw::GameObject& help = dialog("UseAbblePanel", hud, 600, 270, "Attention");
+    for (int i = 0; i < 2; ++i) {
+        const bool water = i == 0;
+        const float x = water ? 60 : 330;
+        dw::Button& use = button(water ? "useWater" : "useFood", &help, x, 80, 210, 160, slate);
+        icon("icon", &use.gameObject(), 65, 12, 80, water ? "bottle" : "food");
+        text("text", &use.gameObject(), 10, 100, 190, 48, water ? "Drink water" : "Eat food", 26).bold = true;
+        use.addClick(*v.logic, water ? "UseofWaterbottle" : "Useoffoodpack");
+    }
+    vitals.UseAbblePanel = &help;
+    vitals.hungermsg =
+        &text("hungermsg", hud, 340, 160, 600, 40, "Eat a food can to refill your hunger", 26).gameObject();
+    vitals.thirstmsg = &text("thirstmsg", hud, 340, 120, 600, 40, "Drink water to refill your thirst", 26).gameObject();
+
+    // --- the raft-health panel, with arrows to the inventory and to the health bar
+    dw::GameObject& raftHealth = dialog("raftHealthPanel", hud, 620, 280, "Repair your Raft!");
+    text("text", &raftHealth, 30, 74, 560, 110,
+         "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
+         24);
+    dw::Button& ok = button("ok", &raftHealth, 210, 200, 200, 56, sand, "OK", 28);
+    ok.addClick(vitals.gameObject(), "CheckRaftHealth");
+    vitals.raftHealthPanel = &raftHealth;
+    vitals.arrow = &arrow("arrow", &raftHealth, 770, -118, 45, sand);
+    vitals.arrowtwo = &arrow("arrowtwo", &raftHealth, -16, -176, 135, sand);
+
+    // Shown while the player stands on the raft, when the play screen has one.
+    vitals.FireOff = v.scene->world->findIncludingInactive("FireOff");
+}
+
+} // namespace game

@@ -1,0 +1,130 @@
+// Small UI builders for the vitals, inventory, pause and failure screens.
+#include "game/scenes/VitalsParts.h"
+#include "platform/anim/Animation.h"
+#include "platform/render/Icons.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
+
+namespace game::vitals {
+
+dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h) {
+    dw::GameObject& o = dw::World::current().createObject(name, parent);
+    o.addComponent<dw::UIRect>().anchored(dw::Anchor::TopLeft, dw::Vec2(x, y), dw::Vec2(w, h));
+    return o;
+}
+
+dw::GameObject& layer(const std::string& name, dw::GameObject* parent) {
+    return dw::World::current().createObject(name, parent);
+}
+
+dw::GameObject& canvas(dw::World& world, const std::string& name, int sortOrder) {
+    dw::GameObject& o = world.createObject(name);
+    o.addComponent<dw::Canvas>().sortOrder = sortOrder;
+    return o;
+}
+
+dw::Image& panel(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h, dw::Color color,
+                 bool blocks) {
+    auto& img = box(name, parent, x, y, w, h).addComponent<dw::Image>();
+    img.color = color;
+    img.raycastTarget = blocks;
+    return img;
+}
+
+dw::Label& text(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h,
+                const std::string& words, float size, dw::Label::HAlign align, dw::Color color) {
+    auto& l = box(name, parent, x, y, w, h).addComponent<dw::Label>();
+    l.text = words;
+    l.fontSize = size;
+    l.hAlign = align;
+    l.vAlign = dw::Label::VAlign::Middle;
+    l.color = color;
+    l.bestFit = true;
+    l.bestFitMinSize = size * 0.5f;
+    return l;
+}
+
+dw::Button& button(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h, dw::Color color,
+                   const std::string& caption, float size) {
+    dw::Image& img = panel(name, parent, x, y, w, h, color);
+    auto& b = img.gameObject().addComponent<dw::Button>();
+    if (!caption.empty()) {
+        auto& l = text("text", &img.gameObject(), 6, 2, w - 12, h - 4, caption, size);
+        l.bold = true;
+    }
+    return b;
+}
+
+dw::Image& icon(const std::string& name, dw::GameObject* parent, float x, float y, float side,
+                const std::string& kind) {
+    dw::Image& img = panel(name, parent, x, y, side, side, dw::Color::white(), false);
+    img.sprite = dw::Icons::get(kind);
+    return img;
+}
+
+dw::GameObject& outline(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h, float t,
+                        dw::Color color) {
+    dw::GameObject& o = box(name, parent, x, y, w, h);
+    panel("top", &o, 0, 0, w, t, color, false);
+    panel("bottom", &o, 0, h - t, w, t, color, false);
+    panel("left", &o, 0, 0, t, h, color, false);
+    panel("right", &o, w - t, 0, t, h, color, false);
+    return o;
+}
+
+dw::GameObject& arrow(const std::string& name, dw::GameObject* parent, float x, float y, float degrees,
+                      dw::Color color) {
+    // Drawn pointing right in a 90 x 40 box whose pivot is the tip, then turned.
+    dw::GameObject& o = dw::World::current().createObject(name, parent);
+    auto& r = o.addComponent<dw::UIRect>();
+    r.anchored(dw::Anchor::TopLeft, dw::Vec2(x, y), dw::Vec2(90, 40));
+    r.pivot = dw::Vec2(1.0f, 0.5f);
+    o.transform().setLocalEuler(dw::Vec3(0, 0, degrees));
+    panel("shaft", &o, 0, 14, 70, 12, color, false);
+    for (float turn : {35.0f, -35.0f}) {
+        dw::GameObject& head = dw::World::current().createObject("head", &o);
+        auto& hr = head.addComponent<dw::UIRect>();
+        hr.anchored(dw::Anchor::TopLeft, dw::Vec2(90, 20), dw::Vec2(40, 12));
+        hr.pivot = dw::Vec2(1.0f, 0.5f);
+        head.transform().setLocalEuler(dw::Vec3(0, 0, turn));
+        auto& img = head.addComponent<dw::Image>();
+        img.color = color;
+        img.raycastTarget = false;
+    }
+    o.addComponent<dw::Animation>().addClip(nudgeClip());
+    return o;
+}
+
+dw::GameObject& dialog(const std::string& name, dw::GameObject* parent, float w, float h, const std::string& title) {
+    dw::Image& frame = panel(name, parent, (1280 - w) / 2, (720 - h) / 2, w, h, night);
+    dw::GameObject& o = frame.gameObject();
+    panel("band", &o, 0, 0, w, 6, sand, false);
+    if (!title.empty()) text("title", &o, 20, 18, w - 40, 48, title, 34).bold = true;
+    return o;
+}
+
+dw::AnimationClipPtr pulseClip() {
+    auto c = std::make_shared<dw::AnimationClip>("Pulse", false);
+    c->scale({{0, dw::Vec3(1)},
+              {0.12f, dw::Vec3(1.35f)},
+              {0.3f, dw::Vec3(1)},
+              {0.42f, dw::Vec3(1.35f)},
+              {0.6f, dw::Vec3(1)}});
+    return c;
+}
+
+dw::AnimationClipPtr nudgeClip() {
+    auto c = std::make_shared<dw::AnimationClip>("Nudge", true);
+    c->scale({{0, dw::Vec3(1)}, {0.4f, dw::Vec3(1.15f)}, {0.8f, dw::Vec3(1)}});
+    return c;
+}
+
+dw::AnimationClipPtr spinClip() {
+    auto c = std::make_shared<dw::AnimationClip>("Spin", true);
+    c->rotation({{0, dw::Vec3(0, 0, 0)}, {1.0f, dw::Vec3(0, 0, -360)}});
+    return c;
+}
+
+} // namespace game::vitals
