@@ -1,0 +1,55 @@
+#pragma once
+// The quest ladder's part of the gameplay scene (it runs last): the quest map
+// and its quest panels, the build button and the HUD notices, the building
+// overlay and the cleared screens, the hammer, the orbiting cameras and the
+// fireworks. One file each; only the Quest*.cpp scene files include this.
+#include <string>
+
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/MenuWidgets.h"
+
+namespace game {
+class QuestManager;
+class LocalizationQuestSystem;
+class QuestMap;
+} // namespace game
+
+namespace game::ladder {
+
+struct Build {
+    GameplayScene& scene;
+    dw::World& world;
+    QuestManager& q;
+    LocalizationQuestSystem& texts;
+    dw::GameObject* play = nullptr;         // the play screen (HUD)
+    dw::GameObject* nativeCanvas = nullptr; // shown with the cleared screens while play is paused
+    QuestMap* mapper = nullptr;             // the quest map button's target
+};
+
+void buildStage(Build& b);    // the hammer, spawn point, cameras, fireworks, craft sparkle (QuestStage.cpp)
+void buildHud(Build& b);      // build button, quest map button, torch, notices, hammer hint (QuestHud.cpp)
+void buildQuestMap(Build& b); // the quest map, the level list and one panel per quest (QuestMapPanels.cpp)
+void buildScreens(Build& b);  // building overlay, cleared screens, reward panel (QuestScreens.cpp)
+void wireTexts(Build& b);     // labels of the other parts that the quest texts reach (QuestLadderScene.cpp)
+
+// The scene values of the targets no quest sets. Build step 7 tests wood,
+// cloth and metal by them, so the top wall needs 3 planks, 2 cloth and a
+// scrap of metal; at the first quest the hammer hint waits for a plank, a
+// bush and a metal scrap: what a hammer takes.
+inline constexpr int kPlanks = 1, kBushes = 1, kMetal = 1, kWoods = 3, kCloth = 2;
+
+// --- small helpers over the menu's widgets
+using menu::at;
+inline constexpr dw::Color kPanelInk{0.06f, 0.17f, 0.3f, 0.92f};
+dw::Label& text(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
+                const std::string& content, float size = 26, bool bold = false);
+dw::Image& icon(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, const char* kind);
+// A panel drawn as the menu's cards, hidden or shown as asked.
+dw::GameObject& cardPanel(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p);
+// A white arrow pointing right (tinted where it is used).
+dw::SpritePtr arrowSprite();
+// A round button with one of the menu's icons on it.
+dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
+                       menu::Tone tone, dw::SpritePtr picture);
+
+} // namespace game::ladder
