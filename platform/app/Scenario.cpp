@@ -122,6 +122,7 @@ int ScenarioRunner::runText(const std::string& text, const std::string& name) {
     scriptName_ = name;
     logStart_ = Log::total();
     eventStart_ = probes::eventCount();
+    playStart_ = probes::playCount();
     std::istringstream in(text);
     std::string line;
     lineNo_ = 0;
@@ -448,6 +449,23 @@ bool ScenarioRunner::expect(const std::vector<ScenarioToken>& t) {
         if (t.size() < 3 || !parseLong(t[2].text, want)) return fail("expected the form: expect scene N");
         if (world_.activeSceneIndex() != want)
             return fail("expected scene " + t[2].text + ", found " + std::to_string(world_.activeSceneIndex()));
+        return true;
+    }
+    if (what == "audio") {
+        if (t.size() < 3 || (t[2].text != "paused" && t[2].text != "playing"))
+            return fail("expected the form: expect audio paused|playing");
+        bool paused = probes::audioPaused();
+        if (paused != (t[2].text == "paused"))
+            return fail(std::string("expected the sound ") + t[2].text + ", found it " + (paused ? "paused" : "playing"));
+        return true;
+    }
+    if (what == "played") {
+        double want = 0;
+        if (t.size() < 5 || !validOp(t[3].text) || !parseDouble(t[4].text, want))
+            return fail("expected the form: expect played CLIP OP N");
+        double n = double(probes::playedSince(t[2].text, playStart_));
+        if (!compareNumbers(n, t[3].text, want))
+            return fail("expected the clip " + t[2].text + " heard " + t[3].text + " " + t[4].text + " times, found " + fmt(n));
         return true;
     }
     if (what == "state-hash") {

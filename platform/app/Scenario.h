@@ -44,7 +44,7 @@ private:
     std::string scriptName_;
     int lineNo_ = 0;
     std::string lineText_;
-    size_t logStart_ = 0, eventStart_ = 0;
+    size_t logStart_ = 0, eventStart_ = 0, playStart_ = 0;
 };
 
 } // namespace dw

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/services/Analytics.h"
@@ -76,6 +77,16 @@ long eventsNamed(const std::string& sdk, const std::string& name, std::size_t si
     long n = 0;
     for (std::size_t i = since; i < all.size(); ++i)
         if (all[i].sdk == sdk && all[i].name == name) ++n;
+    return n;
+}
+
+bool audioPaused() { return Audio::paused(); }
+std::size_t playCount() { return Audio::history().size(); }
+long playedSince(const std::string& clip, std::size_t since) {
+    const auto& h = Audio::history();
+    long n = 0;
+    for (std::size_t i = since; i < h.size(); ++i)
+        if (h[i].clip == clip && !h[i].suppressed) ++n;
     return n;
 }
 

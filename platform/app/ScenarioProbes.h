@@ -25,6 +25,10 @@ void setCpu(const std::string& type, bool is64);
 std::size_t eventCount();
 long eventsNamed(const std::string& sdk, const std::string& name, std::size_t since);
 
+bool audioPaused();
+std::size_t playCount();
+long playedSince(const std::string& clip, std::size_t since); // heard, not suppressed
+
 std::optional<std::string> labelText(GameObject& o);
 std::optional<bool> interactable(GameObject& o);
 std::optional<double> fillAmount(GameObject& o);
