@@ -6,13 +6,13 @@
 // internet notices, and the pause screen's title and raft-level line. The
 // components that show these labels only show and hide them; every frame this
 // one writes the chosen language's texts into them.
-#include <array>
-#include <string>
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace game {
 
@@ -22,8 +22,8 @@ public:
     using Labels = std::vector<dw::Ref<dw::Label>>;
 
     Labels questHeading, HeadingCollectable, HeadingConvertable;
-    dw::Ref<dw::Label> Comingsoon, finallook, questcompleted, questfailed, questfailed2, raftupgradedto,
-        nowraftlevel, alreafycrafted, repariraft, refillhunger, refillthirst, wasted;
+    dw::Ref<dw::Label> Comingsoon, finallook, questcompleted, questfailed, questfailed2, raftupgradedto, nowraftlevel,
+        alreafycrafted, repariraft, refillhunger, refillthirst, wasted;
     Labels pleasew8;
     dw::Ref<dw::Label> loading, nointernet, raftlevelpause, pausetext;
     Labels Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9, Level10;

@@ -1,13 +1,13 @@
 // The quest ladder at scene start, and its small operations.
 #include "game/quests/QuestManager.h"
 
-#include <string>
-
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
+
+#include <string>
 
 namespace game {
 
@@ -48,8 +48,8 @@ void QuestManager::start() {
 
     flagad = false;
     flag = false;
-    for (auto* o : {&ClearedScreen, &NotenoughCoins, &camorbit, &FireWork, &hammerFirework, &Load, &QuestCompleted,
-                    &HammarT})
+    for (auto* o :
+         {&ClearedScreen, &NotenoughCoins, &camorbit, &FireWork, &hammerFirework, &Load, &QuestCompleted, &HammarT})
         shown(*o, false);
     shown(player, true);
 

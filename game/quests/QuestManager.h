@@ -17,14 +17,14 @@
 //   QuestManager_completion.cpp  the completion sequence and its hammer variant
 //   QuestManager_raft.cpp        the raft stages
 //   QuestLinks.cpp               what the ladder asks of the other parts of the scene
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace dw {
 class Button;
@@ -37,12 +37,11 @@ class FirstPersonController;
 namespace game {
 
 class QuestManager : public dw::Component {
-    DW_OPERATIONS(QuestManager, DW_OP(QuestBuild), DW_OP(TestHammercrafting), DW_OP(okhammar),
-                  DW_OP(HammerAnimation), DW_OP(JustWait), DW_OP(Delay), DW_OP(off), DW_OP(offLoad), DW_OP(orbit),
-                  DW_OP(offquest), DW_OP(nativecall), DW_OP(HammeroffLoad), DW_OP(HammerCamOrbit),
-                  DW_OP(offHammerquest), DW_OP(hammerorbitoff), DW_OP(orbitoff), DW_OP(ActiveRewardPanel),
-                  DW_OP(DeActiveRewardPanel), DW_OP(ResetTutQuest), DW_OP(ResetRaft), DW_OP(btnsoundeffect),
-                  DW_OP(showbanner))
+    DW_OPERATIONS(QuestManager, DW_OP(QuestBuild), DW_OP(TestHammercrafting), DW_OP(okhammar), DW_OP(HammerAnimation),
+                  DW_OP(JustWait), DW_OP(Delay), DW_OP(off), DW_OP(offLoad), DW_OP(orbit), DW_OP(offquest),
+                  DW_OP(nativecall), DW_OP(HammeroffLoad), DW_OP(HammerCamOrbit), DW_OP(offHammerquest),
+                  DW_OP(hammerorbitoff), DW_OP(orbitoff), DW_OP(ActiveRewardPanel), DW_OP(DeActiveRewardPanel),
+                  DW_OP(ResetTutQuest), DW_OP(ResetRaft), DW_OP(btnsoundeffect), DW_OP(showbanner))
 public:
     using Objects = std::vector<dw::Ref<dw::GameObject>>;
     using Labels = std::vector<dw::Ref<dw::Label>>;

@@ -1,10 +1,10 @@
 // The build button, and the tutorial's hammer completion.
-#include <string>
-
 #include "game/quests/QuestManager.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
+
+#include <string>
 
 namespace game {
 

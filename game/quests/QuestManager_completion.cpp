@@ -38,8 +38,7 @@ void QuestManager::offLoad() {
 
 void QuestManager::orbit() { startCompletionCamera(camorbit, FireWork); }
 
-void QuestManager::startCompletionCamera(const dw::Ref<dw::GameObject>& cam,
-                                         const dw::Ref<dw::GameObject>& fireworks) {
+void QuestManager::startCompletionCamera(const dw::Ref<dw::GameObject>& cam, const dw::Ref<dw::GameObject>& fireworks) {
     shown(cam, true);
     shown(fireworks, true);
     shown(player, false);

@@ -1,8 +1,8 @@
 // The raft stages: ten parts of the raft, stage k built by quest k.
-#include <cstddef>
-
 #include "game/quests/QuestManager.h"
 #include "platform/store/Prefs.h"
+
+#include <cstddef>
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // The quest table: what each quest asks for, and the per-frame display of it.
-#include <array>
-#include <string>
-
 #include "game/quests/QuestManager.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+#include <array>
+#include <string>
 
 namespace game {
 
@@ -30,11 +30,16 @@ const CountFill* countFillOf(int quest) {
     static const CountFill roofTop{"raftpiece", {0, 0.335f, 0.65f, 1}};
     static const CountFill topWall{"wood", {0, 0.325f, 0.65f, 1}};
     switch (quest) {
-    case 0: return &raftFloor;
-    case 3: return &walls;
-    case 4: return &roofTop;
-    case 7: return &topWall;
-    default: return nullptr;
+    case 0:
+        return &raftFloor;
+    case 3:
+        return &walls;
+    case 4:
+        return &roofTop;
+    case 7:
+        return &topWall;
+    default:
+        return nullptr;
     }
 }
 
@@ -48,12 +53,18 @@ struct Goal {
 std::vector<Goal> goalsOf(int quest) {
     switch (quest) {
     case 1:
-    case 5: return {{"grass", 4}, {"nail", 4}, {"wood", 4}};
-    case 2: return {{"grass", 2}, {"nail", 2}, {"wood", 2}};
-    case 6: return {{"metal", 3}, {"grass", 4}, {"wood", 3}};
-    case 8: return {{"cloth", 5}, {"grass", 5}, {"wood", 5}};
-    case 9: return {{"metal", 15}, {"wood", 10}};
-    default: return {};
+    case 5:
+        return {{"grass", 4}, {"nail", 4}, {"wood", 4}};
+    case 2:
+        return {{"grass", 2}, {"nail", 2}, {"wood", 2}};
+    case 6:
+        return {{"metal", 3}, {"grass", 4}, {"wood", 3}};
+    case 8:
+        return {{"cloth", 5}, {"grass", 5}, {"wood", 5}};
+    case 9:
+        return {{"metal", 15}, {"wood", 10}};
+    default:
+        return {};
     }
 }
 
@@ -75,24 +86,31 @@ void showEach(const QuestManager::Objects& objects, bool on) {
 std::vector<QuestManager::Need> QuestManager::needsOfStep(int step) {
     switch (step) {
     case 0:
-    case 4: return {{"raftpiece", &QuestManager::Nraftpiece}};
+    case 4:
+        return {{"raftpiece", &QuestManager::Nraftpiece}};
     case 1:
     case 2:
-    case 5: return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"nail", &QuestManager::Nnails}};
-    case 3: return {{"woodenwall", &QuestManager::Nwoodenwall}};
-    case 6: return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"metal", &QuestManager::Nmetal}};
-    case 7: return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"metal", &QuestManager::Nmetal}};
-    case 8: return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"grass", &QuestManager::NGrasses}};
-    case 9: return {{"wood", &QuestManager::NWoods}, {"metal", &QuestManager::Nmetal}};
-    default: return {};
+    case 5:
+        return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"nail", &QuestManager::Nnails}};
+    case 3:
+        return {{"woodenwall", &QuestManager::Nwoodenwall}};
+    case 6:
+        return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"metal", &QuestManager::Nmetal}};
+    case 7:
+        return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"metal", &QuestManager::Nmetal}};
+    case 8:
+        return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"grass", &QuestManager::NGrasses}};
+    case 9:
+        return {{"wood", &QuestManager::NWoods}, {"metal", &QuestManager::Nmetal}};
+    default:
+        return {};
     }
 }
 
 dw::Image* QuestManager::fillOf(int quest) const {
-    const std::array<const dw::Ref<dw::Image>*, 10> fills{&fillerimages1, &fillerimages2, &fillerimages3,
-                                                          &fillerimages4, &fillerimages5, &fillerimages6,
-                                                          &fillerimages7, &fillerimages8, &fillerimages9,
-                                                          &fillerimages10};
+    const std::array<const dw::Ref<dw::Image>*, 10> fills{
+        &fillerimages1, &fillerimages2, &fillerimages3, &fillerimages4, &fillerimages5,
+        &fillerimages6, &fillerimages7, &fillerimages8, &fillerimages9, &fillerimages10};
     if (quest < 0 || quest > 9) return nullptr;
     return fills[std::size_t(quest)]->get();
 }
@@ -115,24 +133,39 @@ void QuestManager::showQuestPanel() {
 
 void QuestManager::setTargets() {
     switch (valueOfquest) {
-    case 0: Nraftpiece = 4; break;
+    case 0:
+        Nraftpiece = 4;
+        break;
     case 1:
-    case 5: NGrasses = NWoods = Nnails = 4; break;
-    case 2: NGrasses = NWoods = Nnails = 2; break;
-    case 3: Nwoodenwall = 3; break;
-    case 4: Nraftpiece = 3; break;
+    case 5:
+        NGrasses = NWoods = Nnails = 4;
+        break;
+    case 2:
+        NGrasses = NWoods = Nnails = 2;
+        break;
+    case 3:
+        Nwoodenwall = 3;
+        break;
+    case 4:
+        Nraftpiece = 3;
+        break;
     case 6:
         Nmetal = 3;
         NGrasses = 4;
         NWoods = 3;
         break;
-    case 7: Nwoodenwall = 4; break; // build step 7 tests wood, cloth and metal by their scene values
-    case 8: Ncloth = NGrasses = NWoods = 5; break;
+    case 7:
+        Nwoodenwall = 4;
+        break; // build step 7 tests wood, cloth and metal by their scene values
+    case 8:
+        Ncloth = NGrasses = NWoods = 5;
+        break;
     case 9:
         Nmetal = 15;
         NWoods = 10;
         break;
-    default: break; // quest 10 and above asks for nothing
+    default:
+        break; // quest 10 and above asks for nothing
     }
 }
 
@@ -149,8 +182,10 @@ void QuestManager::updateFill() {
     int met = 0;
     for (const Goal& g : goals)
         if (getInt(g.counter) == g.target) ++met;
-    if (met == int(goals.size())) fill->fillAmount = 1;
-    else if (met > 0) fill->fillAmount = 0.5f;
+    if (met == int(goals.size()))
+        fill->fillAmount = 1;
+    else if (met > 0)
+        fill->fillAmount = 0.5f;
 }
 
 void QuestManager::writeLabels() {

@@ -18,7 +18,8 @@ namespace {
 // The torch is crafted on the inventory screen; its craft button stays locked,
 // under the inventory's lock, until the third level.
 void lockTheTorch(Build& b) {
-    if (dw::GameObject* craft = b.world.findIncludingInactive("crafttorch")) b.q.torch = craft->getComponent<dw::Button>();
+    if (dw::GameObject* craft = b.world.findIncludingInactive("crafttorch"))
+        b.q.torch = craft->getComponent<dw::Button>();
     if (dw::GameObject* lock = b.world.findIncludingInactive("unlocktorch")) b.q.unlocktorch = lock;
 }
 
@@ -58,7 +59,8 @@ void buildHud(Build& b) {
 
     // Not enough for the build: shown for 2 s.
     dw::GameObject& notEnough = cardPanel(b, "NotenoughCoins", *b.play, at(dw::Anchor::Center, 0, -150, 460, 72));
-    auto& notice = text(b, "notenoughresources", notEnough, at(dw::Anchor::Center, 0, 0, 420, 56), "not enough resources!", 30, true);
+    auto& notice = text(b, "notenoughresources", notEnough, at(dw::Anchor::Center, 0, 0, 420, 56),
+                        "not enough resources!", 30, true);
     notice.color = dw::Color(1, 0.55f, 0.45f, 1);
     notEnough.setActive(false);
     q.NotenoughCoins = &notEnough;

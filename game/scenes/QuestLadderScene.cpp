@@ -1,9 +1,6 @@
 // The quest ladder's part of the gameplay scene. It runs after the sea and the
 // vitals parts and finds what they made through the GameplayScene struct and
 // by name: the raft stages, the player, the HUD, the play and native canvases.
-#include <string_view>
-#include <vector>
-
 #include "game/i18n/LocalizationQuestSystem.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/MenuArt.h"
@@ -15,6 +12,9 @@
 #include "platform/render/Icons.h"
 #include "platform/render/Meshes.h"
 #include "platform/ui/Canvas.h"
+
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -41,14 +41,15 @@ dw::GameObject& cardPanel(Build& b, const std::string& name, dw::GameObject& par
 dw::SpritePtr arrowSprite() {
     static dw::SpritePtr s = [] {
         art::Picture p(96, 96);
-        p.fill(art::unite(art::rect(14, 38, 40, 20, 4), art::polygon({{50, 18}, {84, 48}, {50, 78}})), dw::Color::white());
+        p.fill(art::unite(art::rect(14, 38, 40, 20, 4), art::polygon({{50, 18}, {84, 48}, {50, 78}})),
+               dw::Color::white());
         return p.sprite("arrow");
     }();
     return s;
 }
 
-dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
-                       menu::Tone tone, dw::SpritePtr picture) {
+dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, menu::Tone tone,
+                       dw::SpritePtr picture) {
     dw::Button& button = menu::button(b.world, name, parent, p, menu::toneButton(tone, int(p.size.x), int(p.size.y)));
     dw::GameObject& face = menu::fill(b.world, "icon", button.gameObject());
     face.getComponent<dw::UIRect>()->fill(p.size.x * 0.18f, p.size.y * 0.18f, p.size.x * 0.18f, p.size.y * 0.18f);

@@ -1,15 +1,15 @@
 // The quest map: the raft level, the list of the ten levels with the current
 // one marked, and the panel of each quest: what to collect (ticked once held)
 // and what to convert (the count over the target), and the quest's fill.
-#include <string>
-#include <vector>
-
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestMap.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/QuestParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+
+#include <string>
+#include <vector>
 
 namespace game::ladder {
 
@@ -40,17 +40,27 @@ QuestLayout layoutOf(QuestManager& q, int quest) {
     const Slot rope{"rope", &q.tickrope, &q.Grasses}, wood{"wood", &q.tickplank, &q.Woods};
     auto nails = [](int n) { return Slot{"nail", nullptr, nullptr, n}; };
     switch (quest) {
-    case 0: return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
+    case 0:
+        return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
     case 1:
-    case 5: return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(4)}};
-    case 2: return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(2)}};
-    case 3: return {{crate, plank, barrel, metal}, {{"woodenwall", nullptr, &q.woodenwall}}};
-    case 4: return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
-    case 6: return {{leaf, bush, crate, plank, barrel, metalCounted}, {rope, wood}};
-    case 7: return {{crate, plank, barrel, metalCounted, clothCounted}, {wood, {"woodenwall", nullptr, &q.woodenwall2}}};
-    case 8: return {{leaf, bush, crate, plank, barrel, clothCounted}, {rope, wood}};
-    case 9: return {{crate, plank, barrel, metalCounted}, {wood}};
-    default: return {};
+    case 5:
+        return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(4)}};
+    case 2:
+        return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(2)}};
+    case 3:
+        return {{crate, plank, barrel, metal}, {{"woodenwall", nullptr, &q.woodenwall}}};
+    case 4:
+        return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
+    case 6:
+        return {{leaf, bush, crate, plank, barrel, metalCounted}, {rope, wood}};
+    case 7:
+        return {{crate, plank, barrel, metalCounted, clothCounted}, {wood, {"woodenwall", nullptr, &q.woodenwall2}}};
+    case 8:
+        return {{leaf, bush, crate, plank, barrel, clothCounted}, {rope, wood}};
+    case 9:
+        return {{crate, plank, barrel, metalCounted}, {wood}};
+    default:
+        return {};
     }
 }
 
@@ -60,7 +70,8 @@ void slotRow(Build& b, dw::GameObject& panel, const std::string& rowName, float 
     const float left = -0.5f * width * float(slots.size() - 1);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const Slot& s = slots[i];
-        dw::GameObject& slot = menu::node(b.world, s.kind, row, at(dw::Anchor::Top, left + width * float(i), 0, 108, 136));
+        dw::GameObject& slot =
+            menu::node(b.world, s.kind, row, at(dw::Anchor::Top, left + width * float(i), 0, 108, 136));
         menu::image(slot, menu::frame(108, 136)).raycastTarget = false;
         icon(b, "icon", slot, at(dw::Anchor::Top, 0, 10, 76, 76), s.kind);
         if (s.ticks) {
@@ -72,7 +83,8 @@ void slotRow(Build& b, dw::GameObject& panel, const std::string& rowName, float 
         if (s.counts) {
             s.counts->push_back(&text(b, "count", slot, at(dw::Anchor::Bottom, 0, -6, 100, 36), "0/0", 26, true));
         } else if (s.fixedTarget > 0) {
-            text(b, "target", slot, at(dw::Anchor::Bottom, 0, -6, 100, 36), "x" + std::to_string(s.fixedTarget), 26, true);
+            text(b, "target", slot, at(dw::Anchor::Bottom, 0, -6, 100, 36), "x" + std::to_string(s.fixedTarget), 26,
+                 true);
         }
     }
 }
@@ -95,7 +107,8 @@ void questPanel(Build& b, dw::GameObject& quests, int quest) {
     q.Quests.push_back(&panel);
     if (quest > 9) {
         text(b, "finallook", panel, at(dw::Anchor::Top, 0, 10, 700, 56), "Final look", 40, true).color = menu::kGold;
-        menu::picture(b.world, "done", panel, at(dw::Anchor::Center, 0, 10, 220, 220), art::icon(art::Icon::Check, 128));
+        menu::picture(b.world, "done", panel, at(dw::Anchor::Center, 0, 10, 220, 220),
+                      art::icon(art::Icon::Check, 128));
         return;
     }
     const std::string level = "Level" + std::to_string(quest + 1);

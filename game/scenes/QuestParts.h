@@ -3,10 +3,10 @@
 // and its quest panels, the build button and the HUD notices, the building
 // overlay and the cleared screens, the hammer, the orbiting cameras and the
 // fireworks. One file each; only the Quest*.cpp scene files include this.
-#include <string>
-
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/MenuWidgets.h"
+
+#include <string>
 
 namespace game {
 class QuestManager;
@@ -49,7 +49,7 @@ dw::GameObject& cardPanel(Build& b, const std::string& name, dw::GameObject& par
 // A white arrow pointing right (tinted where it is used).
 dw::SpritePtr arrowSprite();
 // A round button with one of the menu's icons on it.
-dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
-                       menu::Tone tone, dw::SpritePtr picture);
+dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, menu::Tone tone,
+                       dw::SpritePtr picture);
 
 } // namespace game::ladder

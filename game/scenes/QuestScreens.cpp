@@ -1,7 +1,5 @@
 // The screens of the completion sequence: the building overlay, the reward
 // panel after the first quest, the cleared screens and the ad notice.
-#include <string>
-
 #include "game/inventory/MenuInventory.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/MenuArt.h"
@@ -11,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+
+#include <string>
 
 namespace game::ladder {
 
@@ -74,17 +74,19 @@ void clearedScreen(Build& b) {
     QuestManager& q = b.q;
     dw::GameObject& screen = menu::fill(b.world, "ClearedScreen", *b.nativeCanvas);
     dw::GameObject& card = cardPanel(b, "cleared", screen, at(dw::Anchor::Center, 0, 0, 700, 440));
-    text(b, "questcompleted", card, at(dw::Anchor::Top, 0, 26, 640, 64), "Quest Completed", 48, true).color = menu::kGold;
+    text(b, "questcompleted", card, at(dw::Anchor::Top, 0, 26, 640, 64), "Quest Completed", 48, true).color =
+        menu::kGold;
     menu::picture(b.world, "done", card, at(dw::Anchor::Top, 0, 100, 90, 90), art::icon(art::Icon::Check, 128));
     text(b, "raftupgradedto", card, at(dw::Anchor::Top, 0, 204, 640, 48), " Raft upgraded to", 32);
     // One number per quest: the raft level this quest's build reaches.
     for (int i = 0; i < 10; ++i) {
-        auto& level = text(b, "RaftLevelimagec", card, at(dw::Anchor::Top, 0, 252, 200, 64), std::to_string(i + 2), 56, true);
+        auto& level =
+            text(b, "RaftLevelimagec", card, at(dw::Anchor::Top, 0, 252, 200, 64), std::to_string(i + 2), 56, true);
         level.color = menu::kGold;
         q.RaftLevelimagec.push_back(&level.gameObject());
     }
-    dw::Button& next = iconButton(b, "nextQuest", card, at(dw::Anchor::Bottom, 0, -24, 140, 80), menu::Tone::Green,
-                                  arrowSprite());
+    dw::Button& next =
+        iconButton(b, "nextQuest", card, at(dw::Anchor::Bottom, 0, -24, 140, 80), menu::Tone::Green, arrowSprite());
     wireNextPlay(b, next);
     screen.setActive(false);
     q.ClearedScreen = &screen;
@@ -96,8 +98,8 @@ void hammerClearedScreen(Build& b) {
     dw::GameObject& card = cardPanel(b, "cleared", screen, at(dw::Anchor::Center, 0, 0, 560, 380));
     icon(b, "hammer", card, at(dw::Anchor::Top, 0, 30, 150, 150), "hammer");
     menu::picture(b.world, "done", card, at(dw::Anchor::Top, 80, 130, 70, 70), art::icon(art::Icon::Check, 128));
-    dw::Button& next = iconButton(b, "hammerNext", card, at(dw::Anchor::Bottom, 0, -28, 140, 80), menu::Tone::Green,
-                                  arrowSprite());
+    dw::Button& next =
+        iconButton(b, "hammerNext", card, at(dw::Anchor::Bottom, 0, -28, 140, 80), menu::Tone::Green, arrowSprite());
     next.addClick(q.gameObject(), "ResetTutQuest");
     screen.setActive(false);
     q.hammerClearscrean = &screen;

@@ -16,7 +16,10 @@ namespace {
 
 dw::AnimationClipPtr hammerSwing() {
     auto c = std::make_shared<dw::AnimationClip>("HammarAnim", true);
-    c->rotation({{0, dw::Vec3(-10, 0, 0)}, {0.18f, dw::Vec3(-75, 0, 0)}, {0.3f, dw::Vec3(15, 0, 0)}, {0.5f, dw::Vec3(-10, 0, 0)}});
+    c->rotation({{0, dw::Vec3(-10, 0, 0)},
+                 {0.18f, dw::Vec3(-75, 0, 0)},
+                 {0.3f, dw::Vec3(15, 0, 0)},
+                 {0.5f, dw::Vec3(-10, 0, 0)}});
     return c;
 }
 

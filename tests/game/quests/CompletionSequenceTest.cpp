@@ -8,8 +8,13 @@ class Completion : public Ladder {
 protected:
     // Builds quest `quest` with exactly what it needs.
     void build(int quest) {
-        start(quest, {{"Start", 1}, {"Value", quest}, {"build", quest - 1}, {"raftpiece", 4}, {"wood", 4},
-                      {"grass", 4}, {"nail", 4}});
+        start(quest, {{"Start", 1},
+                      {"Value", quest},
+                      {"build", quest - 1},
+                      {"raftpiece", 4},
+                      {"wood", 4},
+                      {"grass", 4},
+                      {"nail", 4}});
         dw::Prefs::setFloat("health", 0.3f);
         dw::Prefs::setFloat("hunger", 0.4f);
         q->QuestBuild();

@@ -1,12 +1,6 @@
 #pragma once
 // A quest ladder on its own: one QuestManager with just the panels, labels,
 // fills and stages it drives, in a fresh World, for tests of its logic.
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <utility>
-
 #include "game/quests/QuestManager.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/anim/Animation.h"
@@ -24,6 +18,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace questtest {
 

@@ -1,11 +1,11 @@
 // The quest map, notice and pause texts in the eight languages.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "game/i18n/LocalizationQuestSystem.h"
+
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace questtest {
 

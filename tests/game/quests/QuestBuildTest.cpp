@@ -1,8 +1,8 @@
 // The build button: what each build step tests, consumes and reports.
+#include "tests/game/quests/LadderFixture.h"
+
 #include <map>
 #include <string>
-
-#include "tests/game/quests/LadderFixture.h"
 
 namespace questtest {
 

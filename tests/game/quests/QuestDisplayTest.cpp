@@ -1,10 +1,10 @@
 // What the ladder shows every frame: the quest panel, fills, labels, ticks,
 // the torch lock, the hammer hint and the raft level.
+#include "tests/game/quests/LadderFixture.h"
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include "tests/game/quests/LadderFixture.h"
 
 namespace questtest {
 
@@ -131,9 +131,9 @@ TEST_F(Ladder, TargetsAreSetForTheQuestAndTheRestKeepTheirSceneValues) {
 TEST_F(Ladder, TicksFollowTheirCounters) {
     start(1);
     const std::vector<std::pair<game::QuestManager::Objects*, const char*>> ticks{
-        {&q->tickleave, "leaves"}, {&q->tickcrate, "crates"}, {&q->tickwood, "plank"},
-        {&q->tickclot, "cloth"},   {&q->tickmetal, "metal"},  {&q->tickbush, "bush"},
-        {&q->tickbarrel, "barrels"}, {&q->tickplank, "wood"}, {&q->tickrope, "grass"}};
+        {&q->tickleave, "leaves"},   {&q->tickcrate, "crates"}, {&q->tickwood, "plank"},
+        {&q->tickclot, "cloth"},     {&q->tickmetal, "metal"},  {&q->tickbush, "bush"},
+        {&q->tickbarrel, "barrels"}, {&q->tickplank, "wood"},   {&q->tickrope, "grass"}};
     for (auto& [list, key] : ticks) *list = {&make(std::string("tick_") + key, nullptr, true), nullptr};
     frames(1);
     for (auto& [list, key] : ticks) EXPECT_FALSE(shown((*list)[0])) << key;

@@ -1,8 +1,8 @@
 // The ladder at scene start: its keys, the launch report and the raft shown.
+#include "tests/game/quests/LadderFixture.h"
+
 #include <string>
 #include <vector>
-
-#include "tests/game/quests/LadderFixture.h"
 
 namespace questtest {
 
@@ -39,8 +39,7 @@ TEST_F(Ladder, TheLaunchIsReportedToBothSdksUpToTheTenthQuest) {
 TEST_F(Ladder, TheStartShowsThePlayScreenAndHidesEveryPanelOfTheSequence) {
     start(2, {{"Start", 1}});
     for (auto* o : {&q->ClearedScreen, &q->NotenoughCoins, &q->camorbit, &q->FireWork, &q->hammerFirework, &q->Load,
-                    &q->QuestCompleted, &q->HammarT, &q->hammerClearscrean, &q->questOneRewardPanel,
-                    &q->canvasNative})
+                    &q->QuestCompleted, &q->HammarT, &q->hammerClearscrean, &q->questOneRewardPanel, &q->canvasNative})
         EXPECT_FALSE(shown(*o)) << (*o)->name();
     for (auto* o : {&q->player, &q->playscreen, &q->canvasMain}) EXPECT_TRUE(shown(*o)) << (*o)->name();
 }
