@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/collect/Collideandgetobjectback.h"
+#include "game/survival/PlayerHealth.h" // only its class-wide grounded flag
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -10,11 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-
-#if __has_include("game/survival/PlayerHealth.h")
-#include "game/survival/PlayerHealth.h"
-#define DRIFTWOOD_HAS_VITALS 1
-#endif
 
 namespace game {
 
@@ -97,13 +93,6 @@ void InstantiateHook::playOnce(const dw::AudioClipPtr& clip) {
     if (auto* source = gameObject().getComponentInParent<dw::AudioSource>()) source->playOneShot(clip);
 }
 
-bool playerGrounded() {
-#if DRIFTWOOD_HAS_VITALS
-    return PlayerHealth::grounded;
-#else
-    // Until the vitals keep the flag, the player counts as standing on the raft.
-    return true;
-#endif
-}
+bool playerGrounded() { return PlayerHealth::grounded; }
 
 } // namespace game

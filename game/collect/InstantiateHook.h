@@ -57,7 +57,7 @@ private:
     void playOnce(const dw::AudioClipPtr& clip);
 };
 
-// Whether the player stands on the raft (the vitals keep that flag).
+// Whether the player stands on the raft: the vitals keep that flag.
 bool playerGrounded();
 
 } // namespace game

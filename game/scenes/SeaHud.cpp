@@ -98,9 +98,11 @@ void buildHud(GameplayScene& scene) {
     dw::GameObject& cross = uiObject("crosshair", &play, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6));
     addImage(cross, dw::Color(1, 1, 1, 0.85f));
 
-    // --- throw: hold to charge the bar, let go to throw
+    // --- throw: hold to charge the bar, let go to throw. The vitals show the
+    // group while the player stands on the raft and hide it off the raft.
     InstantiateHook& launcher = *scene.launcher;
-    dw::GameObject& fireBtn = roundButton("FireButton", &play, dw::Anchor::BottomRight, dw::Vec2(-50, -50), 160,
+    dw::GameObject& fireOff = object("FireOff", &play);
+    dw::GameObject& fireBtn = roundButton("FireButton", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-50, -50), 160,
                                           discSprite("throw", hookMark));
     auto& fireButton = *fireBtn.getComponent<dw::Button>();
     fireButton.addPointerDown(launcher.gameObject(), "PressForceApply");
@@ -108,7 +110,7 @@ void buildHud(GameplayScene& scene) {
     launcher.FireButton = &fireButton;
     scene.fireButton = &fireBtn;
 
-    dw::GameObject& barBack = uiObject("ForceBarBack", &play, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
+    dw::GameObject& barBack = uiObject("ForceBarBack", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
     addImage(barBack, dw::Color(0, 0, 0, 0.45f));
     dw::GameObject& bar = object("ForceBar", &barBack);
     bar.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
@@ -117,7 +119,7 @@ void buildHud(GameplayScene& scene) {
     fill.fillAmount = 0;
     launcher.ForceBar = &fill;
 
-    dw::GameObject& charged = uiObject("distanceText", &play, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
+    dw::GameObject& charged = uiObject("distanceText", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
     launcher.distanceText = &addLabel(charged, "0.0m", 28);
     charged.setActive(false);
 
