@@ -2,10 +2,6 @@
 // the physics, a hook always out and the hand-pickup ray, with 30, 100 and 300
 // floating items kept afloat. And an hour of play at each quest index, to show
 // that the sea and the frame cost level off.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/scenes/Scenes.h"
@@ -17,6 +13,9 @@
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -39,8 +38,8 @@ int floatingItems(const dw::World& w) {
 
 // Copies of the debris kinds, scattered over the sea around the raft.
 void topUp(dw::World& w, int wanted) {
-    static const char* kinds[] = {"crates", "Wood1", "barrel_1", "leaves", "Grass", "metal piece",
-                                  "cloth", "oilcan", "waterbottle", "foodcan", "medikit", "Rope"};
+    static const char* kinds[] = {"crates", "Wood1",  "barrel_1",    "leaves",  "Grass",   "metal piece",
+                                  "cloth",  "oilcan", "waterbottle", "foodcan", "medikit", "Rope"};
     dw::GameObject& templates = *w.findIncludingInactive("templates");
     for (int n = floatingItems(w); n < wanted; ++n) {
         dw::Vec3 p(0.0f);

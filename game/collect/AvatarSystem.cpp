@@ -16,8 +16,8 @@ void AvatarSystem::markAll() {
         dw::Ref<dw::GameObject>* marked;
         const char* tag;
     };
-    const Kind kinds[] = {{&leaves, "Leaves"}, {&crate, "crates"},   {&wood, "plank"},        {&barrel, "barrel"},
-                          {&bush, "bush"},     {&foodcan, "Fish"},   {&waterbottle, "bottle"}, {&metal, "metal"},
+    const Kind kinds[] = {{&leaves, "Leaves"}, {&crate, "crates"}, {&wood, "plank"},         {&barrel, "barrel"},
+                          {&bush, "bush"},     {&foodcan, "Fish"}, {&waterbottle, "bottle"}, {&metal, "metal"},
                           {&cloth, "cloth"},   {&oilcan, "oil"}};
     for (const Kind& k : kinds) {
         if (*k.marked) continue;

@@ -1,7 +1,5 @@
 #include "game/collect/Collideandgetobjectback.h"
 
-#include <string>
-
 #include "game/collect/InstantiateHook.h"
 #include "game/collect/ItemKinds.h"
 #include "game/collect/positionget.h"
@@ -13,6 +11,8 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
+
+#include <string>
 
 namespace game {
 
@@ -93,10 +93,10 @@ void Collideandgetobjectback::getbackon() {
 }
 
 void Collideandgetobjectback::refreshLists() {
-    std::vector<dw::GameObject*>* lists[11] = {&leaves, &cloth,  &barrel, &wood,  &metal, &fish,
-                                               &bottles, &oilcan, &medic, &crates, &bushes};
-    static constexpr const char* tags[11] = {"Leaves", "cloth",   "barrel", "plank",  "metal", "Fish",
-                                             "bottle", "oil",     "medikit", "crates", "bush"};
+    std::vector<dw::GameObject*>* lists[11] = {&leaves,  &cloth,  &barrel, &wood,   &metal, &fish,
+                                               &bottles, &oilcan, &medic,  &crates, &bushes};
+    static constexpr const char* tags[11] = {"Leaves", "cloth", "barrel",  "plank",  "metal", "Fish",
+                                             "bottle", "oil",   "medikit", "crates", "bush"};
     for (auto* l : lists) l->clear();
     // One pass over the scene for the eleven tags.
     for (const auto& o : dw::World::current().objects()) {

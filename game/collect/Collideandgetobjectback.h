@@ -4,15 +4,15 @@
 // home every item it touches hangs from its hold point. Home, each kind it
 // caught is added to its counter, a line per kind goes on the collection
 // label in the player's language, and the hook goes with its load.
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dw {
 class Label;
@@ -28,8 +28,8 @@ class Collideandgetobjectback : public dw::Component {
     DW_OPERATIONS(Collideandgetobjectback, DW_OP(getbackon), DW_OP(Throw))
 public:
     // What this throw brought, per kind; every new hook starts them at 0.
-    static inline int countleave = 0, countplank = 0, countbarrel = 0, countmetal = 0, countcloth = 0,
-                      countwater = 0, countoil = 0, countmedic = 0, countcrate = 0, countfood = 0, countbush = 0;
+    static inline int countleave = 0, countplank = 0, countbarrel = 0, countmetal = 0, countcloth = 0, countwater = 0,
+                      countoil = 0, countmedic = 0, countcrate = 0, countfood = 0, countbush = 0;
 
     dw::Vec3 startposition{0};
     dw::Ref<dw::GameObject> startpoint; // rope anchor ("startpoint")

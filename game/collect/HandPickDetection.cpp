@@ -1,8 +1,5 @@
 #include "game/collect/HandPickDetection.h"
 
-#include <cmath>
-#include <string>
-
 #include "game/collect/ItemKinds.h"
 #include "game/sea/Shown.h"
 #include "platform/core/World.h"
@@ -10,6 +7,9 @@
 #include "platform/render/Layers.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
+
+#include <cmath>
+#include <string>
 
 namespace game {
 

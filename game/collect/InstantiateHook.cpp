@@ -1,7 +1,5 @@
 #include "game/collect/InstantiateHook.h"
 
-#include <cstdio>
-
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/survival/PlayerHealth.h" // only its class-wide grounded flag
 #include "platform/anim/Animation.h"
@@ -11,6 +9,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+
+#include <cstdio>
 
 namespace game {
 

@@ -3,13 +3,13 @@
 // second, full after 1 s); letting go throws one hook with force fill x 1000.
 // While a hook is out the button is dead; when the hook is home (or the player
 // has left the raft) the launcher is ready again.
-#include <string>
-
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+
+#include <string>
 
 namespace dw {
 class Image;

@@ -1,10 +1,10 @@
 #include "game/collect/collisionobjectignore.h"
 
-#include <string_view>
-
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+
+#include <string_view>
 
 namespace game {
 

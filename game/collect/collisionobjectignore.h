@@ -3,12 +3,12 @@
 // water (0.8 per second), leaves contacts with certain other kinds alone, and
 // goes when it enters a zone tagged "destroy", or 2 s after it bumps into the
 // raft. For its first second it hangs still where it was placed.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
 
 namespace dw {
 class Collider;

@@ -2,8 +2,6 @@
 // the hand button with its distance label, the pickup and collection labels,
 // the crosshair and the touch controls. Buttons are wired to the launcher and
 // the hand pickup by operation name.
-#include <cmath>
-
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+
+#include <cmath>
 
 namespace game::sea {
 
@@ -48,7 +48,8 @@ bool hookMark(float x, float y) {
 bool handMark(float x, float y) {
     if (std::abs(x) < 0.28f && y > -0.45f && y < 0.05f) return true;
     for (int i = 0; i < 4; ++i)
-        if (std::abs(x - (-0.21f + 0.14f * float(i))) < 0.05f && y >= 0.05f && y < 0.42f + (i == 1 || i == 2 ? 0.08f : 0))
+        if (std::abs(x - (-0.21f + 0.14f * float(i))) < 0.05f && y >= 0.05f &&
+            y < 0.42f + (i == 1 || i == 2 ? 0.08f : 0))
             return true;
     return std::abs(x + 0.36f - y * 0.3f) < 0.06f && y > -0.2f && y < 0.12f;
 }
@@ -91,7 +92,8 @@ void buildHud(GameplayScene& scene) {
     dw::GameObject& stick = uiObject("Joystick", &controls, dw::Anchor::BottomLeft, dw::Vec2(50, -50), dw::Vec2(240));
     addImage(stick, dw::Color(1, 1, 1, 0.18f)).sprite = discSprite("stickBase", nullptr);
     stick.addComponent<dw::Joystick>();
-    dw::GameObject& jump = uiObject("JumpButton", &controls, dw::Anchor::BottomRight, dw::Vec2(-230, -40), dw::Vec2(110));
+    dw::GameObject& jump =
+        uiObject("JumpButton", &controls, dw::Anchor::BottomRight, dw::Vec2(-230, -40), dw::Vec2(110));
     addImage(jump, dw::Color(1, 1, 1, 0.35f)).sprite = discSprite("jump", nullptr);
     jump.addComponent<dw::JumpButton>();
 
@@ -110,7 +112,8 @@ void buildHud(GameplayScene& scene) {
     launcher.FireButton = &fireButton;
     scene.fireButton = &fireBtn;
 
-    dw::GameObject& barBack = uiObject("ForceBarBack", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
+    dw::GameObject& barBack =
+        uiObject("ForceBarBack", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
     addImage(barBack, dw::Color(0, 0, 0, 0.45f));
     dw::GameObject& bar = object("ForceBar", &barBack);
     bar.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
@@ -119,14 +122,15 @@ void buildHud(GameplayScene& scene) {
     fill.fillAmount = 0;
     launcher.ForceBar = &fill;
 
-    dw::GameObject& charged = uiObject("distanceText", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
+    dw::GameObject& charged =
+        uiObject("distanceText", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
     launcher.distanceText = &addLabel(charged, "0.0m", 28);
     charged.setActive(false);
 
     // --- hand pickup
     auto* hand = scene.camera->getComponent<HandPickDetection>();
-    dw::GameObject& handBtn = roundButton("handBtn", &play, dw::Anchor::Right, dw::Vec2(-70, 60), 130,
-                                          discSprite("hand", handMark));
+    dw::GameObject& handBtn =
+        roundButton("handBtn", &play, dw::Anchor::Right, dw::Vec2(-70, 60), 130, discSprite("hand", handMark));
     handBtn.getComponent<dw::Button>()->addClick(hand->gameObject(), "pickbyHand");
     handBtn.setActive(false);
     hand->handBtn = &handBtn;
@@ -149,7 +153,8 @@ void buildHud(GameplayScene& scene) {
     hand->barrelTxt = &picked;
 
     // --- what the last throw brought
-    dw::GameObject& caught = uiObject("CollectionShowFadeBarrel", &play, dw::Anchor::Left, dw::Vec2(40, 40), dw::Vec2(320, 300));
+    dw::GameObject& caught =
+        uiObject("CollectionShowFadeBarrel", &play, dw::Anchor::Left, dw::Vec2(40, 40), dw::Vec2(320, 300));
     caught.setTag("Collectbarrel");
     addLabel(caught, "", 30, dw::Label::HAlign::Left, dw::Label::VAlign::Top).bold = true;
     auto& fade = caught.addComponent<dw::Animation>();

@@ -2,13 +2,13 @@
 // The pieces of the gameplay scene's first part (the sea, the raft, the
 // player, the debris and the HUD), one file each, and the small helpers they
 // share. Only the SeaAndCollecting / Sea*.cpp files include this.
-#include <string>
-
 #include "game/scenes/GameplayScene.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRect.h"
+
+#include <string>
 
 namespace dw {
 class Image;

@@ -63,13 +63,26 @@ dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const
     // With mass 1 the item rides with its middle at the surface.
     o.addComponent<FloatObject>().waterlevel = 1;
     switch (hint) {
-    case Hint::Always: o.addComponent<Activateparticles>(); break;
-    case Hint::Bush: o.addComponent<ActivateBushParticles>(); break;
-    case Hint::Crate: o.addComponent<ActivateCarteParticles>(); break;
-    case Hint::Plank: o.addComponent<ActivateWoodParticles>(); break;
-    case Hint::Barrel: o.addComponent<ActivateBarrelParticles>(); break;
-    case Hint::Metal: o.addComponent<ActivatemetalParticles>(); break;
-    case Hint::None: break;
+    case Hint::Always:
+        o.addComponent<Activateparticles>();
+        break;
+    case Hint::Bush:
+        o.addComponent<ActivateBushParticles>();
+        break;
+    case Hint::Crate:
+        o.addComponent<ActivateCarteParticles>();
+        break;
+    case Hint::Plank:
+        o.addComponent<ActivateWoodParticles>();
+        break;
+    case Hint::Barrel:
+        o.addComponent<ActivateBarrelParticles>();
+        break;
+    case Hint::Metal:
+        o.addComponent<ActivatemetalParticles>();
+        break;
+    case Hint::None:
+        break;
     }
 
     dw::GameObject& marker = object("marker", &o, dw::Vec3(0, b.max.y + 0.6f, 0));

@@ -63,7 +63,8 @@ void buildWorld(GameplayScene& scene) {
 
     // The hook splashes when it reaches this, a little under the surface
     // (floating debris rides with its middle at the surface, above it).
-    scene.water = &triggerBox("water", "water", nullptr, dw::Vec3(0, -2.2f, 0), dw::Vec3(2 * seaExtent, 4, 2 * seaExtent));
+    scene.water =
+        &triggerBox("water", "water", nullptr, dw::Vec3(0, -2.2f, 0), dw::Vec3(2 * seaExtent, 4, 2 * seaExtent));
     scene.water->addComponent<SeaDrag>();
 
     // Debris drifts along -z past the raft and leaves here; anything that sinks
@@ -95,8 +96,8 @@ void buildRaft(GameplayScene& scene) {
     // The ten stages the quests grow, hidden until built.
     dw::GameObject& stages = object("Stages", &raft);
     const float top = deckHeight;
-    const char* names[10] = {"floors", "fences", "storage", "walls", "rooftops",
-                             "rooffences", "mast", "topwalls", "sail", "flag"};
+    const char* names[10] = {"floors",     "fences", "storage",  "walls", "rooftops",
+                             "rooffences", "mast",   "topwalls", "sail",  "flag"};
     for (int k = 0; k < 10; ++k) {
         dw::GameObject& s = object(names[k], &stages);
         scene.raftStages[std::size_t(k)] = &s;
@@ -106,27 +107,32 @@ void buildRaft(GameplayScene& scene) {
     // 0: four more tiles, two on each side: the deck becomes 8 x 4 m.
     floorTiles(*stage(0), {{-3, -1}, {-3, 1}, {3, -1}, {3, 1}}, "Side");
     // 1: a fence round the back and the sides.
-    for (int i = 0; i < 4; ++i) piece("backFence" + std::to_string(i + 1), stage(1), dw::Meshes::raftFence(), {-3.0f + 2 * i, top, -2});
+    for (int i = 0; i < 4; ++i)
+        piece("backFence" + std::to_string(i + 1), stage(1), dw::Meshes::raftFence(), {-3.0f + 2 * i, top, -2});
     for (float x : {-4.0f, 4.0f})
         for (float z : {-1.0f, 1.0f})
-            piece(std::string(x < 0 ? "left" : "right") + "Fence" + (z < 0 ? "1" : "2"), stage(1), dw::Meshes::raftFence(),
-                  {x, top, z}, 90);
+            piece(std::string(x < 0 ? "left" : "right") + "Fence" + (z < 0 ? "1" : "2"), stage(1),
+                  dw::Meshes::raftFence(), {x, top, z}, 90);
     // 2: stores lashed to the front corners.
     piece("storeLeft", stage(2), dw::Meshes::item("crates"), {-3.4f, top, 1.4f});
     piece("storeRight", stage(2), dw::Meshes::item("barrel"), {3.4f, top, 1.4f});
     // 3: three walls across the back.
-    for (int i = 0; i < 3; ++i) piece("wall" + std::to_string(i + 1), stage(3), dw::Meshes::raftWall(), {-2.0f + 2 * i, top, -1.8f});
+    for (int i = 0; i < 3; ++i)
+        piece("wall" + std::to_string(i + 1), stage(3), dw::Meshes::raftWall(), {-2.0f + 2 * i, top, -1.8f});
     // 4: a roof over the back half.
     const float roofY = top + dw::Meshes::raftWall()->bounds().size().y;
-    for (int i = 0; i < 3; ++i) piece("roof" + std::to_string(i + 1), stage(4), dw::Meshes::raftRoof(), {-2.0f + 2 * i, roofY, -1});
+    for (int i = 0; i < 3; ++i)
+        piece("roof" + std::to_string(i + 1), stage(4), dw::Meshes::raftRoof(), {-2.0f + 2 * i, roofY, -1});
     // 5: fences round the roof.
     const float roofTop = roofY + dw::Meshes::raftRoof()->bounds().size().y;
-    for (int i = 0; i < 4; ++i) piece("roofFence" + std::to_string(i + 1), stage(5), dw::Meshes::raftFence(), {-3.0f + 2 * i, roofTop, 0});
+    for (int i = 0; i < 4; ++i)
+        piece("roofFence" + std::to_string(i + 1), stage(5), dw::Meshes::raftFence(), {-3.0f + 2 * i, roofTop, 0});
     // 6: a mast at the front right.
     dw::GameObject& mast = object("mastPole", stage(6), {3.4f, top + 2.5f, 0});
     addMesh(mast, dw::Meshes::cylinder(0.08f, 5, 8, dw::Color(0.45f, 0.32f, 0.2f)));
     // 7: walls on the upper level.
-    for (int i = 0; i < 4; ++i) piece("topWall" + std::to_string(i + 1), stage(7), dw::Meshes::raftWall(), {-3.0f + 2 * i, roofTop, -1.8f});
+    for (int i = 0; i < 4; ++i)
+        piece("topWall" + std::to_string(i + 1), stage(7), dw::Meshes::raftWall(), {-3.0f + 2 * i, roofTop, -1.8f});
     // 8: a sail on the mast.
     dw::GameObject& sail = object("sailCloth", stage(8), {3.4f, top + 3.2f, 0.6f});
     addMesh(sail, dw::Meshes::box({0.05f, 2.2f, 1.1f}, dw::Color(0.93f, 0.9f, 0.8f)));

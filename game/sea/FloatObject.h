@@ -19,8 +19,8 @@ public:
     float threshold = 2;
     float Density = 0.125f; // share of the mass taken off the lift
     float downforce = 4;
-    float forcevector = 0;  // the last lift factor
-    dw::Vec3 force{0.0f};   // the last force
+    float forcevector = 0; // the last lift factor
+    dw::Vec3 force{0.0f};  // the last force
 
     void fixedUpdate() override;
 

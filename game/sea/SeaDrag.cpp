@@ -1,8 +1,8 @@
 #include "game/sea/SeaDrag.h"
 
-#include <algorithm>
-
 #include "platform/physics/Physics.h"
+
+#include <algorithm>
 
 namespace game {
 

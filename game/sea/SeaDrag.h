@@ -2,10 +2,10 @@
 // The water's hold on what falls in: a body that enters the sea's trigger
 // zone is slowed by `drag` (linear drag) until it leaves, so a thrown hook
 // settles at the surface instead of bouncing out again.
+#include "platform/core/Component.h"
+
 #include <cstdint>
 #include <map>
-
-#include "platform/core/Component.h"
 
 namespace dw {
 class Collider;

@@ -11,14 +11,14 @@
 // is the one place where their fields and operations are declared. The
 // spawner's own code is objectspawn_spawning.cpp (start-up, spawn routines)
 // and objectspawn_limits.cpp (the per-frame limits).
-#include <string_view>
-#include <vector>
-
 #include "game/sea/Shown.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+
+#include <string_view>
+#include <vector>
 
 namespace dw {
 class Button;
@@ -35,8 +35,8 @@ class objectspawn : public dw::Component {
                   DW_OP(hungerSpawn), DW_OP(thurstSpawn), DW_OP(SpawnBushesTwo), DW_OP(SpawnWoodTwo),
                   DW_OP(SpawnMetalTwo), DW_OP(SpawnCrateTwo), DW_OP(SpawnaingWoodTwo), DW_OP(SpawnaingBarrelTwo),
                   DW_OP(SpawnCrateForQuest1), DW_OP(SpawnWoodForQuest1), DW_OP(SpawnBarrelForQuest1),
-                  DW_OP(SpawnLeafForQuest1), DW_OP(SpawnBushesForQuest1), DW_OP(SpawnTwoWoodForQuest1),
-                  DW_OP(JusCrate), DW_OP(JustWood), DW_OP(JustBarrel), DW_OP(SharkAtack),
+                  DW_OP(SpawnLeafForQuest1), DW_OP(SpawnBushesForQuest1), DW_OP(SpawnTwoWoodForQuest1), DW_OP(JusCrate),
+                  DW_OP(JustWood), DW_OP(JustBarrel), DW_OP(SharkAtack),
                   // quest scripts started by the schedule
                   DW_OP(JustQuest0), DW_OP(JustQuset1), DW_OP(JustQuset3), DW_OP(JustQuset4), DW_OP(JustQuset5),
                   DW_OP(JustQuset7), DW_OP(ActivehammerButton))
@@ -46,8 +46,8 @@ public:
     // --- templates
     dw::Ref<dw::GameObject> SpawnLeaf_obj, SpawnBushes_obj, SpawnCrate_obj, SpawnWood_obj, SpawnBarrel_obj,
         SpawnMetal_obj, SpawnCloth_obj, SpawnIcebox_obj;
-    dw::Ref<dw::GameObject> bottlespawn_obj; // water bottle
-    dw::Ref<dw::GameObject> hungerspawn_obj; // food can
+    dw::Ref<dw::GameObject> bottlespawn_obj;       // water bottle
+    dw::Ref<dw::GameObject> hungerspawn_obj;       // food can
     std::vector<dw::Ref<dw::GameObject>> spawnobj; // the random pool
 
     // --- spawn point sets: the main points, the tutorial points, the random pool's points
@@ -71,15 +71,15 @@ public:
     float fillertime = 1.0f;
 
     // --- state
-    int valueOfquest = 0; // the quest index at scene start
+    int valueOfquest = 0;                        // the quest index at scene start
     bool hungerflag = false, bottleflag = false; // the food and water spawners run
-    bool isSpawning = false; // a tutorial panel is open
-    bool limiting = false;   // the quest-1 test spawners pause
-    bool spawning = false;   // the second tutorial phase's spawners may place
+    bool isSpawning = false;                     // a tutorial panel is open
+    bool limiting = false;                       // the quest-1 test spawners pause
+    bool spawning = false;                       // the second tutorial phase's spawners may place
     bool limitizes = false, onetime = false, twotime = false, checking = true;
-    bool partA = true, PartB = false; // the tutorial's two phases
+    bool partA = true, PartB = false;                                       // the tutorial's two phases
     std::vector<dw::Ref<dw::GameObject>> Findcrates, Findwood, Findbarrels; // copies last counted by tag
-    dw::Ref<dw::GameObject> temp; // the last copy placed
+    dw::Ref<dw::GameObject> temp;                                           // the last copy placed
     int count = 0;
 
     void awake() override;
@@ -146,23 +146,23 @@ public:
     void JustQuset7() {}
     void ActivehammerButton() {}
     // The tutorial's step tests, run by a spawn routine after it placed a copy.
-    void leafStepTest() {}           // SpawnLeaf at quest 0
-    void bushStepTest() {}           // SpawnBushes at quest 0
-    void crateStepTest() {}          // SpawnCrate at quest 0 with limitizes
-    void afterCratePlacement() {}    // every SpawnCrate placement
-    void plankStepTest() {}          // SpawnWood at quest 0 with checking
-    void barrelStepTest() {}         // SpawnBarrel at quest 0 with checking
-    void afterBarrelPlacement() {}   // every SpawnBarrel placement
-    void metalStepTest() {}          // SpawnMetal at quest 0
-    void bushesTwoStep() {}          // SpawnBushesTwo
-    void woodTwoStep() {}            // SpawnWoodTwo
-    void metalTwoStep() {}           // SpawnMetalTwo
-    void raftPieceGuidance() {}      // SpawnCrateTwo
+    void leafStepTest() {}         // SpawnLeaf at quest 0
+    void bushStepTest() {}         // SpawnBushes at quest 0
+    void crateStepTest() {}        // SpawnCrate at quest 0 with limitizes
+    void afterCratePlacement() {}  // every SpawnCrate placement
+    void plankStepTest() {}        // SpawnWood at quest 0 with checking
+    void barrelStepTest() {}       // SpawnBarrel at quest 0 with checking
+    void afterBarrelPlacement() {} // every SpawnBarrel placement
+    void metalStepTest() {}        // SpawnMetal at quest 0
+    void bushesTwoStep() {}        // SpawnBushesTwo
+    void woodTwoStep() {}          // SpawnWoodTwo
+    void metalTwoStep() {}         // SpawnMetalTwo
+    void raftPieceGuidance() {}    // SpawnCrateTwo
     // The quests' own per-frame work, in the frame's order.
-    void buildingFrame() {}          // build button gating, count labels, the fifth quest's test
-    void leafFill() {}               // the leaf fill of the guidance panel
-    void tutorialQuestButtons() {}   // quest 0's quest buttons
-    void closeFinishedSteps() {}     // step panels whose step is done
+    void buildingFrame() {}        // build button gating, count labels, the fifth quest's test
+    void leafFill() {}             // the leaf fill of the guidance panel
+    void tutorialQuestButtons() {} // quest 0's quest buttons
+    void closeFinishedSteps() {}   // step panels whose step is done
 
 private:
     void startSchedule();

@@ -64,8 +64,8 @@ void objectspawn::update() {
     if (valueOfquest >= 1 && valueOfquest <= 7) {
         // While the player holds a raw item of a kind, no copy of it stays afloat.
         static constexpr std::pair<const char*, const char*> held[] = {
-            {"plank", "Wood1(Clone)"},  {"barrels", "barrel_1(Clone)"}, {"crates", "crates(Clone)"},
-            {"metal", "metal piece(Clone)"}, {"leaves", "leaves(Clone)"},   {"bush", "Grass(Clone)"},
+            {"plank", "Wood1(Clone)"},       {"barrels", "barrel_1(Clone)"}, {"crates", "crates(Clone)"},
+            {"metal", "metal piece(Clone)"}, {"leaves", "leaves(Clone)"},    {"bush", "Grass(Clone)"},
         };
         for (const auto& [counter, copy] : held)
             if (getInt(counter) > 0) removeOne(copy);

@@ -21,9 +21,9 @@ void objectspawn::onDestroy() {
 void objectspawn::start() {
     Instance = this;
     valueOfquest = getInt("Quests");
-    for (auto* panel : {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,
-                        &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1,
-                        &quest2tuguide})
+    for (auto* panel :
+         {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,
+          &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1, &quest2tuguide})
         setShown(*panel, false);
     limitizes = false;
     startSchedule();
@@ -61,8 +61,8 @@ void objectspawn::startSchedule() {
         break;
     case 1:
         reset({"wood"});
-        for (const char* op : {"SpawnCrateTesting", "SpawnLeaf", "SpawnBushes", "SpawnWoodTesting",
-                               "SpawnBarrelTesting", "SpawnMetal"})
+        for (const char* op :
+             {"SpawnCrateTesting", "SpawnLeaf", "SpawnBushes", "SpawnWoodTesting", "SpawnBarrelTesting", "SpawnMetal"})
             invokeRepeating(op, 2, 2);
         invokeRepeating("JustQuset1", 1, 5);
         setShown(quest2tuguide, true);

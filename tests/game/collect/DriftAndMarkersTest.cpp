@@ -138,18 +138,20 @@ TEST_F(Afloat, AHintLightsOnlyOnAKindThePlayerLackedWhenTheItemWasMade) {
         bool lit;
     };
     const Case cases[] = {
-        {"crates", "crates", 0, 10, true},  {"crates", "crates", 2, 10, false},
-        {"Wood1", "plank", 0, 10, true},    {"Grass", "bush", 1, 10, false},
+        {"crates", "crates", 0, 10, true},     {"crates", "crates", 2, 10, false},
+        {"Wood1", "plank", 0, 10, true},       {"Grass", "bush", 1, 10, false},
         {"metal piece", "metal", 0, 10, true}, {"leaves", nullptr, 5, 10, true},
-        {"barrel_1", "barrels", 0, 0, true}, {"barrel_1", "barrels", 1, 0, false},
+        {"barrel_1", "barrels", 0, 0, true},   {"barrel_1", "barrels", 1, 0, false},
         {"barrel_1", "barrels", 0, 1, false}, // barrels hint only in the tutorial
-        {"oilcan", nullptr, 0, 10, false},   // no hint at all
+        {"oilcan", nullptr, 0, 10, false},    // no hint at all
     };
     for (const Case& c : cases) {
         load(c.quest);
         spawner().cancelInvoke();
-        if (c.counter) dw::Prefs::setInt(c.counter, c.held);
-        else dw::Prefs::setInt("leaves", c.held);
+        if (c.counter)
+            dw::Prefs::setInt(c.counter, c.held);
+        else
+            dw::Prefs::setInt("leaves", c.held);
         dw::GameObject& item = drop(c.templ, dw::Vec3(30, 0.8f, 4)); // outside the hint zone
         frames(2);
         // Collecting the kind after the item was made does not put its hint out

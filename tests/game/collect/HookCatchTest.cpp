@@ -22,7 +22,7 @@ TEST_F(Hook, CountersAddUpOnTopOfWhatIsHeld) {
     dw::Prefs::setInt("crates", 3);
     dw::Prefs::setInt("medic", 1);
     throwAndCatch({"crates", "medikit", "foodcan", "oilcan", "waterbottle", "cloth", "leaves", "Grass", "metal piece"});
-    const std::pair<const char*, int> want[] = {{"crates", 4}, {"medic", 2}, {"food", 1},  {"oil", 1},  {"bottle", 1},
+    const std::pair<const char*, int> want[] = {{"crates", 4}, {"medic", 2},  {"food", 1}, {"oil", 1},  {"bottle", 1},
                                                 {"cloth", 1},  {"leaves", 1}, {"bush", 1}, {"metal", 1}};
     for (auto [key, n] : want) EXPECT_EQ(dw::Prefs::getInt(key), n) << key;
     EXPECT_EQ(label("CollectionShowFadeBarrel").text,
@@ -42,8 +42,8 @@ TEST_F(Hook, ARopeRidesHomeButCountsNothing) {
     frames(1);
     EXPECT_EQ(countTag("Rope"), 0);
     EXPECT_EQ(label("CollectionShowFadeBarrel").text, "");
-    for (const char* key : {"leaves", "plank", "barrels", "metal", "cloth", "bottle", "oil", "medic", "crates", "food",
-                            "bush", "grass"})
+    for (const char* key :
+         {"leaves", "plank", "barrels", "metal", "cloth", "bottle", "oil", "medic", "crates", "food", "bush", "grass"})
         EXPECT_FALSE(dw::Prefs::hasKey(key)) << key;
 }
 
@@ -64,10 +64,16 @@ TEST_F(Hook, TheCollectionLinesSpeakThePlayersLanguage) {
         const char* text; // after catching one metal scrap and one crate
     };
     const Case cases[] = {
-        {0, "\nmetal+1\ncrate+1"},   {1, "\n金属+1\n箱+1"},       {2, "\nogam+1\npeti+1"},
-        {3, "\nmetal+1\ncaixote+1"}, {4, "\nметалл+1\nящик+1"}, {5, "\nโลหะ+1\nลัง+1"},
-        {6, "\nmetal+1\nsandık+1"},  {7, "\nkim loại+1\ncái thùng+1"},
-        {8, ""},                     {-1, ""}, // no such language: counted, but no line
+        {0, "\nmetal+1\ncrate+1"},
+        {1, "\n金属+1\n箱+1"},
+        {2, "\nogam+1\npeti+1"},
+        {3, "\nmetal+1\ncaixote+1"},
+        {4, "\nметалл+1\nящик+1"},
+        {5, "\nโลหะ+1\nลัง+1"},
+        {6, "\nmetal+1\nsandık+1"},
+        {7, "\nkim loại+1\ncái thùng+1"},
+        {8, ""},
+        {-1, ""}, // no such language: counted, but no line
     };
     for (const Case& c : cases) {
         dw::Prefs::setInt("Language", c.language);

@@ -12,8 +12,8 @@ TEST_F(Hook, TheChargeSetsTheForceAndTheLabel) {
         const char* label; // just before the release
     };
     const Case cases[] = {
-        {24, 400, "20.0m"},  // 0.4 s
-        {60, 1000, "50.0m"}, // a full bar
+        {24, 400, "20.0m"},   // 0.4 s
+        {60, 1000, "50.0m"},  // a full bar
         {180, 1000, "50.0m"}, // 3 s throws as hard as 1 s
         {6, 100, "5.0m"},
     };

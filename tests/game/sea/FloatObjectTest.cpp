@@ -1,11 +1,12 @@
 // Buoyancy: lift in proportion to the depth below the water line, less a share
 // of the mass, plus a constant push down.
-#include <gtest/gtest.h>
-
 #include "game/sea/FloatObject.h"
+
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "tests/game/sea/SeaSceneFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace seatest {
 
@@ -17,8 +18,8 @@ TEST(FloatObject, ForceFollowsTheDepthBelowTheWaterLine) {
     };
     // waterlevel 2, threshold 2: the water line is at 2 / 2 + 1 = 2.
     const Case cases[] = {
-        {2.0f, 1, false, 0, 0},           // at the line: nothing at all
-        {3.0f, 1, false, -1, 0},          // above it: nothing
+        {2.0f, 1, false, 0, 0},  // at the line: nothing at all
+        {3.0f, 1, false, -1, 0}, // above it: nothing
         {1.0f, 1, true, 1, 9.81f * 0.875f - 4},
         {0.0f, 1, true, 2, 9.81f * 1.875f - 4},
         {1.5f, 8, true, 0.5f, 9.81f * -0.5f - 4}, // too heavy: pushed down harder than the downforce

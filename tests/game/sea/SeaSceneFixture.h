@@ -1,10 +1,6 @@
 #pragma once
 // The real gameplay scene, loaded into a fresh World with the engine's systems,
 // for tests that drive it frame by frame.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "game/collect/InstantiateHook.h"
 #include "game/scenes/Scenes.h"
 #include "game/sea/objectspawn.h"
@@ -14,6 +10,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace seatest {
 

@@ -49,7 +49,8 @@ TEST_F(SpawnLimits, AtQuestOneTheBarrelCountDecidesWhetherTheTestSpawnersPause) 
         afloat("barrel_1", c.barrels, 60);
         frames(1);
         auto& s = spawner();
-        EXPECT_EQ(s.limiting, c.limiting) << c.crates << " crates, " << c.planks << " planks, " << c.barrels << " barrels";
+        EXPECT_EQ(s.limiting, c.limiting)
+            << c.crates << " crates, " << c.planks << " planks, " << c.barrels << " barrels";
 
         const int before = countTag("crates") + countTag("plank") + countTag("barrel");
         s.SpawnCrateTesting();
@@ -263,7 +264,8 @@ TEST_F(SpawnLimits, InTheSecondTutorialPhaseTheLastKindAfloatGatesItsSpawners) {
         afloat("barrel_1", c.barrels, 60);
         s.spawning = !c.spawning;
         frames(1);
-        EXPECT_EQ(s.spawning, c.spawning) << c.crates << " crates, " << c.planks << " planks, " << c.barrels << " barrels";
+        EXPECT_EQ(s.spawning, c.spawning)
+            << c.crates << " crates, " << c.planks << " planks, " << c.barrels << " barrels";
     }
 }
 

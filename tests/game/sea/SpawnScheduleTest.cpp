@@ -1,12 +1,12 @@
 // The spawner's start-up schedule: which spawn calls each quest starts, when
 // they first fire and how often, from which point set, and the counters the
 // scene start resets.
+#include "tests/game/sea/SeaSceneFixture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
-
-#include "tests/game/sea/SeaSceneFixture.h"
 
 namespace seatest {
 
@@ -21,8 +21,8 @@ struct Schedule {
     std::vector<Call> calls;
 };
 
-const std::vector<Call> sixOfQuest2 = {{"leaf", 1, 3, "main"},   {"bush", 2, 6, "main"},
-                                       {"crate", 1, 5, "main"},  {"plank", 1, 6, "main"},
+const std::vector<Call> sixOfQuest2 = {{"leaf", 1, 3, "main"},       {"bush", 2, 6, "main"},
+                                       {"crate", 1, 5, "main"},      {"plank", 1, 6, "main"},
                                        {"barrel", 1, 5, "tutorial"}, {"metal", 1, 5, "tutorial"}};
 std::vector<Call> with(std::vector<Call> a, const std::vector<Call>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -34,20 +34,46 @@ void PrintTo(const Schedule& s, std::ostream* os) { *os << "quest " << s.quest; 
 
 const std::vector<Schedule> schedules = {
     {0, {{"leaf", 1, 3, "tutorial"}}},
-    {1, {pool, {"crate", 2, 2, "main"}, {"leaf", 2, 2, "main"}, {"bush", 2, 2, "main"}, {"plank", 2, 2, "main"},
-         {"barrel", 2, 2, "tutorial"}, {"metal", 2, 2, "tutorial"}}},
+    {1,
+     {pool,
+      {"crate", 2, 2, "main"},
+      {"leaf", 2, 2, "main"},
+      {"bush", 2, 2, "main"},
+      {"plank", 2, 2, "main"},
+      {"barrel", 2, 2, "tutorial"},
+      {"metal", 2, 2, "tutorial"}}},
     {2, with({pool}, sixOfQuest2)},
     {3, with({pool}, sixOfQuest2)},
     {4, with({pool}, sixOfQuest2)},
-    {5, {pool, {"leaf", 1, 3, "main"}, {"bush", 2, 6, "main"}, {"crate", 1, 5, "main"}, {"plank", 1, 6, "main"},
-         {"barrel", 1, 5, "tutorial"}}},
+    {5,
+     {pool,
+      {"leaf", 1, 3, "main"},
+      {"bush", 2, 6, "main"},
+      {"crate", 1, 5, "main"},
+      {"plank", 1, 6, "main"},
+      {"barrel", 1, 5, "tutorial"}}},
     {6, with({pool}, sixOfQuest2)},
-    {7, {pool, {"cloth", 1, 6, "main"}, {"crate", 1, 5, "main"}, {"plank", 1, 6, "main"},
-         {"barrel", 1, 5, "tutorial"}, {"metal", 1, 5, "tutorial"}}},
-    {8, {pool, {"leaf", 1, 3, "main"}, {"bush", 2, 6, "main"}, {"crate", 1, 5, "main"}, {"plank", 1, 6, "main"},
-         {"barrel", 1, 5, "tutorial"}, {"cloth", 1, 6, "main"}}},
-    {9, {pool, {"crate", 1, 5, "main"}, {"plank", 1, 6, "main"}, {"barrel", 1, 5, "tutorial"},
-         {"metal", 1, 5, "tutorial"}}},
+    {7,
+     {pool,
+      {"cloth", 1, 6, "main"},
+      {"crate", 1, 5, "main"},
+      {"plank", 1, 6, "main"},
+      {"barrel", 1, 5, "tutorial"},
+      {"metal", 1, 5, "tutorial"}}},
+    {8,
+     {pool,
+      {"leaf", 1, 3, "main"},
+      {"bush", 2, 6, "main"},
+      {"crate", 1, 5, "main"},
+      {"plank", 1, 6, "main"},
+      {"barrel", 1, 5, "tutorial"},
+      {"cloth", 1, 6, "main"}}},
+    {9,
+     {pool,
+      {"crate", 1, 5, "main"},
+      {"plank", 1, 6, "main"},
+      {"barrel", 1, 5, "tutorial"},
+      {"metal", 1, 5, "tutorial"}}},
     {10, {pool}},
     {14, {pool}},
 };
@@ -159,8 +185,8 @@ TEST_F(GameplayScene, QuestScriptsAreScheduledWithTheSpawners) {
         {9, {"ActivehammerButton"}},
         {10, {}},
     };
-    const char* all[] = {"JustQuest0", "JustQuset1", "JustQuset3", "JustQuset4", "JustQuset5", "JustQuset7",
-                         "ActivehammerButton"};
+    const char* all[] = {"JustQuest0", "JustQuset1", "JustQuset3",        "JustQuset4",
+                         "JustQuset5", "JustQuset7", "ActivehammerButton"};
     for (const Case& c : cases) {
         load(c.quest);
         for (const char* op : all) {
@@ -202,9 +228,10 @@ TEST_F(GameplayScene, SceneStartShowsAndHidesTheQuestsPanels) {
     // Panels a later part of the scene fills in; here plain objects stand in.
     // The guides (and stepquest2) start hidden, every other panel shown.
     const std::vector<std::string> names = {
-        "quest2position1", "quest2position2", "quest2position3", "quest2lastpostion", "hammerGuidePanel",
-        "quest1guidepanel", "fenceGuidePanel", "plankcraftquest2", "stepquest2", "stepquest1", "quest2tuguide",
-        "quest3tuguide", "quest4tuguide", "quest5tuguide", "quest7tuguide", "plankcraftquest3", "HammerCrafingPanel"};
+        "quest2position1",  "quest2position2",   "quest2position3",  "quest2lastpostion", "hammerGuidePanel",
+        "quest1guidepanel", "fenceGuidePanel",   "plankcraftquest2", "stepquest2",        "stepquest1",
+        "quest2tuguide",    "quest3tuguide",     "quest4tuguide",    "quest5tuguide",     "quest7tuguide",
+        "plankcraftquest3", "HammerCrafingPanel"};
     struct Case {
         int quest;
         std::set<std::string> shown; // right after the start
@@ -230,9 +257,9 @@ TEST_F(GameplayScene, SceneStartShowsAndHidesTheQuestsPanels) {
             panels[n] = &p;
         }
         dw::Ref<dw::GameObject>* fields[] = {
-            &s.quest2position1, &s.quest2position2, &s.quest2position3, &s.quest2lastpostion, &s.hammerGuidePanel,
-            &s.quest1guidepanel, &s.fenceGuidePanel, &s.plankcraftquest2, &s.stepquest2, &s.stepquest1,
-            &s.quest2tuguide, &s.quest3tuguide, &s.quest4tuguide, &s.quest5tuguide, &s.quest7tuguide,
+            &s.quest2position1,  &s.quest2position2,   &s.quest2position3,  &s.quest2lastpostion, &s.hammerGuidePanel,
+            &s.quest1guidepanel, &s.fenceGuidePanel,   &s.plankcraftquest2, &s.stepquest2,        &s.stepquest1,
+            &s.quest2tuguide,    &s.quest3tuguide,     &s.quest4tuguide,    &s.quest5tuguide,     &s.quest7tuguide,
             &s.plankcraftquest3, &s.HammerCrafingPanel};
         for (std::size_t i = 0; i < names.size(); ++i) *fields[i] = panels[names[i]];
 
