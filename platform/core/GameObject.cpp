@@ -88,6 +88,12 @@ Component* GameObject::getComponentByName(std::string_view className) const {
 }
 
 bool GameObject::sendOperation(std::string_view op, const OpArg& arg) {
+    // Showing and hiding an object is an operation of the object itself, so a
+    // button can open or close a panel without a component of its own.
+    if (op == "SetActive") {
+        setActive(detail::opArgInt(arg) != 0);
+        return true;
+    }
     bool any = false;
     // Copy: an operation may add components to this object.
     auto comps = components_;

@@ -87,6 +87,7 @@ public:
 
     // Calls the operation on every component of this object that has it
     // (how buttons and animation events reach their target). Logs when none has it.
+    // "SetActive" with 1 or 0 shows or hides the object itself.
     bool sendOperation(std::string_view op, const OpArg& arg = {});
 
     // Survives scene loads (applies to the root of this object's tree).

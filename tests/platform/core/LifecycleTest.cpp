@@ -205,5 +205,8 @@ TEST_F(LifecycleTest, OperationsByNameAndAMissingNameLogs) {
     EXPECT_EQ(trace, (std::vector<std::string>{"o:ping", "o:ping7", "o:ping8"}));
     ASSERT_FALSE(dw::Log::lines().empty());
     EXPECT_EQ(dw::Log::lines().back(), "Probe has no operation nosuch");
+    EXPECT_TRUE(o.sendOperation("SetActive", 0));
+    EXPECT_FALSE(o.activeSelf());
+    EXPECT_EQ(trace.back(), "o:disable");
 }
 } // namespace
