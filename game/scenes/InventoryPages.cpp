@@ -406,7 +406,7 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
 }
 
 dw::GameObject& hintIcon(VitalsParts& v, dw::GameObject* parent, const Row& row, float y) {
-    dw::GameObject& h = panel(row.hintName, parent, 1196, y + 4, 40, 40, warn, false).gameObject();
+    dw::GameObject& h = aroundMiddle(panel(row.hintName, parent, 1196, y + 4, 40, 40, warn, false).gameObject());
     text("mark", &h, 0, 0, 40, 40, "!", 30).bold = true;
     auto& anim = h.addComponent<dw::Animation>();
     anim.addClip(pulseClip());

@@ -8,7 +8,6 @@
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/scenes/VitalsParts.h"
-#include "platform/anim/Animation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -34,16 +33,11 @@ constexpr Tab tabs[] = {
 };
 
 dw::GameObject& loadingWheel(const std::string& name, dw::GameObject* parent) {
-    dw::GameObject& o = panel(name, parent, 490, 300, 300, 120, night).gameObject();
-    dw::GameObject& wheel = box("wheel", &o, 20, 30, 60, 60);
-    panel("spoke1", &wheel, 26, 0, 8, 24, sand, false);
-    panel("spoke2", &wheel, 26, 36, 8, 24, dw::Color(0.95f, 0.66f, 0.22f, 0.4f), false);
-    panel("spoke3", &wheel, 0, 26, 24, 8, dw::Color(0.95f, 0.66f, 0.22f, 0.7f), false);
-    panel("spoke4", &wheel, 36, 26, 24, 8, dw::Color(0.95f, 0.66f, 0.22f, 0.2f), false);
-    auto& spin = wheel.addComponent<dw::Animation>();
-    spin.addClip(spinClip());
-    spin.unscaledTime = true;
-    text("text", &o, 96, 20, 190, 80, "Please wait..", 26);
+    // In the notices' frame, which the confirmation takes over two seconds later.
+    dw::GameObject& o = panel(name, parent, 390, 250, 500, 220, night).gameObject();
+    panel("band", &o, 0, 0, 500, 6, sand, false);
+    wheel("wheel", &o, 210, 40, 80);
+    text("text", &o, 20, 140, 460, 56, "Please wait..", 28);
     return o;
 }
 

@@ -60,7 +60,7 @@ dw::GameObject& stepPanel(VitalsParts& v, const std::string& name, const std::st
 void buildRopePanel(VitalsParts& v) {
     MenuInventory& inv = *v.inventory;
     dw::GameObject& p = dialog("HammerPannel", v.hud, 420, 240, "rope +1");
-    dw::GameObject& rope = icon("ropeanim", &p, 40, 80, 110, "rope").gameObject();
+    dw::GameObject& rope = aroundMiddle(icon("ropeanim", &p, 40, 80, 110, "rope").gameObject());
     auto twist = std::make_shared<dw::AnimationClip>("Twist", true);
     twist->rotation({{0, dw::Vec3(0)}, {0.5f, dw::Vec3(0, 0, 12)}, {1.0f, dw::Vec3(0)}});
     auto& animator = rope.addComponent<dw::Animator>();

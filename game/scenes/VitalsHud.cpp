@@ -88,6 +88,18 @@ void buildVitalsHud(VitalsParts& v) {
     inv.HammarActiveinInventory = &hammer;
     v.screen->hammerInHand = &hammer;
 
+    // --- the raft-health panel, with arrows to the inventory and to the health bar
+    // On the left, clear of the middle where the help and the hints open.
+    dw::GameObject& raftHealth = dialog("raftHealthPanel", hud, 520, 270, "Repair your Raft!", 40, 170);
+    text("text", &raftHealth, 24, 72, 472, 110,
+         "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
+         24);
+    dw::Button& ok = button("ok", &raftHealth, 160, 192, 200, 56, sand, "OK", 28);
+    ok.addClick(vitals.gameObject(), "CheckRaftHealth");
+    vitals.raftHealthPanel = &raftHealth;
+    vitals.arrow = &arrow("arrow", &raftHealth, 1056, -74, 30, sand);
+    vitals.arrowtwo = &arrow("arrowtwo", &raftHealth, 276, -122, 115, sand);
+
     // --- the hints of the tutorial
     vitals.HungerT = &hint(v, hud, "HungerT", "With the passage of time hunger will decrease", "Okhunger");
     vitals.ThirstT = &hint(v, hud, "ThirstT", "With the passage of time thirst will decrease", "Okthirst");
@@ -108,17 +120,6 @@ void buildVitalsHud(VitalsParts& v) {
     vitals.hungermsg =
         &text("hungermsg", hud, 340, 160, 600, 40, "Eat a food can to refill your hunger", 26).gameObject();
     vitals.thirstmsg = &text("thirstmsg", hud, 340, 120, 600, 40, "Drink water to refill your thirst", 26).gameObject();
-
-    // --- the raft-health panel, with arrows to the inventory and to the health bar
-    dw::GameObject& raftHealth = dialog("raftHealthPanel", hud, 620, 280, "Repair your Raft!");
-    text("text", &raftHealth, 30, 74, 560, 110,
-         "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
-         24);
-    dw::Button& ok = button("ok", &raftHealth, 210, 200, 200, 56, sand, "OK", 28);
-    ok.addClick(vitals.gameObject(), "CheckRaftHealth");
-    vitals.raftHealthPanel = &raftHealth;
-    vitals.arrow = &arrow("arrow", &raftHealth, 770, -118, 45, sand);
-    vitals.arrowtwo = &arrow("arrowtwo", &raftHealth, -16, -176, 135, sand);
 
     // Shown while the player stands on the raft, when the play screen has one.
     vitals.FireOff = v.scene->world->findIncludingInactive("FireOff");

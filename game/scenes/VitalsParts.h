@@ -52,11 +52,13 @@ inline constexpr dw::Color warn{1.0f, 0.36f, 0.30f, 1};
 inline constexpr dw::Color wood{0.55f, 0.36f, 0.20f, 1};
 inline constexpr dw::Color sand{0.95f, 0.66f, 0.22f, 1};
 inline constexpr dw::Color sea{0.10f, 0.42f, 0.55f, 1};
-inline constexpr dw::Color night{0.07f, 0.11f, 0.15f, 0.96f};
+inline constexpr dw::Color night{0.07f, 0.11f, 0.15f, 1};
 inline constexpr dw::Color slate{0.16f, 0.24f, 0.30f, 1};
 
 // A widget w x h at (x, y) from its parent's top-left corner.
 dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h);
+// Turns and scales `o` (made by box) about its middle instead of its corner.
+dw::GameObject& aroundMiddle(dw::GameObject& o);
 // An object that covers its parent, for grouping (no picture, takes no touches).
 dw::GameObject& layer(const std::string& name, dw::GameObject* parent);
 dw::GameObject& canvas(dw::World& world, const std::string& name, int sortOrder);
@@ -76,8 +78,13 @@ dw::GameObject& outline(const std::string& name, dw::GameObject* parent, float x
 // An arrow pointing along `degrees` (0 right, 90 up), its tip at (x, y).
 dw::GameObject& arrow(const std::string& name, dw::GameObject* parent, float x, float y, float degrees,
                       dw::Color color);
-// A panel in the middle of the screen with a title, for hints and notices.
-dw::GameObject& dialog(const std::string& name, dw::GameObject* parent, float w, float h, const std::string& title);
+// A panel with a title, for hints and notices: in the middle of the screen
+// unless a place is given.
+dw::GameObject& dialog(const std::string& name, dw::GameObject* parent, float w, float h, const std::string& title,
+                       float x = -1, float y = -1);
+
+// A loading wheel: a ring of dots that turns, also while the clock stands still.
+dw::GameObject& wheel(const std::string& name, dw::GameObject* parent, float x, float y, float side);
 
 dw::AnimationClipPtr pulseClip(); // a hint icon's beat
 dw::AnimationClipPtr nudgeClip(); // a pointer arrow's beckoning, over and over

@@ -6,7 +6,6 @@
 #include "game/state/PanelOffwhileopen.h"
 #include "game/state/StopClockWhenShown.h"
 #include "game/survival/PlayerHealth.h"
-#include "platform/anim/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -61,7 +60,7 @@ void buildFailureScreens(VitalsParts& v) {
     dw::GameObject& wasted = dialog("FailedPanel", behind, 620, 360, "");
     text("wasted", &wasted, 20, 24, 580, 70, "Wasted", 52, dw::Label::HAlign::Center, warn).bold = true;
     text("questfailed2", &wasted, 20, 94, 580, 44, "Quest Failed", 30).bold = true;
-    text("text", &wasted, 40, 146, 540, 80, "The raft has lost its last level.", 26, dw::Label::HAlign::Center, dim);
+    text("text", &wasted, 40, 146, 540, 80, "Your raft has lost its last stage.", 26, dw::Label::HAlign::Center, dim);
     failureButtons(v, wasted, "menuwasted");
     wasted.setActive(false);
     vitals.FailedPanel = &wasted;
@@ -87,13 +86,7 @@ void buildTopScreens(VitalsParts& v) {
         panel("LoadingMenu", top, 0, 0, 1280, 720, dw::Color(0.04f, 0.07f, 0.10f, 1)).gameObject();
     text("loading", &loading, 340, 280, 600, 70, "Saving stats", 44).bold = true;
     text("pleasew8", &loading, 340, 360, 600, 50, "Please wait..", 30, dw::Label::HAlign::Center, dim);
-    dw::GameObject& wheel = box("wheel", &loading, 610, 430, 60, 60);
-    for (int i = 0; i < 4; ++i)
-        panel("spoke", &wheel, i % 2 ? (i == 1 ? 0 : 36) : 26, i % 2 ? 26 : (i == 0 ? 0 : 36), i % 2 ? 24 : 8,
-              i % 2 ? 8 : 24, dw::Color(0.95f, 0.66f, 0.22f, 1.0f - 0.2f * float(i)), false);
-    auto& spin = wheel.addComponent<dw::Animation>();
-    spin.addClip(spinClip());
-    spin.unscaledTime = true;
+    wheel("wheel", &loading, 605, 430, 70);
     loading.setActive(false);
     inv.LoadingMenu = &loading;
 }

@@ -7,11 +7,20 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
 
+#include <cmath>
+
 namespace game::vitals {
 
 dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h) {
     dw::GameObject& o = dw::World::current().createObject(name, parent);
     o.addComponent<dw::UIRect>().anchored(dw::Anchor::TopLeft, dw::Vec2(x, y), dw::Vec2(w, h));
+    return o;
+}
+
+dw::GameObject& aroundMiddle(dw::GameObject& o) {
+    auto* r = o.getComponent<dw::UIRect>();
+    r->anchoredPosition += r->sizeDelta * (dw::Vec2(0.5f) - r->pivot);
+    r->pivot = dw::Vec2(0.5f);
     return o;
 }
 
@@ -97,12 +106,29 @@ dw::GameObject& arrow(const std::string& name, dw::GameObject* parent, float x, 
     return o;
 }
 
-dw::GameObject& dialog(const std::string& name, dw::GameObject* parent, float w, float h, const std::string& title) {
-    dw::Image& frame = panel(name, parent, (1280 - w) / 2, (720 - h) / 2, w, h, night);
+dw::GameObject& dialog(const std::string& name, dw::GameObject* parent, float w, float h, const std::string& title,
+                       float x, float y) {
+    if (x < 0) x = (1280 - w) / 2;
+    if (y < 0) y = (720 - h) / 2;
+    dw::Image& frame = panel(name, parent, x, y, w, h, night);
     dw::GameObject& o = frame.gameObject();
     panel("band", &o, 0, 0, w, 6, sand, false);
     if (!title.empty()) text("title", &o, 20, 18, w - 40, 48, title, 34).bold = true;
     return o;
+}
+
+dw::GameObject& wheel(const std::string& name, dw::GameObject* parent, float x, float y, float side) {
+    dw::GameObject& w = aroundMiddle(box(name, parent, x, y, side, side));
+    const float dot = side * 0.15f, r = side * 0.5f - dot * 0.5f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * dw::math::pi / 4;
+        panel("dot", &w, side * 0.5f + r * std::cos(a) - dot * 0.5f, side * 0.5f - r * std::sin(a) - dot * 0.5f, dot,
+              dot, dw::Color(sand.r, sand.g, sand.b, 1.0f - 0.11f * float(i)), false);
+    }
+    auto& spin = w.addComponent<dw::Animation>();
+    spin.addClip(spinClip());
+    spin.unscaledTime = true;
+    return w;
 }
 
 dw::AnimationClipPtr pulseClip() {

@@ -120,7 +120,10 @@ void PlayerHealth::update() {
 
 void PlayerHealth::drainAndJumpHint(int quest) {
     float rate = 0.001f;
-    if (!(grounded || quest <= 0)) {
+    // Before the first physics step of the scene nobody knows yet where the
+    // player stands; they start on the raft.
+    const bool onRaft = grounded || !physicsRan_;
+    if (!(onRaft || quest <= 0)) {
         rate = 0.03f;
         if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && dw::Prefs::getInt("JumT") != 1) {
             checkTjump = true;

@@ -68,6 +68,7 @@ public:
     dw::Ref<dw::Component> raft2; // the later raft's repair zone
 
     void start() override;
+    void fixedUpdate() override { physicsRan_ = true; }
     void update() override;
     void onTriggerEnter(dw::Collider& other) override;
     void onTriggerStay(dw::Collider& other) override;
@@ -109,6 +110,7 @@ private:
     void setFill(const dw::Ref<dw::Image>& bar, float value);
 
     bool runOver_ = false;
+    bool physicsRan_ = false; // the raft's zone has had its first chance to report the player
     bool wasted_ = false;
     dw::Ref<dw::GameObject> wastedNotice_; // the ad notice the wasted failure showed
 };
