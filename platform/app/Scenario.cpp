@@ -374,6 +374,30 @@ bool ScenarioRunner::expect(const std::vector<ScenarioToken>& t) {
         if (found != want) return fail(std::string("expected ") + (want ? "true" : "false") + ", found " + (found ? "true" : "false"));
         return true;
     }
+    if (what == "shown") {
+        // The object's own flag, whatever its parents: a widget on a closed screen.
+        if (t.size() < 4 || (t[3].text != "true" && t[3].text != "false"))
+            return fail("expected the form: expect shown OBJECT true|false");
+        GameObject* o = object(t[2].text);
+        if (!o) return fail("no object named " + t[2].text);
+        bool want = t[3].text == "true";
+        if (o->activeSelf() != want)
+            return fail(std::string("expected ") + t[3].text + ", found " + (o->activeSelf() ? "true" : "false"));
+        return true;
+    }
+    if (what == "position") {
+        double x, y, z, tol;
+        if (t.size() < 7 || !parseDouble(t[3].text, x) || !parseDouble(t[4].text, y) || !parseDouble(t[5].text, z) ||
+            !parseDouble(t[6].text, tol))
+            return fail("expected the form: expect position OBJECT X Y Z TOLERANCE");
+        GameObject* o = object(t[2].text);
+        if (!o) return fail("no object named " + t[2].text);
+        Vec3 p = o->transform().position();
+        if (glm::length(p - Vec3(float(x), float(y), float(z))) > tol)
+            return fail("expected the position (" + t[3].text + ", " + t[4].text + ", " + t[5].text + ") within " +
+                        t[6].text + ", found (" + fmt(p.x) + ", " + fmt(p.y) + ", " + fmt(p.z) + ")");
+        return true;
+    }
     if (what == "text") {
         if (t.size() < 4) return fail("expected the form: expect text OBJECT \"TEXT\"");
         GameObject* o = object(t[2].text);
