@@ -47,6 +47,8 @@ TEST_F(ScenarioTest, PassingScriptDrivesTheSceneAndChecksState) {
                   "expect key name == \"raft one\"\n"
                   "expect missing nothing\n"
                   "expect active hidden false\n"
+                  "expect shown hidden false\n"
+                  "expect position counter 0 0 0 0.001\n"
                   "expect count-tag Counter == 1\n"
                   "timescale 0\n"
                   "wait 2\n"
@@ -84,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "t.scn:3: `expect key s == \"abd\"`: expected s == \"abd\", found \"abc\""},
         FailureCase{"load 70\nexpect active hidden true\n",
                     "t.scn:2: `expect active hidden true`: expected true, found false"},
+        FailureCase{"load 70\nexpect position counter 1 0 0 0.5\n",
+                    "t.scn:2: `expect position counter 1 0 0 0.5`: expected the position (1, 0, 0) within 0.5, found (0, 0, 0)"},
         FailureCase{"load 70\nexpect active nobody true\n",
                     "t.scn:2: `expect active nobody true`: no object named nobody"},
         FailureCase{"load 70\nexpect log \"never said\"\n",
