@@ -87,8 +87,8 @@ void BM_GameplayFrame(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // An hour of play in frames of 1/20 s (the physics still steps at 0.02 s),
-// the spawner on its own schedule. Reports the floating items and the mean
-// frame cost over the first and the last ten minutes.
+// the spawner on its own schedule. Reports the floating items at the end of
+// the first and of the last ten minutes, and the mean frame cost over each.
 void BM_HourOfPlay(benchmark::State& state) {
     const int quest = int(state.range(0));
     for (auto _ : state) {
@@ -98,6 +98,13 @@ void BM_HourOfPlay(benchmark::State& state) {
         game::registerScenes();
         world.loadSceneNow(1);
         if (!world.findComponentByName("PlayerHealth")) game::PlayerHealth::grounded = true;
+        // The vitals would fail the run after a quarter of an hour and stop the
+        // clock; held at 0.4 instead, which keeps the food and water spawners
+        // going all hour as well.
+        for (const auto& o : world.objects())
+            if (dw::Component* vitals = o->getComponentByName("PlayerHealth")) vitals->setEnabled(false);
+        dw::Prefs::setFloat("hunger", 0.4f);
+        dw::Prefs::setFloat("thirst", 0.4f);
         auto tenMinutes = [&](double& usPerFrame, int& itemsAtEnd) {
             const auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < 10 * 60 * 20; ++i) world.frame(1.0 / 20);

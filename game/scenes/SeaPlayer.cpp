@@ -12,8 +12,24 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
 #include "platform/render/Meshes.h"
+#include "platform/store/Prefs.h"
 
 namespace game::sea {
+
+namespace {
+// The controller walks at 2 and runs at 4, but only walks during the
+// tutorial; set every frame, as the quest index may change under it.
+class PlayerSpeed : public dw::Component {
+    DW_COMPONENT(PlayerSpeed)
+public:
+    void update() override {
+        auto* c = gameObject().getComponent<dw::FirstPersonController>();
+        if (!c) return;
+        c->walkSpeed = 2;
+        c->runSpeed = dw::Prefs::getInt("Quests") == 0 ? 2.0f : 4.0f;
+    }
+};
+} // namespace
 
 void buildPlayer(GameplayScene& scene) {
     // The capsule's middle: standing on the deck.
@@ -28,6 +44,7 @@ void buildPlayer(GameplayScene& scene) {
     auto& controller = player.addComponent<dw::FirstPersonController>();
     controller.waterLevel = 0;
     controller.floorLevel = -6;
+    player.addComponent<PlayerSpeed>();
     player.addComponent<dw::AudioSource>();
     scene.player = &player;
 
