@@ -1,6 +1,7 @@
 #include "game/inventory/InventoryScreen.h"
 
 #include "game/collect/InstantiateHook.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void InventoryScreen::update() {
     if (dw::Button* b = openButton.get()) b->interactable = !InstantiateHook::Fire;
+    if (dw::Button* b = pauseButton.get()) b->interactable = dw::Time::timeScale() > 0;
 }
 
 void InventoryScreen::open() {

@@ -4,12 +4,14 @@
 // crafted, one line per input (held/needed, with the missing-item hint) and
 // the buttons that make, buy or use it.
 #include "game/i18n/LocalizeInventory.h"
+#include "game/inventory/Inventory.h"
 #include "game/inventory/InventoryPressed.h"
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "game/scenes/VitalsParts.h"
 #include "platform/anim/Animation.h"
+#include "platform/render/Icons.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -391,7 +393,15 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
     const dw::Vec2 at = gridSpot(n);
     dw::Button& b = button(std::string(item.id) + "Item", page, at.x, at.y, cellW, cellH, slate);
     dw::GameObject* o = &b.gameObject();
-    icon("icon", o, 26, 12, 96, item.icon);
+    // The slot keeps the pictures a slot can show, and shows its own.
+    auto& slot = o->addComponent<Inventory>();
+    slot.barrel = dw::Icons::get("barrel");
+    slot.wood = dw::Icons::get("wood");
+    slot.stone = dw::Icons::get("metal");
+    slot.grass = dw::Icons::get("bush");
+    slot.rope = dw::Icons::get("rope");
+    slot.img = &icon("icon", o, 26, 12, 96, item.icon);
+    slot.image.resize(1);
     dw::Label& name = text("name", o, 6, 112, cellW - 12, 40, item.english, 22);
     (v.texts->*item.name).push_back(&name);
     if (item.count) {

@@ -54,8 +54,9 @@ void buildNotices(VitalsParts& v) {
     notEnough.bold = true;
     v.texts->notenoughresources.push_back(&notEnough);
     inv.notenoughobjects = &notEnough.gameObject();
-    inv.alreadycraftednotify =
-        &text("alreadycraftednotify", &frame, 20, 110, 460, 70, "Already crafted!", 34).gameObject();
+    dw::GameObject& already = box("alreadycraftednotify", &frame, 20, 110, 460, 70);
+    text("alreafycrafted", &already, 0, 0, 460, 70, "Already crafted!", 34).bold = true;
+    inv.alreadycraftednotify = &already;
     for (const char* badge : {"craftdone", "converiondone"}) {
         dw::GameObject& b = panel(badge, &frame, 210, 24, 80, 80, dw::Color(0.22f, 0.62f, 0.32f)).gameObject();
         text("tick", &b, 0, 0, 80, 80, "OK", 34).bold = true;

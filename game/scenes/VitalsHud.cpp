@@ -74,6 +74,7 @@ void buildVitalsHud(VitalsParts& v) {
     panel("bar1", &pause.gameObject(), 24, 18, 9, 36, ink, false);
     panel("bar2", &pause.gameObject(), 40, 18, 9, 36, ink, false);
     pause.addClick(*v.logic, "Pausebutton");
+    v.screen->pauseButton = &pause;
 
     dw::Button& open = button("InventoryButton", hud, 1102, 18, 72, 72, dw::Color(0, 0, 0, 0.45f));
     icon("bag", &open.gameObject(), 8, 8, 56, "crates");

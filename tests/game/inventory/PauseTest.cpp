@@ -21,6 +21,20 @@ TEST_F(InventoryScene, PausingOnlineShowsTheAdNoticeForASecondFirst) {
     EXPECT_EQ(dw::Time::timeScale(), 0.0f);
 }
 
+TEST_F(InventoryScene, ThePauseButtonWaitsForTheClockToRun) {
+    dw::Device::setTestNetwork(true);
+    load(2, {{"bottle", 1}});
+    vitals().ThirstObject->fillAmount = 0.15f; // the first-refill help stops the clock
+    frame();
+    ASSERT_EQ(dw::Time::timeScale(), 0.0f);
+    frame();
+    EXPECT_FALSE(click("PauseButton"));
+    EXPECT_TRUE(shown("Canvas"));
+    ASSERT_TRUE(click("UseAbblePanel/useWater"));
+    frame();
+    EXPECT_TRUE(click("PauseButton"));
+}
+
 TEST_F(InventoryScene, PausingOfflineStopsAtOnceAndResumeGoesOn) {
     load(2, {{"HealthLevel", 1}});
     ASSERT_TRUE(click("PauseButton"));
