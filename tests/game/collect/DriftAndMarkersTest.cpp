@@ -148,17 +148,21 @@ TEST_F(Afloat, AHintLightsOnlyOnAKindThePlayerLackedWhenTheItemWasMade) {
     for (const Case& c : cases) {
         load(c.quest);
         spawner().cancelInvoke();
+        // Out of the tutorial's phases, which would take a held barrel off the sea.
+        spawner().partA = spawner().PartB = false;
         if (c.counter)
             dw::Prefs::setInt(c.counter, c.held);
         else
             dw::Prefs::setInt("leaves", c.held);
         dw::GameObject& item = drop(c.templ, dw::Vec3(30, 0.8f, 4)); // outside the hint zone
+        dw::Ref<dw::GameObject> alive = &item;
         frames(2);
         // Collecting the kind after the item was made does not put its hint out
-        // (the tutorial would take a held barrel off the sea, so not there).
-        if (c.counter && c.held == 0 && c.quest != 0) dw::Prefs::setInt(c.counter, 3);
+        // (from quest 1 to 7 a held kind would leave the sea instead).
+        if (c.counter && c.held == 0 && (c.quest == 0 || c.quest > 7)) dw::Prefs::setInt(c.counter, 3);
         item.transform().setPosition(dw::Vec3(6, 0.8f, 4)); // inside it now
         frames(2);
+        ASSERT_TRUE(alive) << c.templ << " at quest " << c.quest;
         EXPECT_EQ(shown(item, 1), c.lit) << c.templ << " holding " << c.held << " at quest " << c.quest;
         for (const char* k : {"crates", "plank", "bush", "metal", "leaves", "barrels"}) dw::Prefs::setInt(k, 0);
     }
