@@ -11,10 +11,10 @@
 
 namespace hooktest {
 
-class Hook : public seatest::GameplayScene {
+class Hook : public seatest::SeaScene {
 protected:
     void SetUp() override {
-        GameplayScene::SetUp();
+        SeaScene::SetUp();
         load(10);
         spawner().cancelInvoke();
         standOnRaft();

@@ -56,7 +56,7 @@ TEST(FloatObject, LiftLeansAgainstGravityWhereverItPoints) {
     dw::Physics::setGravity(dw::Vec3(0, -9.81f, 0));
 }
 
-TEST_F(GameplayScene, DebrisSettlesWithItsMiddleAtTheSurface) {
+TEST_F(SeaScene, DebrisSettlesWithItsMiddleAtTheSurface) {
     load(10);
     spawner().cancelInvoke();
     float x = 20;

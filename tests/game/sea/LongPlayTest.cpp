@@ -14,7 +14,7 @@ int floatingItems(const dw::World& w) {
 }
 } // namespace
 
-class LongPlay : public GameplayScene, public ::testing::WithParamInterface<int> {};
+class LongPlay : public SeaScene, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LongPlay, TheSeaLevelsOff) {
     const int quest = GetParam();

@@ -16,7 +16,7 @@
 
 namespace seatest {
 
-class GameplayScene : public ::testing::Test {
+class SeaScene : public ::testing::Test {
 protected:
     void SetUp() override {
         dw::Log::setEcho(false);

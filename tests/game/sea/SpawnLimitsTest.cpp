@@ -7,7 +7,7 @@
 
 namespace seatest {
 
-class SpawnLimits : public GameplayScene {
+class SpawnLimits : public SeaScene {
 protected:
     // Floating copies made by hand, out of the spawner's way and off the raft's path.
     std::vector<dw::GameObject*> afloat(const char* templ, int n, float x = 30) {

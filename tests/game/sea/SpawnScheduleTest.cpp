@@ -82,7 +82,7 @@ const std::vector<Schedule> schedules = {
 // Every template and the pool are swapped for markers without a collider, so no
 // placement is ever refused for an occupied point: each copy that appears is a
 // call that fired.
-class SpawnSchedule : public GameplayScene, public ::testing::WithParamInterface<Schedule> {
+class SpawnSchedule : public SeaScene, public ::testing::WithParamInterface<Schedule> {
 protected:
     std::map<std::string, dw::GameObject*> probes;
 
@@ -167,7 +167,7 @@ TEST_P(SpawnSchedule, EachQuestStartsItsCallsWithTheirTimings) {
 INSTANTIATE_TEST_SUITE_P(QuestIndexes, SpawnSchedule, ::testing::ValuesIn(schedules),
                          [](const auto& info) { return "quest" + std::to_string(info.param.quest); });
 
-TEST_F(GameplayScene, QuestScriptsAreScheduledWithTheSpawners) {
+TEST_F(SeaScene, QuestScriptsAreScheduledWithTheSpawners) {
     struct Case {
         int quest;
         std::vector<const char*> scripts;
@@ -197,7 +197,7 @@ TEST_F(GameplayScene, QuestScriptsAreScheduledWithTheSpawners) {
     }
 }
 
-TEST_F(GameplayScene, SceneStartResetsTheQuestsCounters) {
+TEST_F(SeaScene, SceneStartResetsTheQuestsCounters) {
     struct Case {
         int quest;
         std::set<std::string> reset;
@@ -224,7 +224,7 @@ TEST_F(GameplayScene, SceneStartResetsTheQuestsCounters) {
     }
 }
 
-TEST_F(GameplayScene, SceneStartShowsAndHidesTheQuestsPanels) {
+TEST_F(SeaScene, SceneStartShowsAndHidesTheQuestsPanels) {
     // Panels a later part of the scene fills in; here plain objects stand in.
     // The guides (and stepquest2) start hidden, every other panel shown.
     const std::vector<std::string> names = {
