@@ -284,6 +284,18 @@ bool ScenarioRunner::runLine(const std::vector<ScenarioToken>& t) {
         runFrames(1);
         return true;
     }
+    if (cmd == "spawn") {
+        // spawn TEMPLATE X Y Z: a copy of the template at that world position, with
+        // the template's rotation; no frame runs.
+        double x, y, z;
+        if (!need(5, "spawn TEMPLATE X Y Z") || !parseDouble(t[2].text, x) || !parseDouble(t[3].text, y) ||
+            !parseDouble(t[4].text, z))
+            return fail("spawn needs a template and a world position");
+        GameObject* tmpl = object(t[1].text);
+        if (!tmpl) return fail("no object named " + t[1].text);
+        world_.instantiate(*tmpl, Vec3(float(x), float(y), float(z)), tmpl->transform().rotation());
+        return true;
+    }
     if (cmd == "network") {
         if (!need(2, "network on|off") || (t[1].text != "on" && t[1].text != "off")) return fail("network on|off");
         probes::setNetwork(t[1].text == "on");
@@ -372,6 +384,20 @@ bool ScenarioRunner::expect(const std::vector<ScenarioToken>& t) {
             found = *v;
         }
         if (found != want) return fail(std::string("expected ") + (want ? "true" : "false") + ", found " + (found ? "true" : "false"));
+        return true;
+    }
+    if (what == "invoking") {
+        if (t.size() < 4 || (t[3].text != "true" && t[3].text != "false"))
+            return fail("expected the form: expect invoking COMPONENT.OPERATION true|false");
+        auto dot = t[2].text.rfind('.');
+        if (dot == std::string::npos || dot == 0) return fail("expected COMPONENT.OPERATION");
+        std::string name = t[2].text.substr(0, dot), op = t[2].text.substr(dot + 1);
+        Component* c = world_.findComponentByName(name);
+        if (!c) return fail("no component " + name);
+        bool found = c->isInvoking(op);
+        if (found != (t[3].text == "true"))
+            return fail("expected " + name + "." + op + (t[3].text == "true" ? " pending" : " not pending") + ", found it " +
+                        (found ? "pending" : "not pending"));
         return true;
     }
     if (what == "shown") {
