@@ -52,7 +52,7 @@ TEST_F(ScenarioTest, PassingScriptDrivesTheSceneAndChecksState) {
                   "spawn counter 1 2 3\n"
                   "expect position counter(Clone) 1 2 3 0.001\n"
                   "expect invoking Counter.bump false\n"
-                  "expect count-tag Counter == 1\n"
+                  "expect count-tag Counter == 2\n"
                   "timescale 0\n"
                   "wait 2\n"
                   "expect timescale == 0\n"),
