@@ -14,20 +14,14 @@ namespace game {
 using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
-namespace {
-void shown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-} // namespace
-
 void QuestManager::reportToBothSdks(const std::string& eventName) {
     dw::DesignAnalytics::newDesignEvent(eventName);
     dw::EventAnalytics::logEvent(eventName);
 }
 
 void QuestManager::start() {
-    shown(hammerClearscrean, false);
-    shown(questOneRewardPanel, false);
+    dw::setShown(hammerClearscrean, false);
+    dw::setShown(questOneRewardPanel, false);
     valueOfquest = getInt("Quests");
 
     if (valueOfquest <= 9) {
@@ -50,14 +44,14 @@ void QuestManager::start() {
     flag = false;
     for (auto* o :
          {&ClearedScreen, &NotenoughCoins, &camorbit, &FireWork, &hammerFirework, &Load, &QuestCompleted, &HammarT})
-        shown(*o, false);
-    shown(player, true);
+        dw::setShown(*o, false);
+    dw::setShown(player, true);
 
     showRaftAtStart();
 
-    shown(playscreen, true);
-    shown(canvasMain, true);
-    shown(canvasNative, false);
+    dw::setShown(playscreen, true);
+    dw::setShown(canvasMain, true);
+    dw::setShown(canvasNative, false);
 }
 
 void QuestManager::okhammar() {
@@ -66,7 +60,7 @@ void QuestManager::okhammar() {
 }
 
 void QuestManager::HammerAnimation() {
-    shown(Hammar, true);
+    dw::setShown(Hammar, true);
     playHammerClip();
     invoke("JustWait", 2);
 }
@@ -74,7 +68,7 @@ void QuestManager::HammerAnimation() {
 void QuestManager::JustWait() {
     if (Hammar)
         if (auto* anim = Hammar->getComponent<dw::Animation>()) anim->stop();
-    shown(Hammar, false);
+    dw::setShown(Hammar, false);
 }
 
 void QuestManager::playHammerClip() {
@@ -82,11 +76,11 @@ void QuestManager::playHammerClip() {
     if (auto* anim = Hammar->getComponent<dw::Animation>()) anim->play("HammarAnim");
 }
 
-void QuestManager::off() { shown(NotenoughCoins, false); }
+void QuestManager::off() { dw::setShown(NotenoughCoins, false); }
 
 void QuestManager::Delay() {
     if (dw::GameObject* canvas = inventoryMainCanvas()) canvas->setActive(true);
-    shown(AdMightAppear, false);
+    dw::setShown(AdMightAppear, false);
     showInterstitial();
 }
 

@@ -11,12 +11,6 @@ namespace game {
 using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
-namespace {
-void shown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
-} // namespace
-
 void QuestManager::QuestBuild() {
     const int step = getInt("Value");
     const auto needs = needsOfStep(step);
@@ -24,7 +18,7 @@ void QuestManager::QuestBuild() {
 
     for (const Need& n : needs) {
         if (getInt(n.counter) < this->*n.target) {
-            shown(NotenoughCoins, true);
+            dw::setShown(NotenoughCoins, true);
             invoke("off", 2);
             return;
         }
@@ -35,13 +29,13 @@ void QuestManager::QuestBuild() {
 
     setInt("Quests", getInt("Quests") + 1);
     playHammerClip();
-    shown(Load, true);
+    dw::setShown(Load, true);
     btnsoundeffect();
 
     if (dw::Device::networkReachable()) {
         if (step == 0)
             if (dw::GameObject* canvas = inventoryMainCanvas()) canvas->setActive(false);
-        shown(AdMightAppear, true);
+        dw::setShown(AdMightAppear, true);
         invoke("Delay", 1);
     }
 
@@ -53,7 +47,7 @@ void QuestManager::QuestBuild() {
     if (step == 0) invoke("ActiveRewardPanel", 7);
 
     setInt("Value", step + 1);
-    shown(Hammarbtn, false);
+    dw::setShown(Hammarbtn, false);
     tellSharkToSwimAway();
 }
 
@@ -62,13 +56,13 @@ void QuestManager::TestHammercrafting() {
     dw::log("playeeeddd");
     if (getInt("Hammar") < 0 || getInt("metal") <= 0) return;
     playHammerClip();
-    shown(Load, true);
+    dw::setShown(Load, true);
     btnsoundeffect();
     reportToBothSdks("QuestCompleted_10");
     // The hammer's own sequence: its cleared screen leads on into the rest of
     // the tutorial (ResetTutQuest) instead of a new start of the scene.
     invoke("HammeroffLoad", 4);
-    shown(Hammarbtn, false);
+    dw::setShown(Hammarbtn, false);
     tellSharkToSwimAway();
 }
 

@@ -17,9 +17,6 @@
 namespace game {
 
 namespace {
-void shown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 void controllerOn(const dw::Ref<dw::FirstPersonController>& fps, bool on) {
     if (fps) fps->setEnabled(on);
 }
@@ -27,46 +24,46 @@ void controllerOn(const dw::Ref<dw::FirstPersonController>& fps, bool on) {
 
 void QuestManager::offLoad() {
     dw::Time::setTimeScale(1);
-    shown(Load, false);
-    shown(questonepices, false);
+    dw::setShown(Load, false);
+    dw::setShown(questonepices, false);
     if (craftparticle) craftparticle->play();
     invoke("orbit", 2);
     invoke("offquest", 6);
-    shown(playscreen, false);
+    dw::setShown(playscreen, false);
     showRaftByStage();
 }
 
 void QuestManager::orbit() { startCompletionCamera(camorbit, FireWork); }
 
 void QuestManager::startCompletionCamera(const dw::Ref<dw::GameObject>& cam, const dw::Ref<dw::GameObject>& fireworks) {
-    shown(cam, true);
-    shown(fireworks, true);
-    shown(player, false);
+    dw::setShown(cam, true);
+    dw::setShown(fireworks, true);
+    dw::setShown(player, false);
 }
 
 void QuestManager::orbitoff() {
-    shown(camorbit, false);
-    shown(player, true);
-    shown(FireWork, false);
+    dw::setShown(camorbit, false);
+    dw::setShown(player, true);
+    dw::setShown(FireWork, false);
 }
 
 void QuestManager::ActiveRewardPanel() {
-    shown(questOneRewardPanel, true);
+    dw::setShown(questOneRewardPanel, true);
     dw::Time::setTimeScale(0);
 }
 
 void QuestManager::DeActiveRewardPanel() {
-    shown(questOneRewardPanel, false);
+    dw::setShown(questOneRewardPanel, false);
     dw::Time::setTimeScale(1);
 }
 
 void QuestManager::offquest() {
     dw::Time::setTimeScale(1);
-    shown(QuestCompleted, false);
-    shown(playscreen, false);
-    shown(ClearedScreen, true);
-    shown(canvasMain, false);
-    shown(canvasNative, true);
+    dw::setShown(QuestCompleted, false);
+    dw::setShown(playscreen, false);
+    dw::setShown(ClearedScreen, true);
+    dw::setShown(canvasMain, false);
+    dw::setShown(canvasNative, true);
     controllerOn(fps, false);
     dw::Prefs::setFloat("health", 1.0f);
     dw::Prefs::setFloat("hunger", 1.0f);
@@ -78,7 +75,7 @@ void QuestManager::offquest() {
 }
 
 void QuestManager::nativecall() {
-    shown(canvasNative, true);
+    dw::setShown(canvasNative, true);
     dw::Time::setTimeScale(0);
 }
 
@@ -86,12 +83,12 @@ void QuestManager::nativecall() {
 
 void QuestManager::HammeroffLoad() {
     dw::Time::setTimeScale(1);
-    shown(Load, false);
+    dw::setShown(Load, false);
     if (craftparticle) craftparticle->play();
     dw::log("congrats hammer complited");
     invoke("HammerCamOrbit", 2);
     invoke("offHammerquest", 6);
-    shown(playscreen, false);
+    dw::setShown(playscreen, false);
 }
 
 void QuestManager::HammerCamOrbit() {
@@ -101,11 +98,11 @@ void QuestManager::HammerCamOrbit() {
 
 void QuestManager::offHammerquest() {
     dw::Time::setTimeScale(1);
-    shown(QuestCompleted, false);
-    shown(playscreen, false);
-    shown(hammerClearscrean, true);
-    shown(canvasMain, false);
-    shown(canvasNative, true);
+    dw::setShown(QuestCompleted, false);
+    dw::setShown(playscreen, false);
+    dw::setShown(hammerClearscrean, true);
+    dw::setShown(canvasMain, false);
+    dw::setShown(canvasNative, true);
     controllerOn(fps, false);
     // The camera comes home first, so the pause below is what the player is left with.
     invoke("hammerorbitoff", 1);
@@ -117,22 +114,22 @@ void QuestManager::offHammerquest() {
 
 void QuestManager::hammerorbitoff() {
     dw::Time::setTimeScale(1);
-    shown(camorbit2, false);
-    shown(hammerFirework, false);
-    shown(player, true);
+    dw::setShown(camorbit2, false);
+    dw::setShown(hammerFirework, false);
+    dw::setShown(player, true);
 }
 
 void QuestManager::ResetTutQuest() {
     dw::Prefs::setInt("plank", 0);
     dw::Prefs::setInt("bush", 0);
     dw::Prefs::setInt("metal", 0);
-    shown(QuestCompleted, false);
-    shown(hammerClearscrean, false);
-    shown(playscreen, true);
-    shown(canvasMain, true);
-    shown(canvasNative, false);
-    shown(player, true);
-    shown(FireWork, false);
+    dw::setShown(QuestCompleted, false);
+    dw::setShown(hammerClearscrean, false);
+    dw::setShown(playscreen, true);
+    dw::setShown(canvasMain, true);
+    dw::setShown(canvasNative, false);
+    dw::setShown(player, true);
+    dw::setShown(FireWork, false);
     dw::Time::setTimeScale(1);
     if (player && spawnpos) player->transform().setPosition(spawnpos->transform().position());
     controllerOn(fps, true);

@@ -14,9 +14,6 @@ using dw::Prefs::getInt;
 
 namespace {
 
-void shown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
 
 // Quests with one counter fill by its exact count: entry n is the fill at count n.
 struct CountFill {
@@ -78,7 +75,7 @@ void writeCountOver(const QuestManager::Labels& labels, const char* counter, int
 }
 
 void showEach(const QuestManager::Objects& objects, bool on) {
-    for (const auto& o : objects) shown(o, on);
+    for (const auto& o : objects) dw::setShown(o, on);
 }
 
 } // namespace
@@ -128,7 +125,7 @@ void QuestManager::update() {
 }
 
 void QuestManager::showQuestPanel() {
-    for (std::size_t i = 0; i < Quests.size(); ++i) shown(Quests[i], int(i) == valueOfquest);
+    for (std::size_t i = 0; i < Quests.size(); ++i) dw::setShown(Quests[i], int(i) == valueOfquest);
 }
 
 void QuestManager::setTargets() {
@@ -204,7 +201,7 @@ void QuestManager::writeLabels() {
 
 void QuestManager::showQuestTwo() {
     if (getInt("Value") == 2 && getInt("wood") >= NWoods && getInt("grass") >= NGrasses && getInt("nail") >= Nnails)
-        shown(Questtwo, true);
+        dw::setShown(Questtwo, true);
 }
 
 void QuestManager::lockTorch() {
@@ -213,15 +210,15 @@ void QuestManager::lockTorch() {
         b->interactable = unlocked;
         if (dw::Graphic* g = b->graphic()) g->raycastTarget = unlocked;
     }
-    shown(unlocktorch, valueOfquest < 2);
+    dw::setShown(unlocktorch, valueOfquest < 2);
 }
 
 void QuestManager::hammerHint() {
     if (getInt("plank") < Nplanks || getInt("bush") < NBushes || getInt("metal") < Nmetal || otherHintShowing()) {
-        shown(HammarT, false);
+        dw::setShown(HammarT, false);
         Checkhammar = false;
     } else if (getInt("HammarT") != 1) {
-        shown(HammarT, true);
+        dw::setShown(HammarT, true);
         Checkhammar = true;
     }
 }
@@ -230,8 +227,8 @@ void QuestManager::showRaftLevel() {
     const std::string level = std::to_string(valueOfquest + 1);
     for (const auto& ref : RaftLevel)
         if (dw::Label* l = ref.get()) l->text = level;
-    for (std::size_t i = 0; i < RaftLevelimagep.size(); ++i) shown(RaftLevelimagep[i], int(i) == valueOfquest);
-    for (std::size_t i = 0; i < RaftLevelimagec.size(); ++i) shown(RaftLevelimagec[i], int(i) == valueOfquest);
+    for (std::size_t i = 0; i < RaftLevelimagep.size(); ++i) dw::setShown(RaftLevelimagep[i], int(i) == valueOfquest);
+    for (std::size_t i = 0; i < RaftLevelimagec.size(); ++i) dw::setShown(RaftLevelimagec[i], int(i) == valueOfquest);
 }
 
 void QuestManager::showTicks() {

@@ -5,8 +5,6 @@
 namespace game {
 
 // Shows or hides a scene object the scene may not hold.
-inline void setShown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (o) o->setActive(on);
-}
+using dw::setShown;
 
 } // namespace game

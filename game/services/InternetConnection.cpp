@@ -5,9 +5,7 @@
 namespace game {
 
 namespace {
-void setShown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
+using dw::setShown;
 void switchOn(const dw::Ref<dw::Component>& c, bool on) {
     if (auto* comp = c.get()) comp->setEnabled(on);
 }

@@ -17,9 +17,7 @@
 namespace game {
 
 namespace {
-void setShown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
+using dw::setShown;
 void setLabel(const dw::Ref<dw::Label>& l, std::string text) {
     if (auto* label = l.get()) label->text = std::move(text);
 }

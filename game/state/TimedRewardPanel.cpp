@@ -25,9 +25,7 @@ constexpr RewardKind kKinds[] = {
 };
 constexpr int kKindCount = int(std::size(kKinds));
 
-void setShown(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (auto* g = o.get()) g->setActive(on);
-}
+using dw::setShown;
 void setButtonShown(const dw::Ref<dw::Button>& b, bool on) {
     if (auto* btn = b.get()) btn->gameObject().setActive(on);
 }

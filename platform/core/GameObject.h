@@ -123,4 +123,9 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
 };
 
+// Shows or hides an object that may be gone (then nothing happens).
+inline void setShown(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->setActive(on);
+}
+
 } // namespace dw
