@@ -5,14 +5,8 @@
 
 namespace game {
 
-namespace {
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
-} // namespace
-
 void InventoryPressed::update() {
-    for (size_t i = 0; i < pressed.size(); ++i) show(pressed[i], int(i) == pressvalue);
+    for (size_t i = 0; i < pressed.size(); ++i) dw::setShown(pressed[i], int(i) == pressvalue);
 
     // Which tab flag lets the selected item's own panels through, and whether
     // that item has requirements to show.
@@ -33,8 +27,8 @@ void InventoryPressed::update() {
     default:
         break;
     }
-    show(detailob, !tabOpen);
-    show(requiredob, !(tabOpen && requirements));
+    dw::setShown(detailob, !tabOpen);
+    dw::setShown(requiredob, !(tabOpen && requirements));
 }
 
 void InventoryPressed::pressget(int value) {
@@ -45,8 +39,8 @@ void InventoryPressed::pressget(int value) {
 
 void InventoryPressed::itemtoselect(int value) {
     itemcate = value;
-    show(detailob, true);
-    show(requiredob, true);
+    dw::setShown(detailob, true);
+    dw::setShown(requiredob, true);
 }
 
 void InventoryPressed::setTab(bool collect, bool use, bool convert, bool craft) {

@@ -17,12 +17,6 @@ namespace game {
 
 namespace {
 
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
-void show(const dw::Ref<dw::Label>& l, bool on) {
-    if (dw::Label* label = l.get()) label->gameObject().setActive(on);
-}
 
 // The vitals' bar, full again (the key alone would be overwritten by the
 // vitals' next copy of their bars).
@@ -32,7 +26,7 @@ void fillBar(dw::Ref<dw::Image> PlayerHealth::*bar) {
 }
 
 void closeRefillHelp() {
-    if (PlayerHealth* vitals = PlayerHealth::Instance) show(vitals->UseAbblePanel, false);
+    if (PlayerHealth* vitals = PlayerHealth::Instance) dw::setShown(vitals->UseAbblePanel, false);
     dw::Prefs::setInt("HealthLevel", 1);
 }
 
@@ -43,8 +37,8 @@ void MenuInventory::UseofWaterbottle() {
     fillBar(&PlayerHealth::ThirstObject);
     dw::Prefs::setInt("bottle", dw::Prefs::getInt("bottle") - 1);
     // The label shows at once, still with the last confirmation's text.
-    show(ConsumeMessageDisplay, true);
-    show(LoadingObjectUse, true);
+    dw::setShown(ConsumeMessageDisplay, true);
+    dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("thirst", 1.0f);
     invoke("offCosumemsgthirst", 2);
     dw::Time::setTimeScale(1);
@@ -57,7 +51,7 @@ void MenuInventory::Useoffoodpack() {
     if (dw::Prefs::getInt("food") <= 0) return refuse(false, "Not Enough Resources");
     fillBar(&PlayerHealth::HungerObject);
     dw::Prefs::setInt("food", dw::Prefs::getInt("food") - 1);
-    show(LoadingObjectUse, true);
+    dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("hunger", 1.0f);
     invoke("offCosumemsghunger", 2);
     dw::Time::setTimeScale(1);
@@ -70,7 +64,7 @@ void MenuInventory::Useofhealthkit() {
     if (dw::Prefs::getInt("medic") <= 0) return refuse(false, "Not Enough Resources");
     fillBar(&PlayerHealth::healthSlider);
     dw::Prefs::setInt("medic", dw::Prefs::getInt("medic") - 1);
-    show(LoadingObjectUse, true);
+    dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("health", 1.0f);
     invoke("offCosumemhealth", 2);
     play(usesound);
@@ -78,11 +72,11 @@ void MenuInventory::Useofhealthkit() {
 
 void MenuInventory::showConsumeConfirmation(const Texts& texts) {
     if (dw::ParticleSystem* p = craftparticle.get()) p->play();
-    show(ConsumeMessageDisplay, true);
+    dw::setShown(ConsumeMessageDisplay, true);
     if (dw::Label* l = ConsumeMessageDisplay.get())
         if (const std::string_view* t = pickText(texts)) l->text.assign(t->data(), t->size());
-    show(LoadingObjectUse, false);
-    show(notificationpanel, true);
+    dw::setShown(LoadingObjectUse, false);
+    dw::setShown(notificationpanel, true);
     invoke("ofmsg", 2);
 }
 
@@ -91,8 +85,8 @@ void MenuInventory::offCosumemsghunger() { showConsumeConfirmation(CraftTexts::h
 void MenuInventory::offCosumemhealth() { showConsumeConfirmation(CraftTexts::raftRepair); }
 
 void MenuInventory::ofmsg() {
-    show(ConsumeMessageDisplay, false);
-    show(notificationpanel, false);
+    dw::setShown(ConsumeMessageDisplay, false);
+    dw::setShown(notificationpanel, false);
 }
 
 void MenuInventory::StopTimeWhenrefill() { PlayerHealth::startloss = 1; }

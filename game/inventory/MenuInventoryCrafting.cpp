@@ -23,12 +23,6 @@ namespace {
 
 using Cost = std::pair<const char*, int>;
 
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
-void show(const dw::Ref<dw::Label>& l, bool on) {
-    if (dw::Label* label = l.get()) label->gameObject().setActive(on);
-}
 
 bool affords(std::initializer_list<Cost> costs) {
     for (const auto& [key, n] : costs)
@@ -51,8 +45,8 @@ void putText(const dw::Ref<dw::Label>& label, const Texts& texts) {
 } // namespace
 
 void MenuInventory::refuse(bool hints, std::string_view logLine) {
-    show(notenoughobjects, true);
-    show(notificationpanel, true);
+    dw::setShown(notenoughobjects, true);
+    dw::setShown(notificationpanel, true);
     invoke("off", 2);
     if (hints)
         if (auto* shown = dw::Objects::findComponent<RequiredItemShown>()) shown->Animplay();
@@ -62,18 +56,18 @@ void MenuInventory::refuse(bool hints, std::string_view logLine) {
 
 void MenuInventory::crafted(std::string_view event, const Texts& texts, bool badge) {
     reportToBoth(event);
-    if (badge) show(craftdone, true);
+    if (badge) dw::setShown(craftdone, true);
     putText(CraftMessageDisplay, texts);
-    show(LoadingObjectCraft, true);
+    dw::setShown(LoadingObjectCraft, true);
     invoke("loadingshowcraft", 2);
     play(equipsound);
 }
 
 void MenuInventory::converted(std::string_view event, const Texts& texts, bool badge) {
     reportToBoth(event);
-    if (badge) show(converiondone, true);
+    if (badge) dw::setShown(converiondone, true);
     putText(ConvertMessageDisplay, texts);
-    show(LoadingObjectConvert, true);
+    dw::setShown(LoadingObjectConvert, true);
     invoke("loadingshowconversion", 2);
     play(equipsound);
 }
@@ -149,7 +143,7 @@ void MenuInventory::GrassConvert() {
 void MenuInventory::NailsConvert() {
     if (!affords({{"metal", 1}})) return refuse(true, "Not Enough Resources");
     // The first nails of the first quest lead on to the hammer.
-    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) show(Step9, true);
+    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) dw::setShown(Step9, true);
     spend({{"metal", 1}});
     add("nail", 20);
     converted("Convertable_Nails", CraftTexts::nails, false);
@@ -157,29 +151,29 @@ void MenuInventory::NailsConvert() {
 
 void MenuInventory::loadingshowcraft() {
     if (dw::ParticleSystem* p = craftparticle.get()) p->play();
-    show(CraftMessageDisplay, true);
-    show(craftdone, true);
-    show(LoadingObjectCraft, false);
-    show(notificationpanel, true);
+    dw::setShown(CraftMessageDisplay, true);
+    dw::setShown(craftdone, true);
+    dw::setShown(LoadingObjectCraft, false);
+    dw::setShown(notificationpanel, true);
     invoke("off", 2);
 }
 
 void MenuInventory::loadingshowconversion() {
     if (dw::ParticleSystem* p = craftparticle.get()) p->play();
-    show(converiondone, true);
-    show(ConvertMessageDisplay, true);
-    show(LoadingObjectConvert, false);
-    show(notificationpanel, true);
+    dw::setShown(converiondone, true);
+    dw::setShown(ConvertMessageDisplay, true);
+    dw::setShown(LoadingObjectConvert, false);
+    dw::setShown(notificationpanel, true);
     invoke("off", 2);
 }
 
 void MenuInventory::off() {
-    show(notenoughobjects, false);
-    show(converiondone, false);
-    show(craftdone, false);
-    show(CraftMessageDisplay, false);
-    show(ConvertMessageDisplay, false);
-    show(notificationpanel, false);
+    dw::setShown(notenoughobjects, false);
+    dw::setShown(converiondone, false);
+    dw::setShown(craftdone, false);
+    dw::setShown(CraftMessageDisplay, false);
+    dw::setShown(ConvertMessageDisplay, false);
+    dw::setShown(notificationpanel, false);
 }
 
 // --- purchases
@@ -202,29 +196,29 @@ void MenuInventory::PurchaseTorch() { purchase(50, "Torch", "Not Enough Resource
 
 void MenuInventory::hammercheck() {
     if (dw::Prefs::getInt("Hammar") == 0) return;
-    show(notificationpanel, true);
-    show(alreadycraftednotify, true);
+    dw::setShown(notificationpanel, true);
+    dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
     invoke("alreadyoff", 2);
 }
 
 void MenuInventory::spearcheck() {
     if (dw::Prefs::getInt("Spear") == 0) return;
-    show(notificationpanel, true);
-    show(alreadycraftednotify, true);
+    dw::setShown(notificationpanel, true);
+    dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
     invoke("alreadyoff", 2);
 }
 
 void MenuInventory::alreadyoff() {
-    show(notificationpanel, false);
-    show(alreadycraftednotify, false);
+    dw::setShown(notificationpanel, false);
+    dw::setShown(alreadycraftednotify, false);
 }
 
 // --- the rope-crafting animation
 
 void MenuInventory::RopeCrafting() {
-    show(HammerPannel, true);
+    dw::setShown(HammerPannel, true);
     dw::log("Rope goted");
     invoke("RopeAnimDely", 3);
 }
@@ -237,18 +231,18 @@ void MenuInventory::RopeAnimDely() {
 }
 
 void MenuInventory::RopeTickDely() {
-    show(ropeTick, true);
+    dw::setShown(ropeTick, true);
     invoke("HideHammerPanel", 2);
 }
 
-void MenuInventory::HideHammerPanel() { show(HammerPannel, false); }
+void MenuInventory::HideHammerPanel() { dw::setShown(HammerPannel, false); }
 
 // --- step panels of the quest guidance
 
 void MenuInventory::ActiveStep10() {
-    if (dw::Prefs::getInt("Quests") == 3 && dw::Prefs::getInt("woodenwall") > 2) show(Step10, true);
+    if (dw::Prefs::getInt("Quests") == 3 && dw::Prefs::getInt("woodenwall") > 2) dw::setShown(Step10, true);
 }
 
-void MenuInventory::Nine() { show(Step9, false); }
+void MenuInventory::Nine() { dw::setShown(Step9, false); }
 
 } // namespace game

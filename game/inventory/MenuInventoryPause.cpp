@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
 
 void hideRecBanner() {
     if (HomeScreen::instance) HomeScreen::instance->HideRecBanner();
@@ -43,18 +40,18 @@ void MenuInventory::Pausebutton() { startRoutine(pauseRoutine(true)); }
 
 dw::Routine MenuInventory::pauseRoutine(bool recBanner) {
     if (dw::Device::networkReachable()) {
-        show(mainCanvas, false);
-        show(AdmightAppear, true);
+        dw::setShown(mainCanvas, false);
+        dw::setShown(AdmightAppear, true);
         co_await dw::waitSeconds(1);
-        show(mainCanvas, true);
-        show(AdmightAppear, false);
-        show(pausePanel, true);
+        dw::setShown(mainCanvas, true);
+        dw::setShown(AdmightAppear, false);
+        dw::setShown(pausePanel, true);
         if (HomeScreen::instance) {
             HomeScreen::instance->ShowAd(0);
             if (recBanner) HomeScreen::instance->ShowRecBanner();
         }
     } else {
-        show(pausePanel, true);
+        dw::setShown(pausePanel, true);
     }
 }
 
@@ -69,7 +66,7 @@ void MenuInventory::resumebutton() {
 void MenuInventory::Menubutton() {
     no = 1;
     dw::Time::setTimeScale(1);
-    show(LoadingMenu, true);
+    dw::setShown(LoadingMenu, true);
     invoke("menu", 3);
     hideRecBanner();
     dw::log("ooooo");

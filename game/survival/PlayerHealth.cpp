@@ -17,12 +17,6 @@ namespace game {
 
 namespace {
 
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
-void show(const dw::Ref<dw::Label>& l, bool on) {
-    if (dw::Label* label = l.get()) label->gameObject().setActive(on);
-}
 bool shown(const dw::Ref<dw::GameObject>& o) {
     dw::GameObject* g = o.get();
     return g && g->activeSelf();
@@ -47,24 +41,24 @@ void PlayerHealth::setFill(const dw::Ref<dw::Image>& bar, float value) {
 
 void PlayerHealth::start() {
     Instance = this;
-    show(HealthstopButtonspenal, false);
+    dw::setShown(HealthstopButtonspenal, false);
     valueOfquest = dw::Prefs::getInt("Quests");
 
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(true);
     dw::Time::setTimeScale(1);
 
     flag = 0;
-    show(Refillmsghealth, false);
-    show(refillmsghunger, false);
-    show(refillmsgthirst, false);
-    show(UseAbblePanel, false);
-    show(thirstmsg, false);
-    show(hungermsg, false);
+    dw::setShown(Refillmsghealth, false);
+    dw::setShown(refillmsghunger, false);
+    dw::setShown(refillmsgthirst, false);
+    dw::setShown(UseAbblePanel, false);
+    dw::setShown(thirstmsg, false);
+    dw::setShown(hungermsg, false);
     startloss = 0;
-    show(HungerT, false);
-    show(ThirstT, false);
-    show(JumpT, false);
-    show(FailedPanel, false);
+    dw::setShown(HungerT, false);
+    dw::setShown(ThirstT, false);
+    dw::setShown(JumpT, false);
+    dw::setShown(FailedPanel, false);
 
     currentHealth = startingHealth;
     checkTthirst = false;
@@ -78,11 +72,11 @@ void PlayerHealth::start() {
         return;
     }
 
-    show(failedob, false);
+    dw::setShown(failedob, false);
     setFill(healthSlider, dw::Prefs::getFloat("health"));
     setFill(HungerObject, dw::Prefs::getFloat("hunger"));
     setFill(ThirstObject, dw::Prefs::getFloat("thirst"));
-    show(raftHealthPanel, false);
+    dw::setShown(raftHealthPanel, false);
 }
 
 void PlayerHealth::onDestroy() {
@@ -104,7 +98,7 @@ void PlayerHealth::update() {
         setFill(ThirstObject, 1.0f);
         setFill(HungerObject, 1.0f);
     }
-    if (dw::Prefs::getInt("RaftHealthLevel") == 2) show(arrow, false);
+    if (dw::Prefs::getInt("RaftHealthLevel") == 2) dw::setShown(arrow, false);
 
     drainAndJumpHint(quest);
     hungerSteps(fill(HungerObject));
@@ -112,7 +106,7 @@ void PlayerHealth::update() {
     thirstSteps(fill(ThirstObject));
     if (runOver_) return;
 
-    if (dw::Prefs::getInt("RaftHealthLevel") == 1) show(raftHealthPanel, false);
+    if (dw::Prefs::getInt("RaftHealthLevel") == 1) dw::setShown(raftHealthPanel, false);
     healthSteps(fill(healthSlider));
     if (runOver_) return;
     ignoreGunPlane();
@@ -127,7 +121,7 @@ void PlayerHealth::drainAndJumpHint(int quest) {
         rate = 0.03f;
         if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && dw::Prefs::getInt("JumT") != 1) {
             checkTjump = true;
-            show(JumpT, true);
+            dw::setShown(JumpT, true);
         }
     }
     const float dt = dw::Time::deltaTime();
@@ -136,21 +130,21 @@ void PlayerHealth::drainAndJumpHint(int quest) {
 }
 
 void PlayerHealth::openRefillHelp() {
-    show(hungermsg, true);
-    show(thirstmsg, true);
-    show(UseAbblePanel, true);
+    dw::setShown(hungermsg, true);
+    dw::setShown(thirstmsg, true);
+    dw::setShown(UseAbblePanel, true);
     dw::Time::setTimeScale(0);
 }
 
 void PlayerHealth::hungerSteps(float hunger) {
     if (grounded && hunger > 0.01f && hunger < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
         !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") != 1) {
-        show(HungerT, true);
+        dw::setShown(HungerT, true);
         checkThunger = true;
     }
 
     if (hunger > 0.01f && hunger < 0.2f) {
-        show(refillmsghunger, true);
+        dw::setShown(refillmsghunger, true);
         dw::log("Food" + std::to_string(dw::Prefs::getInt("food")));
         if (dw::Prefs::getInt("HealthLevel") == 0 && dw::Prefs::getInt("food") <= 0 &&
             dw::Prefs::getInt("bottle") <= 0) {
@@ -166,10 +160,10 @@ void PlayerHealth::hungerSteps(float hunger) {
     } else if (hunger < 0.01f) {
         failed();
     } else {
-        show(refillmsghunger, false);
+        dw::setShown(refillmsghunger, false);
         if (dw::Prefs::getInt("HealthLevel") == 1) {
-            show(thirstmsg, false);
-            show(hungermsg, false);
+            dw::setShown(thirstmsg, false);
+            dw::setShown(hungermsg, false);
         }
     }
 }
@@ -178,12 +172,12 @@ void PlayerHealth::thirstSteps(float thirst) {
     if (grounded && thirst > 0.01f && thirst < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
         !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") == 1 &&
         dw::Prefs::getInt("ThirstT") != 1) {
-        show(ThirstT, true);
+        dw::setShown(ThirstT, true);
         checkTthirst = true;
     }
 
     if (thirst > 0.01f && thirst < 0.2f) {
-        show(refillmsgthirst, true);
+        dw::setShown(refillmsgthirst, true);
         dw::log("Bottle" + std::to_string(dw::Prefs::getInt("bottle")));
         if (dw::Prefs::getInt("HealthLevel") == 0) openRefillHelp();
         if (shown(UseAbblePanel)) {
@@ -193,12 +187,12 @@ void PlayerHealth::thirstSteps(float thirst) {
     } else if (thirst < 0.01f) {
         failed();
     } else {
-        show(refillmsgthirst, false);
+        dw::setShown(refillmsgthirst, false);
         if (dw::Prefs::getInt("HealthLevel") == 1) {
             const bool helpWasOpen = shown(UseAbblePanel);
-            show(hungermsg, false);
-            show(thirstmsg, false);
-            show(UseAbblePanel, false);
+            dw::setShown(hungermsg, false);
+            dw::setShown(thirstmsg, false);
+            dw::setShown(UseAbblePanel, false);
             // The clock restarts only as the help closes: written every frame it
             // would undo the pause menu's stop and every other panel's hold.
             if (helpWasOpen && !pauseMenuShown()) dw::Time::setTimeScale(1);
@@ -207,18 +201,18 @@ void PlayerHealth::thirstSteps(float thirst) {
 }
 
 void PlayerHealth::healthSteps(float health) {
-    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0) show(raftHealthPanel, true);
+    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0) dw::setShown(raftHealthPanel, true);
     if (health > 0.01f && health < 0.2f) {
-        show(Refillmsghealth, true);
-        show(thirstmsg, true);
+        dw::setShown(Refillmsghealth, true);
+        dw::setShown(thirstmsg, true);
     }
     if (health == 1.0f) {
-        show(arrowtwo, false);
-        show(HealthstopButtonspenal, false);
+        dw::setShown(arrowtwo, false);
+        dw::setShown(HealthstopButtonspenal, false);
     } else if (health < 0.01f) {
         failed();
     } else if (health >= 0.2f) {
-        show(Refillmsghealth, false);
+        dw::setShown(Refillmsghealth, false);
     }
 }
 
@@ -239,7 +233,7 @@ void PlayerHealth::onTriggerEnter(dw::Collider& other) { onTriggerStay(other); }
 void PlayerHealth::onTriggerStay(dw::Collider& other) {
     if (!other.gameObject().compareTag("Ground")) return;
     grounded = true;
-    show(FireOff, true);
+    dw::setShown(FireOff, true);
 }
 
 void PlayerHealth::onTriggerExit(dw::Collider& other) {
@@ -248,7 +242,7 @@ void PlayerHealth::onTriggerExit(dw::Collider& other) {
     // Off the raft the hook is lost; the launcher is ready again.
     InstantiateHook::Fire = false;
     InstantiateHook::findoff = true;
-    show(FireOff, false);
+    dw::setShown(FireOff, false);
 }
 
 } // namespace game

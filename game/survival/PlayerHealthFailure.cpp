@@ -17,9 +17,6 @@ namespace game {
 
 namespace {
 
-void show(const dw::Ref<dw::GameObject>& o, bool on) {
-    if (dw::GameObject* g = o.get()) g->setActive(on);
-}
 
 void requestInterstitial() {
     if (HomeScreen::instance) HomeScreen::instance->ShowAd(0);
@@ -38,7 +35,7 @@ dw::GameObject* spawnerAdNotice(const dw::Ref<dw::GameObject>& fallback) {
 
 void PlayerHealth::stopRunForFailure() {
     runOver_ = true;
-    for (auto& o : whenFailed) show(o, false);
+    for (auto& o : whenFailed) dw::setShown(o, false);
     dw::Prefs::setFloat("health", 1.0f);
     dw::Prefs::setFloat("hunger", 1.0f);
     dw::Prefs::setFloat("thirst", 1.0f);
@@ -49,9 +46,9 @@ void PlayerHealth::failed() {
     // vitals stay in the store and the ad routine is not started again.
     if (runOver_) return;
     stopRunForFailure();
-    show(failedob, true);
-    show(canvasMain, false);
-    show(canvasNative, true);
+    dw::setShown(failedob, true);
+    dw::setShown(canvasMain, false);
+    dw::setShown(canvasNative, true);
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
 
     if (flag == 0) {
@@ -68,12 +65,12 @@ void PlayerHealth::failed() {
 dw::Routine PlayerHealth::failureAd() {
     co_await dw::nextFrame();
     if (dw::Device::networkReachable()) {
-        show(admightAppear, true);
+        dw::setShown(admightAppear, true);
         co_await dw::waitRealSeconds(1);
-        show(admightAppear, false);
+        dw::setShown(admightAppear, false);
         requestInterstitial();
     } else {
-        show(admightAppear, false);
+        dw::setShown(admightAppear, false);
     }
 }
 
@@ -82,9 +79,9 @@ void PlayerHealth::failedwasted() {
     if (wasted_) return;
     wasted_ = true;
     stopRunForFailure();
-    show(FailedPanel, true);
-    show(canvasMain, false);
-    show(canvasNative, true);
+    dw::setShown(FailedPanel, true);
+    dw::setShown(canvasMain, false);
+    dw::setShown(canvasNative, true);
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
 
     // Back one quest, never below the first.
@@ -115,7 +112,7 @@ void PlayerHealth::failedwasted() {
 void PlayerHealth::Delay() {
     dw::Time::setTimeScale(1);
     // The ad follows now; its notice has had its second.
-    show(wastedNotice_, false);
+    dw::setShown(wastedNotice_, false);
     wastedNotice_ = nullptr;
     requestInterstitial();
 }

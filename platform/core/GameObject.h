@@ -127,5 +127,11 @@ private:
 inline void setShown(const Ref<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
+// The same for a widget or any component: its object shows or hides.
+template <class T>
+    requires std::is_base_of_v<Component, T>
+void setShown(const Ref<T>& c, bool on) {
+    if (T* comp = c.get()) comp->gameObject().setActive(on);
+}
 
 } // namespace dw
