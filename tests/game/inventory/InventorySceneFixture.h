@@ -1,6 +1,7 @@
 #pragma once
 // The real gameplay scene for the inventory's tests, with the debris spawner
 // and the quest ladder switched off so only the inventory changes counters.
+#include "tests/game/EngineReset.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/scenes/Scenes.h"
@@ -28,12 +29,7 @@ namespace inventorytest {
 class InventoryScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        dw::Log::setEcho(false);
-        dw::Log::clear();
-        dw::Prefs::deleteAll();
-        dw::Analytics::resetForTests();
-        dw::Device::resetForTests();
-        dw::Device::setTestNetwork(false);
+        gametest::resetEngine();
         dw::Audio::clearHistory();
         game::InstantiateHook::Fire = false;
         game::InstantiateHook::findoff = false;

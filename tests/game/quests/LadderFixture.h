@@ -1,6 +1,7 @@
 #pragma once
 // A quest ladder on its own: one QuestManager with just the panels, labels,
 // fills and stages it drives, in a fresh World, for tests of its logic.
+#include "tests/game/EngineReset.h"
 #include "game/quests/QuestManager.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/anim/Animation.h"
@@ -29,12 +30,7 @@ namespace questtest {
 class Ladder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dw::Log::setEcho(false);
-        dw::Log::clear();
-        dw::Prefs::deleteAll();
-        dw::Analytics::resetForTests();
-        dw::Device::resetForTests();
-        dw::Device::setTestNetwork(false);
+        gametest::resetEngine();
         dw::Audio::clearHistory();
         game::QuestManager::Checkhammar = false;
         game::PlayerHealth::checkThunger = game::PlayerHealth::checkTthirst = game::PlayerHealth::checkTjump = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The vitals on their own: one PlayerHealth on a player, with the bars,
 // warnings, hints, help and failure screens it drives, in a fresh World.
+#include "tests/game/EngineReset.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/app/AppServices.h"
@@ -40,12 +41,7 @@ inline void resetVitalsStatics() {
 class Vitals : public ::testing::Test {
 protected:
     void SetUp() override {
-        dw::Log::setEcho(false);
-        dw::Log::clear();
-        dw::Prefs::deleteAll();
-        dw::Analytics::resetForTests();
-        dw::Device::resetForTests();
-        dw::Device::setTestNetwork(false);
+        gametest::resetEngine();
         resetVitalsStatics();
         dw::installEngineSystems(world);
         world.setTimeScale(1);

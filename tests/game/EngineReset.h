@@ -1,0 +1,18 @@
+#pragma once
+// What every game test starts from: a quiet log, an empty store and event
+// record, and a device with no network, as on a fresh install.
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+namespace gametest {
+inline void resetEngine() {
+    dw::Log::setEcho(false);
+    dw::Log::clear();
+    dw::Prefs::deleteAll();
+    dw::Analytics::resetForTests();
+    dw::Device::resetForTests();
+    dw::Device::setTestNetwork(false);
+}
+} // namespace gametest
