@@ -15,12 +15,6 @@ using namespace menu;
 using dw::Anchor;
 
 namespace {
-TextStyle text(float size, bool bold = false) {
-    TextStyle s;
-    s.size = size;
-    s.bold = bold;
-    return s;
-}
 
 // A yes or no button, drawn as a tick or a cross so it needs no words.
 dw::Button& answer(MenuScene& scene, dw::GameObject& parent, const char* name, float x, bool yes) {
@@ -55,9 +49,9 @@ void buildMenuDialogs(MenuScene& scene) {
     dw::GameObject* c = nullptr;
     auto& erase = dialog(scene, "earsegamedata", c);
     menu.earsegamedata = &erase;
-    loc.areyousure = &label(w, "areyousure", *c, at(Anchor::Top, 0, 24, 600, 60), "Are you sure", text(40, true));
+    loc.areyousure = &label(w, "areyousure", *c, at(Anchor::Top, 0, 24, 600, 60), "Are you sure", textStyle(40, true));
     loc.deletesavedata = &label(w, "deletesavedata", *c, at(Anchor::Top, 0, 90, 600, 90),
-                                "You want to erase all existing data", text(30));
+                                "You want to erase all existing data", textStyle(30, false));
     auto& eraseYes = answer(scene, *c, "yes", -90, true);
     eraseYes.addClick(*scene.logic, "newgame");
     addClick(scene, eraseYes, *scene.logic, "startgame");
@@ -68,19 +62,19 @@ void buildMenuDialogs(MenuScene& scene) {
     // Quit?
     auto& quit = dialog(scene, "quitPanel", c);
     menu.quitPanel = &quit;
-    loc.ExitDlable =
-        &label(w, "ExitDlable", *c, at(Anchor::Top, 0, 40, 600, 120), "Do you want to quit the game", text(38, true));
+    loc.ExitDlable = &label(w, "ExitDlable", *c, at(Anchor::Top, 0, 40, 600, 120), "Do you want to quit the game",
+                            textStyle(38, true));
     addClick(scene, answer(scene, *c, "yes", -90, true), *scene.logic, "yes");
     addClick(scene, answer(scene, *c, "no", 90, false), *scene.logic, "no");
 
     // Notices that close by themselves after 2 s.
     auto& poor = notice(scene, "notenoughobjects");
     menu.notenoughobjects = &poor;
-    texts.notenoughresources = &caption(w, poor, "not enough resources!", text(30, true));
+    texts.notenoughresources = &caption(w, poor, "not enough resources!", textStyle(30, true));
     poor.child("Text")->setName("notenoughresources");
     auto& noVideo = notice(scene, "novideoob");
     menu.novideoob = &noVideo;
-    texts.nointernet = &caption(w, noVideo, "Internet disconnected", text(30, true));
+    texts.nointernet = &caption(w, noVideo, "Internet disconnected", textStyle(30, true));
     noVideo.child("Text")->setName("nointernet");
 
     // The second before an interstitial.
@@ -97,8 +91,9 @@ void buildMenuDialogs(MenuScene& scene) {
     loading.setActive(false);
     menu.loadingscreen = &loading;
     loc.Loading.push_back(
-        &label(w, "Loading", loading, at(Anchor::Center, 0, -60, 700, 90), "Loading", text(64, true)));
-    loc.pleasewait = &label(w, "pleasewait", loading, at(Anchor::Center, 0, 30, 700, 60), "Please wait", text(32));
+        &label(w, "Loading", loading, at(Anchor::Center, 0, -60, 700, 90), "Loading", textStyle(64, true)));
+    loc.pleasewait =
+        &label(w, "pleasewait", loading, at(Anchor::Center, 0, 30, 700, 60), "Please wait", textStyle(32, false));
     auto& spin = picture(w, "spinner", loading, at(Anchor::Center, 0, 140, 96, 96), art::icon(art::Icon::Spinner, 128));
     spin.gameObject().addComponent<Spinner>();
 }

@@ -18,13 +18,6 @@ namespace {
 constexpr const char* kLanguageNames[8] = {"English", "中文", "Bahasa Indonesia", "Português",
                                            "Русский", "ไทย",  "Türkçe",           "Tiếng Việt"};
 
-TextStyle text(float size, bool bold, dw::Color c = dw::Color::white()) {
-    TextStyle s;
-    s.size = size;
-    s.bold = bold;
-    s.color = c;
-    return s;
-}
 } // namespace
 
 void buildLanguageScreen(MenuScene& scene) {
@@ -38,9 +31,9 @@ void buildLanguageScreen(MenuScene& scene) {
     auto& c = node(w, "card", screen, at(Anchor::Center, 0, 0, 960, 580));
     image(c, card(960, 580));
     loc.Languagetext =
-        &label(w, "Languagetext", c, at(Anchor::Top, 0, 20, 700, 70), "Languages", text(52, true, kGold));
+        &label(w, "Languagetext", c, at(Anchor::Top, 0, 20, 700, 70), "Languages", textStyle(52, true, kGold));
     loc.selectlanguage =
-        &label(w, "selectlanguage", c, at(Anchor::Top, 0, 92, 800, 50), "Select your language", text(30, false));
+        &label(w, "selectlanguage", c, at(Anchor::Top, 0, 92, 800, 50), "Select your language", textStyle(30, false));
 
     for (int i = 0; i < 8; ++i) {
         float x = -330 + float(i % 4) * 220, y = -40 + float(i / 4) * 120;
@@ -50,7 +43,7 @@ void buildLanguageScreen(MenuScene& scene) {
         auto& chosen = node(w, "selected", b.gameObject(), at(Anchor::Center, 0, 0, 212, 100));
         image(chosen, frame(212, 100)).raycastTarget = false;
         loc.languageselector.push_back(&chosen);
-        caption(w, b.gameObject(), kLanguageNames[i], text(28, true));
+        caption(w, b.gameObject(), kLanguageNames[i], textStyle(28, true));
         auto& tick = node(w, "tick", b.gameObject(), at(Anchor::TopRight, 12, -12, 36, 36));
         image(tick, art::icon(art::Icon::Check, 64)).raycastTarget = false;
         loc.bgselectorloading.push_back(&tick);
@@ -58,7 +51,7 @@ void buildLanguageScreen(MenuScene& scene) {
     }
 
     auto& select = button(w, "selectbtn", c, at(Anchor::Bottom, 0, -30, 280, 80), toneButton(Tone::Green, 280, 80));
-    loc.selectbtn = &caption(w, select.gameObject(), "Select", text(34, true));
+    loc.selectbtn = &caption(w, select.gameObject(), "Select", textStyle(34, true));
     select.gameObject().addComponent<PanelOffwhileopen>().off = {&screen};
     select.addClick(loc.gameObject(), "AnalyticsLanguageEvents");
     addClick(scene, select, select.gameObject(), "paneloff");

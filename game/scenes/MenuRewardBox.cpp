@@ -20,13 +20,6 @@ namespace {
 constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "food", "leaves",
                                         "metal",   "oil",  "medic", "bottle", "plank"};
 
-TextStyle text(float size, bool bold = true, dw::Color c = dw::Color::white()) {
-    TextStyle s;
-    s.size = size;
-    s.bold = bold;
-    s.color = c;
-    return s;
-}
 } // namespace
 
 void buildRewardBox(MenuScene& scene) {
@@ -38,13 +31,13 @@ void buildRewardBox(MenuScene& scene) {
     auto& panel = box.addComponent<TimedRewardPanel>();
     scene.reward = &panel;
     panel.rewardsound = dw::Audio::clip("reward");
-    loc.reward.push_back(&label(w, "reward", box, at(Anchor::Top, 0, 6, 240, 34), "Reward", text(26)));
+    loc.reward.push_back(&label(w, "reward", box, at(Anchor::Top, 0, 6, 240, 34), "Reward", textStyle(26, true)));
     panel.btnClaimbox =
         &button(w, "btnClaimbox", box, at(Anchor::Top, 0, 38, 110, 84), art::icon(art::Icon::Chest, 128));
-    panel.txtTimer = &label(w, "txtTimer", box, at(Anchor::Top, 0, 122, 240, 30), "", text(24, true, kGold));
+    panel.txtTimer = &label(w, "txtTimer", box, at(Anchor::Top, 0, 122, 240, 30), "", textStyle(24, true, kGold));
     auto& claim = button(w, "btnClaim", box, at(Anchor::Bottom, 0, -10, 200, 50), toneButton(Tone::Green, 200, 50));
     panel.btnClaim = &claim;
-    loc.collectreward.push_back(&caption(w, claim.gameObject(), "Collect", text(24)));
+    loc.collectreward.push_back(&caption(w, claim.gameObject(), "Collect", textStyle(24, true)));
     // The chest is usable exactly while the claim button is.
     auto& glow = box.addComponent<Disablebtn>();
     glow.currentArmedbtn = &claim;
@@ -57,14 +50,15 @@ void buildRewardBox(MenuScene& scene) {
     panel.panelReward = &opened;
     auto& frameCard = node(w, "card", opened, at(Anchor::Center, 0, 0, 560, 440));
     image(frameCard, card(560, 440));
-    loc.reward.push_back(&label(w, "reward", frameCard, at(Anchor::Top, 0, 14, 400, 50), "Reward", text(38)));
+    loc.reward.push_back(
+        &label(w, "reward", frameCard, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
 
     auto& tap = fill(w, "tapScreen", frameCard);
     panel.tapScreen = &tap;
     auto& chest = button(w, "tapbox", tap, at(Anchor::Center, 0, 10, 200, 170), art::icon(art::Icon::Chest, 192));
     chest.addClick(box, "Taptoopen");
     loc.Taptocollectreward.push_back(&label(w, "Taptocollectreward", tap, at(Anchor::Bottom, 0, -24, 500, 60),
-                                            "Tap to collect your reward", text(28)));
+                                            "Tap to collect your reward", textStyle(28, true)));
     auto& spin = node(w, "shine", tap, at(Anchor::Center, 0, 10, 300, 300));
     image(spin, art::icon(art::Icon::Spinner, 128), dw::Color(1, 0.9f, 0.5f, 0.5f)).raycastTarget = false;
     spin.addComponent<Spinner>().degreesPerSecond = -60;
@@ -72,7 +66,7 @@ void buildRewardBox(MenuScene& scene) {
     auto& shown = fill(w, "rewardScreen", frameCard);
     panel.rewardScreen = &shown;
     image(shown, card(560, 440));
-    loc.reward.push_back(&label(w, "reward", shown, at(Anchor::Top, 0, 14, 400, 50), "Reward", text(38)));
+    loc.reward.push_back(&label(w, "reward", shown, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
     picture(w, "chest", shown, at(Anchor::Center, -120, 0, 150, 150), art::icon(art::Icon::ChestOpen, 192));
     for (int i = 0; i < int(std::size(kRewardKinds)); ++i) {
         auto& item = picture(w, "RewardGiven" + std::to_string(i), shown, at(Anchor::Center, 60, -10, 140, 140),
@@ -80,9 +74,9 @@ void buildRewardBox(MenuScene& scene) {
         panel.RewardGiven.push_back(&item.gameObject());
     }
     panel.RewardName_Quantity =
-        &label(w, "RewardName_Quantity", shown, at(Anchor::Center, 180, 40, 120, 60), "x1", text(44, true, kGold));
+        &label(w, "RewardName_Quantity", shown, at(Anchor::Center, 180, 40, 120, 60), "x1", textStyle(44, true, kGold));
     auto& collect = button(w, "collect", shown, at(Anchor::Bottom, 0, -24, 220, 64), toneButton(Tone::Green, 220, 64));
-    loc.collectreward.push_back(&caption(w, collect.gameObject(), "Collect", text(28)));
+    loc.collectreward.push_back(&caption(w, collect.gameObject(), "Collect", textStyle(28, true)));
     auto& closeAll = collect.gameObject().addComponent<PanelOffwhileopen>();
     closeAll.off = {&tap, &shown};
     addClick(scene, collect, box, "OnCloseRewardClick");

@@ -17,13 +17,6 @@ using namespace menu;
 using dw::Anchor;
 
 namespace {
-TextStyle text(float size, bool bold, dw::Color c = dw::Color::white()) {
-    TextStyle s;
-    s.size = size;
-    s.bold = bold;
-    s.color = c;
-    return s;
-}
 
 // Sky above, sea below: the start-up screens' backdrop.
 dw::SpritePtr seaGradient() {
@@ -50,12 +43,13 @@ void buildStartupScreens(MenuScene& scene) {
     loading.addComponent<LoaderAsset>();
     loading.setActive(false);
     connection.MenuPanel = &loading;
-    label(w, "title", loading, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", text(96, true));
-    loc.Loading.push_back(&label(w, "Loading", loading, at(Anchor::Center, 0, 40, 600, 70), "Loading", text(48, true)));
+    label(w, "title", loading, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
+    loc.Loading.push_back(
+        &label(w, "Loading", loading, at(Anchor::Center, 0, 40, 600, 70), "Loading", textStyle(48, true)));
     loc.loadingresources = &label(w, "loadingresources", loading, at(Anchor::Center, 0, 100, 700, 44),
-                                  "Loading resources", text(28, false));
+                                  "Loading resources", textStyle(28, false));
     loc.calculatingresources = &label(w, "calculatingresources", loading, at(Anchor::Center, 0, 144, 700, 40),
-                                      "Calculating compilers", text(24, false, {0.85f, 0.9f, 1, 0.85f}));
+                                      "Calculating compilers", textStyle(24, false, {0.85f, 0.9f, 1, 0.85f}));
     auto& track = node(w, "bar", loading, at(Anchor::Center, 0, 200, 640, 28));
     static const dw::SpritePtr trackSprite = art::panel(640, 28, 14, {0, 0, 0, 0.45f}, {1, 1, 1, 0.6f}, 2);
     static const dw::SpritePtr barSprite = art::panel(632, 20, 10, kGold, kGold, 1);
@@ -74,7 +68,7 @@ void buildStartupScreens(MenuScene& scene) {
     connection.connectedpanel = &connected;
     picture(w, "wifi", connected, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
             dw::Color(0.6f, 1, 0.65f, 1));
-    TextStyle status = text(30, true);
+    TextStyle status = textStyle(30, true);
     status.h = dw::Label::HAlign::Left;
     loc.connected = &label(w, "connected", connected, at(Anchor::Left, 64, 0, 350, 52), "Connected", status);
     auto& offline = fill(w, "notconnected", statusRow);
@@ -88,13 +82,13 @@ void buildStartupScreens(MenuScene& scene) {
     auto& frame = fill(w, "MainConnectingPanel", *scene.connectCanvas);
     image(frame, seaGradient());
     connection.MainConnectingPanel = &frame;
-    label(w, "title", frame, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", text(96, true));
+    label(w, "title", frame, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
     auto& splash = node(w, "companysplesh", frame, at(Anchor::Center, 0, 0, 600, 200));
     connection.companysplesh = &image(splash, splashSprite);
     auto& connecting = node(w, "connectingpanel", frame, at(Anchor::Center, 0, 120, 700, 60));
     connection.connectingpanel = &connecting;
     loc.connectingtowifi = &label(w, "connectingtowifi", connecting, at(Anchor::Center, 0, 0, 700, 60),
-                                  "Connecting to wifi", text(36, true));
+                                  "Connecting to wifi", textStyle(36, true));
     auto& bars = node(w, "Bars", frame, at(Anchor::Center, 0, 30, 96, 96));
     image(bars, art::icon(art::Icon::Spinner, 128)).raycastTarget = false;
     bars.addComponent<Spinner>();

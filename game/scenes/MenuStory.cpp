@@ -14,26 +14,19 @@ using namespace menu;
 using dw::Anchor;
 
 namespace {
-TextStyle text(float size, bool bold, dw::Color c) {
-    TextStyle s;
-    s.size = size;
-    s.bold = bold;
-    s.color = c;
-    return s;
-}
 
 dw::Label* spoken(dw::World& w, dw::GameObject& page, const char* name, const char* english, float x, float y,
                   float width) {
     auto& bubble = node(w, name, page, at(Anchor::Top, x, y, width, 92));
     image(bubble, speechBubble(int(width), 92)).raycastTarget = false;
-    auto& l = caption(w, bubble, english, text(30, true, kInk));
+    auto& l = caption(w, bubble, english, textStyle(30, true, kInk));
     return &l;
 }
 
 dw::Label* told(dw::World& w, dw::GameObject& page, const char* name, const char* english) {
     auto& band = node(w, name, page, at(Anchor::Bottom, 0, -24, 1160, 140));
     image(band, darkBand(1160, 140)).raycastTarget = false;
-    return &caption(w, band, english, text(30, false, kSoftWhite));
+    return &caption(w, band, english, textStyle(30, false, kSoftWhite));
 }
 } // namespace
 
@@ -71,7 +64,7 @@ void buildStory(MenuScene& scene) {
     t.story3b = told(w, page(2), "story3b",
                      "ship was not in control and the girl was trying to understand the situation but everything "
                      "went in a sudden.");
-    TextStyle scream = text(72, true, dw::Color(1, 0.85f, 0.3f, 1));
+    TextStyle scream = textStyle(72, true, dw::Color(1, 0.85f, 0.3f, 1));
     t.story4a = &label(w, "story4a", page(3), at(Anchor::Top, -300, 40, 520, 110), "Aaaaaarghh!", scream);
     t.story4b = spoken(w, page(3), "story4b", "I'm so scared", 300, 60, 420);
     t.story4c = told(w, page(3), "story4c",
@@ -79,7 +72,7 @@ void buildStory(MenuScene& scene) {
                      "life and things went in chaos");
     t.story5a =
         spoken(w, page(4), "story5a", "someone please do something we are gonna collide with the rock", 0, 40, 960);
-    TextStyle boom = text(160, true, dw::Color(0.32f, 0.05f, 0.02f, 1));
+    TextStyle boom = textStyle(160, true, dw::Color(0.32f, 0.05f, 0.02f, 1));
     t.story6a = &label(w, "story6a", page(5), at(Anchor::Center, 0, 0, 900, 260), "Boom", boom);
 }
 

@@ -26,6 +26,13 @@ struct TextStyle {
     bool bold = false;
     bool wrap = true;
 };
+inline TextStyle textStyle(float size, bool bold, dw::Color color = dw::Color::white()) {
+    TextStyle s;
+    s.size = size;
+    s.bold = bold;
+    s.color = color;
+    return s;
+}
 
 dw::GameObject& canvas(dw::World& world, const std::string& name, int sortOrder);
 // An object stretched over its parent.
