@@ -25,7 +25,8 @@ dw_install_packages() {
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-dw_jobs() { nproc 2>/dev/null || echo 2; }
+# DW_JOBS caps the parallel jobs (several builds side by side on one machine).
+dw_jobs() { echo "${DW_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # dw_build PRESET [TARGET...]
 dw_build() {
