@@ -3,7 +3,7 @@
 #include "game/collect/InstantiateHook.h"
 #include "game/collect/ItemKinds.h"
 #include "game/collect/positionget.h"
-#include "game/i18n/CollectionTexts.h"
+#include "game/collect/CollectionTexts.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"

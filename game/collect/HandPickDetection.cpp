@@ -1,7 +1,7 @@
 #include "game/collect/HandPickDetection.h"
 
 #include "game/collect/ItemKinds.h"
-#include "game/sea/Shown.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Layers.h"

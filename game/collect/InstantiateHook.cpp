@@ -1,7 +1,6 @@
 #include "game/collect/InstantiateHook.h"
 
 #include "game/collect/Collideandgetobjectback.h"
-#include "game/survival/PlayerHealth.h" // only its class-wide grounded flag
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
@@ -93,6 +92,6 @@ void InstantiateHook::playOnce(const dw::AudioClipPtr& clip) {
     if (auto* source = gameObject().getComponentInParent<dw::AudioSource>()) source->playOneShot(clip);
 }
 
-bool playerGrounded() { return PlayerHealth::grounded; }
+bool playerGrounded() { return flags::grounded; }
 
 } // namespace game

@@ -3,6 +3,7 @@
 // second, full after 1 s); letting go throws one hook with force fill x 1000.
 // While a hook is out the button is dead; when the hook is home (or the player
 // has left the raft) the launcher is ready again.
+#include "game/shared/Flags.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -24,10 +25,10 @@ class InstantiateHook : public dw::Component {
 public:
     // A hook is out. Set by a throw; cleared when the hook is home and when the
     // player leaves the raft. Lives as long as the app.
-    static inline bool Fire = false;
+    static inline bool& Fire = flags::Fire;
     // The launcher is ready again. Cleared by a throw; set when the hook is
     // home and when the player leaves the raft. Lives as long as the app.
-    static inline bool findoff = false;
+    static inline bool& findoff = flags::findoff;
 
     dw::Ref<dw::GameObject> Hook;          // the hook template
     dw::Ref<dw::GameObject> Raft;          // parent of every new hook

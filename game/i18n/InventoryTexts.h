@@ -2,7 +2,7 @@
 // The inventory screen's texts in the eight languages (English, Chinese,
 // Indonesian, Portuguese, Russian, Thai, Turkish, Vietnamese): item names,
 // buttons, notices, tab headings, the two cover panes and one line per item.
-#include "game/i18n/Lang.h"
+#include "game/shared/Lang.h"
 
 namespace game::InventoryTexts {
 

@@ -1,7 +1,7 @@
 #include "game/i18n/Localization.h"
 
 #include "game/i18n/LocalizedLabels.h"
-#include "game/state/TimedRewardPanel.h"
+#include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/services/Analytics.h"
@@ -81,10 +81,8 @@ constexpr LanguageReport kReports[8] = {
 
 // "Collect" only goes onto the reward box while its claim button can be used.
 bool rewardClaimable() {
-    auto* panel = static_cast<TimedRewardPanel*>(dw::World::current().findComponentByName("TimedRewardPanel"));
-    if (!panel) return false;
-    dw::Button* claim = panel->btnClaim.get();
-    return claim && claim->interactable;
+    auto* box = dynamic_cast<RewardBoxLink*>(dw::World::current().findComponentByName("TimedRewardPanel"));
+    return box && box->claimable();
 }
 } // namespace
 

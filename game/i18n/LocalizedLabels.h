@@ -2,7 +2,7 @@
 // The per-frame write of a localizer: the text of the current language goes
 // into a label (or into every label of a list). A table cell with no text for
 // a language is kNotSet: the label then keeps whatever it shows.
-#include "game/i18n/Lang.h"
+#include "game/shared/Lang.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
 

@@ -1,6 +1,6 @@
 #include "game/inventory/InventoryScreen.h"
 
-#include "game/collect/InstantiateHook.h"
+#include "game/shared/Flags.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 void InventoryScreen::update() {
-    if (dw::Button* b = openButton.get()) b->interactable = !InstantiateHook::Fire;
+    if (dw::Button* b = openButton.get()) b->interactable = !flags::Fire;
     if (dw::Button* b = pauseButton.get()) b->interactable = dw::Time::timeScale() > 0;
 }
 

@@ -2,7 +2,7 @@
 // requirement label and the tool buttons' states, recomputed each frame.
 #include "game/inventory/MenuInventory.h"
 
-#include "game/collect/InstantiateHook.h"
+#include "game/shared/Flags.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
@@ -53,7 +53,7 @@ void reportToBoth(std::string_view event) {
 }
 
 void MenuInventory::awake() {
-    incetance = this;
+    instances::MenuInventory = this;
     hide(LoadingMenu);
     hide(tjump);
     hide(notenoughobjects);
@@ -70,9 +70,7 @@ void MenuInventory::awake() {
     hide(alreadycraftednotify);
 }
 
-void MenuInventory::onDestroy() {
-    if (incetance == this) incetance = nullptr;
-}
+bool MenuInventory::pauseMenuShown() const { return pausePanel && pausePanel->activeInHierarchy(); }
 
 void MenuInventory::play(const dw::AudioClipPtr& clip) {
     if (!clip) return;
@@ -133,7 +131,7 @@ void MenuInventory::update() {
 
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.
-    const bool hookOut = InstantiateHook::Fire;
+    const bool hookOut = flags::Fire;
     if (dw::Prefs::getInt("Hammar") < 1) {
         setUsable(crafthammer, true);
         setUsable(purchasehammer, true);

@@ -10,7 +10,9 @@
 // loading indicator and a 2 s confirmation in their language. A shortfall is
 // refused before anything changes: the not-enough notice for 2 s, a buzz, and
 // for crafts and conversions the missing-item hints pulse.
-#include "game/i18n/Lang.h"
+#include "game/shared/Instances.h"
+#include "game/shared/Lang.h"
+#include "game/shared/Links.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +31,7 @@ class ParticleSystem;
 
 namespace game {
 
-class MenuInventory : public dw::Component {
+class MenuInventory : public dw::Component, public InventoryLink {
     DW_OPERATIONS(MenuInventory,
                   // crafting, conversion, purchases
                   DW_OP(Hammarcraft), DW_OP(torchcraft), DW_OP(Spearcraft), DW_OP(FishingSpearcraft),
@@ -49,7 +51,9 @@ class MenuInventory : public dw::Component {
                   DW_OP(Pausebutton), DW_OP(resumebutton), DW_OP(nativecall), DW_OP(Menubutton), DW_OP(menuwasted),
                   DW_OP(Nextbutton), DW_OP(Restart), DW_OP(menu))
 public:
-    static inline MenuInventory* incetance = nullptr;
+    static MenuInventory* incetance() { return instances::as<MenuInventory>(instances::MenuInventory); }
+    dw::GameObject* mainCanvasObject() const override { return mainCanvas.get(); }
+    bool pauseMenuShown() const override;
 
     // --- pause, menu and restart
     dw::Ref<dw::GameObject> pausePanel, mainCanvas, AdmightAppear, LoadingMenu;
@@ -92,7 +96,6 @@ public:
 
     void awake() override;
     void update() override;
-    void onDestroy() override;
 
     void Opening_inventory();
 

@@ -2,9 +2,10 @@
 // at the press; the confirmation follows after a 2 s loading indicator. Water
 // and food also close the first-refill help and restart the clock, so their
 // confirmation comes even when the help had stopped the game.
-#include "game/i18n/CraftTexts.h"
+#include "game/inventory/CraftTexts.h"
 #include "game/inventory/MenuInventory.h"
-#include "game/survival/PlayerHealth.h"
+#include "game/shared/Flags.h"
+#include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Device.h"
@@ -17,16 +18,14 @@ namespace game {
 
 namespace {
 
-
 // The vitals' bar, full again (the key alone would be overwritten by the
 // vitals' next copy of their bars).
-void fillBar(dw::Ref<dw::Image> PlayerHealth::*bar) {
-    if (PlayerHealth* vitals = PlayerHealth::Instance)
-        if (dw::Image* img = (vitals->*bar).get()) img->fillAmount = 1.0f;
+void fillBar(VitalsLink::Bar bar) {
+    if (VitalsLink* v = vitalsLink()) v->setBar(bar, 1.0f);
 }
 
 void closeRefillHelp() {
-    if (PlayerHealth* vitals = PlayerHealth::Instance) dw::setShown(vitals->UseAbblePanel, false);
+    if (VitalsLink* v = vitalsLink()) v->hideRefillHelp();
     dw::Prefs::setInt("HealthLevel", 1);
 }
 
@@ -34,7 +33,7 @@ void closeRefillHelp() {
 
 void MenuInventory::UseofWaterbottle() {
     if (dw::Prefs::getInt("bottle") <= 0) return refuse(false, "Not Enough Resources");
-    fillBar(&PlayerHealth::ThirstObject);
+    fillBar(VitalsLink::Bar::Thirst);
     dw::Prefs::setInt("bottle", dw::Prefs::getInt("bottle") - 1);
     // The label shows at once, still with the last confirmation's text.
     dw::setShown(ConsumeMessageDisplay, true);
@@ -49,7 +48,7 @@ void MenuInventory::UseofWaterbottle() {
 
 void MenuInventory::Useoffoodpack() {
     if (dw::Prefs::getInt("food") <= 0) return refuse(false, "Not Enough Resources");
-    fillBar(&PlayerHealth::HungerObject);
+    fillBar(VitalsLink::Bar::Hunger);
     dw::Prefs::setInt("food", dw::Prefs::getInt("food") - 1);
     dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("hunger", 1.0f);
@@ -62,7 +61,7 @@ void MenuInventory::Useoffoodpack() {
 
 void MenuInventory::Useofhealthkit() {
     if (dw::Prefs::getInt("medic") <= 0) return refuse(false, "Not Enough Resources");
-    fillBar(&PlayerHealth::healthSlider);
+    fillBar(VitalsLink::Bar::Health);
     dw::Prefs::setInt("medic", dw::Prefs::getInt("medic") - 1);
     dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("health", 1.0f);
@@ -89,7 +88,7 @@ void MenuInventory::ofmsg() {
     dw::setShown(notificationpanel, false);
 }
 
-void MenuInventory::StopTimeWhenrefill() { PlayerHealth::startloss = 1; }
-void MenuInventory::StartTimeWhenrefill() { PlayerHealth::startloss = 0; }
+void MenuInventory::StopTimeWhenrefill() { flags::startloss = 1; }
+void MenuInventory::StartTimeWhenrefill() { flags::startloss = 0; }
 
 } // namespace game

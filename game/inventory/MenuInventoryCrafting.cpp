@@ -1,7 +1,7 @@
 // Crafting tools, converting debris into material, buying with shells, and
 // the notices around them. Every input a recipe names is both what it needs
 // and what it takes.
-#include "game/i18n/CraftTexts.h"
+#include "game/inventory/CraftTexts.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "platform/anim/Animator.h"
@@ -22,7 +22,6 @@ namespace game {
 namespace {
 
 using Cost = std::pair<const char*, int>;
-
 
 bool affords(std::initializer_list<Cost> costs) {
     for (const auto& [key, n] : costs)

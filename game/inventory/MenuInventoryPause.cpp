@@ -2,9 +2,8 @@
 // comes after a second of the ad notice, with an interstitial and the medium
 // rectangle; offline it comes at once. The clock stops through `nativecall`.
 #include "game/inventory/MenuInventory.h"
-#include "game/services/HomeScreen.h"
-#include "game/services/InternetConnection.h"
-#include "game/survival/PlayerHealth.h"
+#include "game/shared/Flags.h"
+#include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -16,10 +15,7 @@ namespace game {
 
 namespace {
 
-
-void hideRecBanner() {
-    if (HomeScreen::instance) HomeScreen::instance->HideRecBanner();
-}
+void hideRecBanner() { ads::HideRecBanner(); }
 
 } // namespace
 
@@ -30,10 +26,9 @@ void MenuInventory::refillVitals() {
     dw::Prefs::setFloat("health", 1.0f);
     dw::Prefs::setFloat("hunger", 1.0f);
     dw::Prefs::setFloat("thirst", 1.0f);
-    if (PlayerHealth* vitals = PlayerHealth::Instance) {
-        for (auto* bar : {vitals->healthSlider.get(), vitals->HungerObject.get(), vitals->ThirstObject.get()})
-            if (bar) bar->fillAmount = 1.0f;
-    }
+    if (VitalsLink* v = vitalsLink())
+        for (auto bar : {VitalsLink::Bar::Health, VitalsLink::Bar::Hunger, VitalsLink::Bar::Thirst})
+            v->setBar(bar, 1.0f);
 }
 
 void MenuInventory::Pausebutton() { startRoutine(pauseRoutine(true)); }
@@ -46,9 +41,9 @@ dw::Routine MenuInventory::pauseRoutine(bool recBanner) {
         dw::setShown(mainCanvas, true);
         dw::setShown(AdmightAppear, false);
         dw::setShown(pausePanel, true);
-        if (HomeScreen::instance) {
-            HomeScreen::instance->ShowAd(0);
-            if (recBanner) HomeScreen::instance->ShowRecBanner();
+        {
+            ads::ShowAd(0);
+            if (recBanner) ads::ShowRecBanner();
         }
     } else {
         dw::setShown(pausePanel, true);
@@ -77,7 +72,7 @@ void MenuInventory::menu() { dw::Scenes::load(0); }
 void MenuInventory::menuwasted() {
     dw::Time::setTimeScale(1);
     // The menu opens the quick way from now on: no splash, no connection check.
-    InternetConnection::loadnotagain = 1;
+    flags::loadnotagain = 1;
     dw::Scenes::load(0);
 }
 

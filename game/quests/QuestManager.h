@@ -17,6 +17,7 @@
 //   QuestManager_completion.cpp  the completion sequence and its hammer variant
 //   QuestManager_raft.cpp        the raft stages
 //   QuestLinks.cpp               what the ladder asks of the other parts of the scene
+#include "game/shared/Flags.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -47,7 +48,7 @@ public:
     using Labels = std::vector<dw::Ref<dw::Label>>;
 
     // True while the hammer hint is on screen; one of the hint-exclusion flags.
-    static inline bool Checkhammar = false;
+    static inline bool& Checkhammar = flags::Checkhammar;
 
     // --- requirement targets: the frame tick overwrites those the current quest
     // uses; the others keep the value the scene gives them.

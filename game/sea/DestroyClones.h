@@ -9,16 +9,13 @@ namespace game {
 class DestroyClones : public dw::Component {
     DW_OPERATIONS(DestroyClones, DW_OP(DestroyAllClones))
 public:
-    static inline DestroyClones* instance = nullptr;
+    static inline dw::Ref<DestroyClones> instance;
 
     // One object per kind, read only for its tag.
     dw::Ref<dw::GameObject> leaves, bush, crate, wood, barrel, metal;
 
     void awake() override { instance = this; }
     void start() override { instance = this; }
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
 
     void DestroyAllClones();
 };

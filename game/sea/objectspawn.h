@@ -11,7 +11,8 @@
 // is the one place where their fields and operations are declared. The
 // spawner's own code is objectspawn_spawning.cpp (start-up, spawn routines)
 // and objectspawn_limits.cpp (the per-frame limits).
-#include "game/sea/Shown.h"
+#include "game/shared/Instances.h"
+#include "game/shared/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -26,7 +27,7 @@ class Button;
 
 namespace game {
 
-class objectspawn : public dw::Component {
+class objectspawn : public dw::Component, public SpawnerLink {
     DW_OPERATIONS(objectspawn,
                   // spawn routines
                   DW_OP(SpawnLeaf), DW_OP(SpawnBushes), DW_OP(SpawnCrate), DW_OP(SpawnWood), DW_OP(SpawnBarrel),
@@ -41,7 +42,8 @@ class objectspawn : public dw::Component {
                   DW_OP(JustQuest0), DW_OP(JustQuset1), DW_OP(JustQuset3), DW_OP(JustQuset4), DW_OP(JustQuset5),
                   DW_OP(JustQuset7), DW_OP(ActivehammerButton))
 public:
-    static inline objectspawn* Instance = nullptr;
+    static objectspawn* Instance() { return instances::as<objectspawn>(instances::objectspawn); }
+    dw::GameObject* adNotice() const override { return admightAppear.get(); }
 
     // --- templates
     dw::Ref<dw::GameObject> SpawnLeaf_obj, SpawnBushes_obj, SpawnCrate_obj, SpawnWood_obj, SpawnBarrel_obj,
@@ -85,7 +87,6 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
 
     // --- spawn routines (reached by name through repeating calls)
     void SpawnLeaf();

@@ -33,7 +33,7 @@ void objectspawn::update() {
 
     if (HammerCrafingPanel && HammerCrafingPanel->activeInHierarchy()) {
         isSpawning = true;
-        if (DestroyClones::instance) DestroyClones::instance->DestroyAllClones();
+        if (DestroyClones* d = DestroyClones::instance.get()) d->DestroyAllClones();
     } else {
         isSpawning = false;
     }

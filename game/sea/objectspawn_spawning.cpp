@@ -12,14 +12,10 @@ namespace game {
 
 using dw::Prefs::getInt;
 
-void objectspawn::awake() { Instance = this; }
-
-void objectspawn::onDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void objectspawn::awake() { instances::objectspawn = this; }
 
 void objectspawn::start() {
-    Instance = this;
+    instances::objectspawn = this;
     valueOfquest = getInt("Quests");
     for (auto* panel :
          {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,

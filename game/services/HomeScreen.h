@@ -4,26 +4,26 @@
 // it through `instance` and checks it first, so while no HomeScreen exists (the
 // ads SDK is not wired yet) every ad request is simply skipped:
 //
-//     if (game::HomeScreen::instance) game::HomeScreen::instance->ShowAd(0);
+//     game::ads::ShowAd(0);
+#include "game/shared/Instances.h"
+#include "game/shared/Links.h"
 #include "platform/core/Component.h"
 
 namespace game {
 
-class HomeScreen : public dw::Component {
+class HomeScreen : public dw::Component, public AdsLink {
     DW_OPERATIONS(HomeScreen, DW_OP(ShowAd), DW_OP(ShowRecBanner), DW_OP(HideRecBanner))
 public:
-    static inline HomeScreen* instance = nullptr;
+    static HomeScreen* instance() { return instances::as<HomeScreen>(instances::HomeScreen); }
 
     // 0 interstitial, 2 rewarded video, 3 toggles the medium rectangle; any
     // other value does nothing.
-    void ShowAd(int adType) { (void)adType; }
+    void ShowAd(int adType) override { (void)adType; }
     // Show and hide the medium rectangle (pause and quit screens).
-    void ShowRecBanner() {}
-    void HideRecBanner() {}
+    void ShowRecBanner() override {}
+    void HideRecBanner() override {}
 
-    void onDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    void awake() override { instances::HomeScreen = this; }
 };
 
 } // namespace game

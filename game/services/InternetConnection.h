@@ -3,6 +3,7 @@
 // then the menu with its background sound and the quality tuning switched on,
 // after which the intro story may run. A player coming back after being wasted
 // takes the quick way: straight to the menu.
+#include "game/shared/Flags.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -15,10 +16,10 @@ class InternetConnection : public dw::Component {
                   DW_OP(companyoff), DW_OP(connectingagain), DW_OP(notreached))
 public:
     // For the whole app run.
-    static inline int check = 0;         // 1 while a connection cycle is pending
-    static inline int loadnotagain = 0;  // 1: every menu start from now on takes the quick way
-    static inline int showstory = 0;     // 1: loading is over, the intro story may run
-    static inline bool load1Time = true; // the loading panel has not been shown in this run
+    static inline int& check = flags::check;               // 1 while a connection cycle is pending
+    static inline int& loadnotagain = flags::loadnotagain; // 1: every menu start from now on takes the quick way
+    static inline int& showstory = flags::showstory;       // 1: loading is over, the intro story may run
+    static inline bool& load1Time = flags::load1Time;      // the loading panel has not been shown in this run
 
     dw::Ref<dw::GameObject> connectingpanel, connectedpanel, notconnected;
     dw::Ref<dw::GameObject> Bars;

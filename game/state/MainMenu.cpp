@@ -1,7 +1,6 @@
 #include "game/state/MainMenu.h"
 
-#include "game/services/HomeScreen.h"
-#include "game/services/WatchVideoBehaviour.h"
+#include "game/shared/Links.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -123,7 +122,7 @@ dw::Routine MainMenu::interstitial() {
     setShown(AdmightAppear, true);
     co_await dw::waitSeconds(1);
     setShown(AdmightAppear, false);
-    if (HomeScreen::instance) HomeScreen::instance->ShowAd(0);
+    ads::ShowAd(0);
 }
 
 void MainMenu::loadscenecon() {
@@ -148,15 +147,15 @@ dw::Routine MainMenu::quit(bool withRecBanner) {
     co_await dw::waitSeconds(1);
     setShown(AdmightAppear, false);
     setShown(quitPanel, true);
-    if (HomeScreen::instance) HomeScreen::instance->ShowAd(0);
-    if (withRecBanner && HomeScreen::instance) HomeScreen::instance->ShowRecBanner();
+    ads::ShowAd(0);
+    if (withRecBanner) ads::ShowRecBanner();
 }
 
 void MainMenu::yes() { dw::World::current().requestQuit(); }
 
 void MainMenu::no() {
     setShown(quitPanel, false);
-    if (HomeScreen::instance) HomeScreen::instance->HideRecBanner();
+    ads::HideRecBanner();
 }
 
 void MainMenu::refuse() {
@@ -191,26 +190,24 @@ void MainMenu::Purchasebasic() {
 }
 
 void MainMenu::watchvideo() {
-    if (dw::Device::networkReachable() && HomeScreen::instance) HomeScreen::instance->ShowAd(2);
+    if (dw::Device::networkReachable()) ads::ShowAd(2);
     btnsoundeffect();
 }
 
 void MainMenu::giveReward() {
-    auto* receiver = dw::Objects::findComponent<WatchVideoBehaviour>();
+    auto* receiver = dw::Objects::findComponent<RewardVideoLink>();
     if (!receiver) {
         addTo("Shells", 5);
         return;
     }
     for (const auto& r : kVideoRewards)
-        if (receiver->videoName == r.name) {
+        if (receiver->rewardName() == r.name) {
             addTo(r.counter, 1);
             return;
         }
 }
 
-void MainMenu::ShowAd(int type) {
-    if (HomeScreen::instance) HomeScreen::instance->ShowAd(type);
-}
+void MainMenu::ShowAd(int type) { ads::ShowAd(type); }
 
 void MainMenu::btnsoundeffect() {
     if (!btnsound) return;

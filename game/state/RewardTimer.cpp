@@ -16,12 +16,12 @@ RewardTimer& RewardTimer::get() {
             instance = &o.addComponent<RewardTimer>();
         }
     }
-    return *instance;
+    return *instance.get();
 }
 
 void RewardTimer::awake() {
     gameObject().dontDestroyOnLoad();
-    if (instance && instance != this) {
+    if (instance && instance.get() != this) {
         // The menu scene is built again on every visit; the first timer stays.
         isDuplicate_ = true;
         dw::Objects::destroy(gameObject());
@@ -81,10 +81,6 @@ void RewardTimer::Reset() {
     dw::Prefs::deleteKey("TimedRewardsTime");
     canClaim = false;
     timer = maxTime;
-}
-
-void RewardTimer::onDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 } // namespace game

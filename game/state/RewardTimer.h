@@ -5,6 +5,7 @@
 // countdown goes on in real time while the app is closed.
 #include "game/state/RoundTripTime.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <functional>
 #include <vector>
@@ -15,7 +16,7 @@ class RewardTimer : public dw::Component {
     DW_OPERATIONS(RewardTimer, DW_OP(Claim), DW_OP(Reset))
 public:
     // The live timer, or none. Reach it through get().
-    static inline RewardTimer* instance = nullptr;
+    static inline dw::Ref<RewardTimer> instance;
     // The live timer: the one in the scene, or a new one on an object of its own.
     static RewardTimer& get();
 
@@ -32,7 +33,6 @@ public:
 
     void awake() override;
     void update() override;
-    void onDestroy() override;
 
 private:
     void startCountdown();

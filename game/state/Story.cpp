@@ -1,6 +1,6 @@
 #include "game/state/Story.h"
 
-#include "game/services/InternetConnection.h"
+#include "game/shared/Flags.h"
 #include "game/state/fadescript.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -13,7 +13,7 @@ void Story::awake() {
 }
 
 void Story::update() {
-    if (dw::Prefs::getInt("StartGame") != 1 && InternetConnection::showstory == 1) {
+    if (dw::Prefs::getInt("StartGame") != 1 && flags::showstory == 1) {
         timer += dw::Time::deltaTime();
         if (timer > 4.0f) switchSlides();
     }

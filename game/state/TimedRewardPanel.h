@@ -3,6 +3,7 @@
 // once a reward is due (at once on a fresh install). Each visit of the menu
 // draws one reward, a kind and a quantity of 1 or 2, and a claim pays exactly
 // what the box showed.
+#include "game/shared/Links.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class TimedRewardPanel : public dw::Component {
+class TimedRewardPanel : public dw::Component, public RewardBoxLink {
     DW_OPERATIONS(TimedRewardPanel, DW_OP(OnClaimClick), DW_OP(OnCloseRewardClick), DW_OP(OnResetClick),
                   DW_OP(Taptoopen), DW_OP(open), DW_OP(OnCanClaim))
 public:
@@ -33,6 +34,7 @@ public:
 
     void awake() override;
     void update() override;
+    bool claimable() const override { return btnClaim && btnClaim->interactable; }
 
     void OnCanClaim();
     void OnClaimClick();

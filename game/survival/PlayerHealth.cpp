@@ -1,7 +1,5 @@
 #include "game/survival/PlayerHealth.h"
 
-#include "game/collect/InstantiateHook.h"
-#include "game/inventory/MenuInventory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -24,8 +22,8 @@ bool shown(const dw::Ref<dw::GameObject>& o) {
 
 // The pause menu is up: the clock it stopped must stay stopped.
 bool pauseMenuShown() {
-    MenuInventory* inv = MenuInventory::incetance;
-    return inv && inv->pausePanel && inv->pausePanel->activeInHierarchy();
+    InventoryLink* inv = inventoryLink();
+    return inv && inv->pauseMenuShown();
 }
 
 } // namespace
@@ -40,7 +38,7 @@ void PlayerHealth::setFill(const dw::Ref<dw::Image>& bar, float value) {
 }
 
 void PlayerHealth::start() {
-    Instance = this;
+    instances::PlayerHealth = this;
     dw::setShown(HealthstopButtonspenal, false);
     valueOfquest = dw::Prefs::getInt("Quests");
 
@@ -65,9 +63,9 @@ void PlayerHealth::start() {
     checkThunger = false;
     checkTjump = false;
 
-    if (!player) {
-        player = this;
-    } else if (player != this) {
+    if (!player()) {
+        instances::PlayerHealthPlayer = this;
+    } else if (player() != this) {
         dw::Objects::destroy(&gameObject());
         return;
     }
@@ -80,10 +78,8 @@ void PlayerHealth::start() {
 }
 
 void PlayerHealth::onDestroy() {
-    // The statics outlive the scene; a pointer to a component that is gone
-    // would make the next scene's vitals remove their own player.
-    if (player == this) player = nullptr;
-    if (Instance == this) Instance = player;
+    // A later vitals component of the scene takes over the use buttons' help.
+    if (Instance() == this) instances::PlayerHealth = player() == this ? nullptr : player();
 }
 
 void PlayerHealth::update() {
@@ -201,7 +197,8 @@ void PlayerHealth::thirstSteps(float thirst) {
 }
 
 void PlayerHealth::healthSteps(float health) {
-    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0) dw::setShown(raftHealthPanel, true);
+    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0)
+        dw::setShown(raftHealthPanel, true);
     if (health > 0.01f && health < 0.2f) {
         dw::setShown(Refillmsghealth, true);
         dw::setShown(thirstmsg, true);
@@ -223,6 +220,22 @@ void PlayerHealth::ignoreGunPlane() {
     if (!dw::Physics::isIgnoringCollision(*own, *other)) dw::Physics::ignoreCollision(*own, *other);
 }
 
+void PlayerHealth::setBar(Bar bar, float value) {
+    switch (bar) {
+    case Bar::Health:
+        setFill(healthSlider, value);
+        break;
+    case Bar::Hunger:
+        setFill(HungerObject, value);
+        break;
+    case Bar::Thirst:
+        setFill(ThirstObject, value);
+        break;
+    }
+}
+
+void PlayerHealth::hideRefillHelp() { dw::setShown(UseAbblePanel, false); }
+
 void PlayerHealth::TakeDamage(float amount) {
     currentHealth -= amount;
     setFill(healthSlider, fill(healthSlider) - amount);
@@ -240,8 +253,8 @@ void PlayerHealth::onTriggerExit(dw::Collider& other) {
     if (!other.gameObject().compareTag("Ground")) return;
     grounded = false;
     // Off the raft the hook is lost; the launcher is ready again.
-    InstantiateHook::Fire = false;
-    InstantiateHook::findoff = true;
+    flags::Fire = false;
+    flags::findoff = true;
     dw::setShown(FireOff, false);
 }
 

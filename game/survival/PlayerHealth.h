@@ -13,6 +13,9 @@
 //
 // Frame step: PlayerHealth.cpp. Failure, wasted failure and restart:
 // PlayerHealthFailure.cpp. Hints and small button targets: PlayerHealthHints.cpp.
+#include "game/shared/Flags.h"
+#include "game/shared/Instances.h"
+#include "game/shared/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -29,21 +32,22 @@ class FirstPersonController;
 
 namespace game {
 
-class PlayerHealth : public dw::Component {
+class PlayerHealth : public dw::Component, public VitalsLink {
     DW_OPERATIONS(PlayerHealth, DW_OP(failedwasted), DW_OP(CheckRaftHealth), DW_OP(Seting), DW_OP(ChangePosition),
                   DW_OP(okjump), DW_OP(Okhunger), DW_OP(Okthirst), DW_OP(getground), DW_OP(SetHealthSlider),
                   DW_OP(Changefiller), DW_OP(Restart), DW_OP(Delay), DW_OP(nativecall))
 public:
     // The first vitals component of the scene; a later one removes its own object.
-    static inline PlayerHealth* player = nullptr;
+    static PlayerHealth* player() { return instances::as<PlayerHealth>(instances::PlayerHealthPlayer); }
     // The vitals component that started last (the use buttons reach the help through it).
-    static inline PlayerHealth* Instance = nullptr;
+    static PlayerHealth* Instance() { return instances::as<PlayerHealth>(instances::PlayerHealth); }
     // The player stands in the raft's "Ground" zone. Lives as long as the app.
-    static inline bool grounded = false;
+    static inline bool& grounded = flags::grounded;
     // True while the hunger, thirst or jump hint is on screen.
-    static inline bool checkThunger = false, checkTthirst = false, checkTjump = false;
+    static inline bool &checkThunger = flags::checkThunger, &checkTthirst = flags::checkTthirst,
+                       &checkTjump = flags::checkTjump;
     // Set and cleared by the refill buttons; nothing reads it.
-    static inline int startloss = 0;
+    static inline int& startloss = flags::startloss;
 
     dw::Ref<dw::Image> healthSlider, HungerObject, ThirstObject;
     dw::Ref<dw::FirstPersonController> fps;
@@ -76,7 +80,9 @@ public:
     void onDestroy() override;
 
     // Lowers health by `amount` (the shark's bite, the water).
-    void TakeDamage(float amount);
+    void TakeDamage(float amount) override;
+    void setBar(Bar bar, float fill) override;
+    void hideRefillHelp() override;
 
     void failedwasted();
     void CheckRaftHealth();

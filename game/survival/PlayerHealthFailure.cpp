@@ -1,8 +1,6 @@
 // The end of a run: the failure when a bar runs out, the wasted failure that
 // also steps the quest ladder back, the timed calls that stop the clock behind
 // the interstitial, and the restart.
-#include "game/sea/objectspawn.h"
-#include "game/services/HomeScreen.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -17,17 +15,12 @@ namespace game {
 
 namespace {
 
-
-void requestInterstitial() {
-    if (HomeScreen::instance) HomeScreen::instance->ShowAd(0);
-}
+void requestInterstitial() { ads::ShowAd(0); }
 
 // The spawner's ad notice, when the spawner has one; otherwise ours.
 dw::GameObject* spawnerAdNotice(const dw::Ref<dw::GameObject>& fallback) {
-    if constexpr (requires(objectspawn * s) { s->admightAppear.get(); }) {
-        if (objectspawn* s = objectspawn::Instance)
-            if (dw::GameObject* notice = s->admightAppear.get()) return notice;
-    }
+    if (SpawnerLink* s = spawnerLink())
+        if (dw::GameObject* notice = s->adNotice()) return notice;
     return fallback.get();
 }
 

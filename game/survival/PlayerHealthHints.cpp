@@ -1,42 +1,16 @@
 // The vitals' small button targets: the hint acknowledgements, the raft-health
 // panel, the tutorial's bar settings and the move to the repair spot.
 #include "game/survival/PlayerHealth.h"
+#include "game/survival/RepairZone.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 
-#if __has_include("game/quests/QuestManager.h")
-#include "game/quests/QuestManager.h"
-#define DW_HAS_QUEST_MANAGER 1
-#endif
-#if __has_include("game/survival/BiteAttackShark.h")
-#include "game/survival/BiteAttackShark.h"
-#define DW_HAS_SHARK 1
-#endif
-#if __has_include("game/survival/RepairRaft2.h")
-#include "game/survival/RepairRaft2.h"
-#define DW_HAS_REPAIR_ZONE 1
-#endif
-
 namespace game {
 
-bool questOrSharkHintShown() {
-    bool shown = false;
-#ifdef DW_HAS_QUEST_MANAGER
-    shown = shown || QuestManager::Checkhammar;
-#endif
-#ifdef DW_HAS_SHARK
-    shown = shown || BiteAttackShark::checkSpear || BiteAttackShark::checkRaftHealth;
-#endif
-    return shown;
-}
+bool questOrSharkHintShown() { return flags::Checkhammar || flags::checkSpear || flags::checkRaftHealth; }
 
 namespace {
-
-#ifdef DW_HAS_REPAIR_ZONE
-dw::GameObject* objectOf(dw::GameObject* o) { return o; }
-dw::GameObject* objectOf(const dw::Ref<dw::GameObject>& o) { return o.get(); }
-#endif
 
 // Whether each of the repair zone's two pieces is intact; both read as intact
 // while the scene has no such zone, so the player is left where they stand.
@@ -44,16 +18,12 @@ struct ZonePieces {
     bool first = true, second = true;
 };
 
-ZonePieces repairZonePieces([[maybe_unused]] dw::Component* zone) {
+ZonePieces repairZonePieces(dw::Component* zone) {
     ZonePieces pieces;
-#ifdef DW_HAS_REPAIR_ZONE
-    if (auto* repair = dynamic_cast<RepairRaft2*>(zone)) {
-        dw::GameObject* a = objectOf(repair->break1);
-        dw::GameObject* b = objectOf(repair->break2);
-        pieces.first = !a || a->activeSelf();
-        pieces.second = !b || b->activeSelf();
+    if (auto* repair = dynamic_cast<RepairZone*>(zone)) {
+        pieces.first = repair->firstPieceIntact();
+        pieces.second = repair->secondPieceIntact();
     }
-#endif
     return pieces;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What every game test starts from: a quiet log, an empty store and event
 // record, and a device with no network, as on a fresh install.
+#include "game/shared/Flags.h"
+#include "game/shared/Instances.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/services/Analytics.h"
@@ -14,5 +16,7 @@ inline void resetEngine() {
     dw::Analytics::resetForTests();
     dw::Device::resetForTests();
     dw::Device::setTestNetwork(false);
+    game::flags::resetForNewRun();
+    game::instances::resetForNewRun();
 }
 } // namespace gametest

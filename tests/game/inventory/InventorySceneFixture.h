@@ -62,8 +62,8 @@ protected:
         for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) frame();
     }
 
-    game::MenuInventory& inv() { return *game::MenuInventory::incetance; }
-    game::PlayerHealth& vitals() { return *game::PlayerHealth::Instance; }
+    game::MenuInventory& inv() { return *game::MenuInventory::incetance(); }
+    game::PlayerHealth& vitals() { return *game::PlayerHealth::Instance(); }
     dw::GameObject& obj(const std::string& path) {
         dw::GameObject* o = world.findIncludingInactive(path);
         EXPECT_NE(o, nullptr) << path;

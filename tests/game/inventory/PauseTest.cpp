@@ -87,7 +87,7 @@ TEST_F(InventoryScene, RestartBeginsTheNextRunWithFullBars) {
     frame();
     for (const char* k : {"health", "hunger", "thirst"}) EXPECT_EQ(dw::Prefs::getFloat(k), 1.0f) << k;
     frame();
-    ASSERT_NE(game::PlayerHealth::Instance, nullptr);
+    ASSERT_NE(game::PlayerHealth::Instance(), nullptr);
     EXPECT_TRUE(obj("Player").getComponent<game::PlayerHealth>() != nullptr); // the new scene keeps its player
     EXPECT_GT(vitals().healthSlider->fillAmount, 0.999f);
     EXPECT_GT(vitals().HungerObject->fillAmount, 0.999f);

@@ -197,7 +197,7 @@ TEST_F(SpawnLimits, DestroyAllClonesTakesEveryCopyOfTheSixKindsAtOnce) {
     loadQuiet(10);
     for (const char* t : {"leaves", "Grass", "crates", "Wood1", "barrel_1", "metal piece", "oilcan"}) afloat(t, 3);
     frames(1);
-    ASSERT_NE(game::DestroyClones::instance, nullptr);
+    ASSERT_NE(game::DestroyClones::instance.get(), nullptr);
     game::DestroyClones::instance->DestroyAllClones();
     frames(1);
     for (const char* tag : {"Leaves", "bush", "crates", "plank", "barrel", "metal"}) EXPECT_EQ(countTag(tag), 0) << tag;

@@ -140,16 +140,16 @@ TEST_F(RewardTimerTest, UnreadableOrFutureStoredTimesStartAFreshPeriod) {
 
 TEST_F(RewardTimerTest, OneTimerLivesThroughEveryVisitOfTheMenu) {
     openMenu();
-    RewardTimer* first = RewardTimer::instance;
+    RewardTimer* first = RewardTimer::instance.get();
     ASSERT_NE(first, nullptr);
     seconds(5);
     standInForGameplay();
     world->loadSceneNow(1);
     frames(1);
-    EXPECT_EQ(RewardTimer::instance, first);
+    EXPECT_EQ(RewardTimer::instance.get(), first);
     world->loadSceneNow(0);
     frames(2);
-    EXPECT_EQ(RewardTimer::instance, first);
+    EXPECT_EQ(RewardTimer::instance.get(), first);
     EXPECT_EQ(world->findComponents<RewardTimer>().size(), 1u);
     EXPECT_NEAR(first->timer, 3600 - 5 - 4.0 / 60.0, 0.05);
 }

@@ -23,11 +23,7 @@ TEST_P(JumpHint, OpensOffTheRaftWhenNoOtherHintIsUp) {
     game::PlayerHealth::grounded = c.grounded;
     start({}, {{"Quests", c.quest}, {"JumT", c.acknowledged}, {"HealthLevel", 1}});
     if (c.other == Other::HungerHint) game::PlayerHealth::checkThunger = true;
-#if __has_include("game/quests/QuestManager.h")
-    if (c.other == Other::HammerHint) game::QuestManager::Checkhammar = true;
-#else
-    if (c.other == Other::HammerHint) GTEST_SKIP() << "no quest ladder in this build";
-#endif
+    if (c.other == Other::HammerHint) game::flags::Checkhammar = true;
     vitals->JumpT->setActive(false);
     game::PlayerHealth::checkTjump = false;
     frame();
@@ -154,8 +150,8 @@ TEST_F(Vitals, ASecondVitalsComponentRemovesItsOwnObject) {
     frame();
     frame();
     EXPECT_EQ(world.findIncludingInactive("extraPlayer"), nullptr);
-    EXPECT_EQ(game::PlayerHealth::player, vitals);
-    EXPECT_EQ(game::PlayerHealth::Instance, vitals);
+    EXPECT_EQ(game::PlayerHealth::player(), vitals);
+    EXPECT_EQ(game::PlayerHealth::Instance(), vitals);
 }
 
 } // namespace

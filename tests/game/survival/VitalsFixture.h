@@ -1,8 +1,9 @@
 #pragma once
 // The vitals on their own: one PlayerHealth on a player, with the bars,
 // warnings, hints, help and failure screens it drives, in a fresh World.
-#include "tests/game/EngineReset.h"
 #include "game/collect/InstantiateHook.h"
+#include "game/shared/Flags.h"
+#include "game/shared/Instances.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/app/AppServices.h"
 #include "platform/core/Log.h"
@@ -14,28 +15,17 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/game/EngineReset.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 
-#if __has_include("game/quests/QuestManager.h")
-#include "game/quests/QuestManager.h"
-#endif
-
 namespace vitalstest {
 
 inline void resetVitalsStatics() {
-    game::PlayerHealth::player = nullptr;
-    game::PlayerHealth::Instance = nullptr;
-    game::PlayerHealth::grounded = false;
-    game::PlayerHealth::checkThunger = game::PlayerHealth::checkTthirst = game::PlayerHealth::checkTjump = false;
-    game::PlayerHealth::startloss = 0;
-    game::InstantiateHook::Fire = false;
-    game::InstantiateHook::findoff = false;
-#if __has_include("game/quests/QuestManager.h")
-    game::QuestManager::Checkhammar = false;
-#endif
+    game::flags::resetForNewRun();
+    game::instances::resetForNewRun();
 }
 
 class Vitals : public ::testing::Test {

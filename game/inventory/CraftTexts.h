@@ -2,7 +2,7 @@
 // The inventory's confirmations, in the eight languages (English, Chinese,
 // Indonesian, Portuguese, Russian, Thai, Turkish, Vietnamese): what a craft,
 // a conversion or a use says once its loading indicator has run.
-#include "game/i18n/Lang.h"
+#include "game/shared/Lang.h"
 
 namespace game::CraftTexts {
 

@@ -3,11 +3,11 @@
 // 1 Chinese, 2 Indonesian, 3 Portuguese, 4 Russian, 5 Thai, 6 Turkish,
 // 7 Vietnamese. Localizers write their table's text for that index into their
 // labels every frame; an index outside 0..7 leaves a label as it was.
+#include "platform/store/Prefs.h"
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "platform/store/Prefs.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // per kind caught, in the eight languages (English, Chinese, Indonesian,
 // Portuguese, Russian, Thai, Turkish, Vietnamese). Each starts a new line; the
 // count follows the "+".
-#include "game/i18n/Lang.h"
+#include "game/shared/Lang.h"
 
 namespace game::CollectionTexts {
 
