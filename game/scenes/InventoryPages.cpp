@@ -9,7 +9,7 @@
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Icons.h"
 #include "platform/ui/Button.h"

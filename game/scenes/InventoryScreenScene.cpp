@@ -7,7 +7,7 @@
 #include "game/inventory/InventoryPressed.h"
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

@@ -4,7 +4,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestMap.h"
 #include "game/scenes/MenuArt.h"
-#include "game/scenes/QuestParts.h"
+#include "game/scenes/QuestSceneBuilders.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 #include "game/i18n/LocalizationQuestSystem.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/MenuArt.h"
-#include "game/scenes/QuestParts.h"
+#include "game/scenes/QuestSceneBuilders.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"

@@ -4,7 +4,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestMap.h"
 #include "game/scenes/MenuArt.h"
-#include "game/scenes/QuestParts.h"
+#include "game/scenes/QuestSceneBuilders.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

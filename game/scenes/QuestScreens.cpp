@@ -3,7 +3,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/MenuArt.h"
-#include "game/scenes/QuestParts.h"
+#include "game/scenes/QuestSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 // respawn point, the two orbiting cameras, the fireworks and the sparkle that
 // greets a new raft stage.
 #include "game/quests/QuestManager.h"
-#include "game/scenes/QuestParts.h"
+#include "game/scenes/QuestSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/render/Camera.h"

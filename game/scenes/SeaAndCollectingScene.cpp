@@ -1,7 +1,7 @@
 // The first part of the gameplay scene: the sea, the raft, the player, the
 // debris and what catches it, and the HUD that goes with them.
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 

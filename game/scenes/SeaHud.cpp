@@ -5,7 +5,7 @@
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/input/TouchControl.h"
 #include "platform/ui/Button.h"

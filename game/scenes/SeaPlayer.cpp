@@ -3,7 +3,7 @@
 // ("startpoint"), its home ("hookstartpoint") and the throw direction ("instant").
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"

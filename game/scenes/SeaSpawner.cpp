@@ -1,7 +1,7 @@
 // The debris spawner: its three sets of spawn points upstream of the raft,
 // its templates and random pool, the sea-clearing component and the item markers.
 #include "game/collect/AvatarSystem.h"
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
 

@@ -11,7 +11,7 @@
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/collisionobjectignore.h"
 #include "game/collect/positionget.h"
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/FloatObject.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/Audio.h"

@@ -1,5 +1,5 @@
 // The sea, its zones, the sun and the raft with its ten hidden stages.
-#include "game/scenes/SeaParts.h"
+#include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/SeaDrag.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Layers.h"

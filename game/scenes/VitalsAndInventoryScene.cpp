@@ -7,7 +7,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/ParticleforRequiredItems.h"
 #include "game/inventory/RequiredItemShown.h"
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/anim/Animator.h"

@@ -4,7 +4,7 @@
 #include "game/inventory/InventoryPressed.h"
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/ui/Button.h"

@@ -2,7 +2,7 @@
 // failure and wasted screens on the canvas behind ads, and the ad notice and
 // the loading screen over everything.
 #include "game/inventory/MenuInventory.h"
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "game/state/StopClockWhenShown.h"
 #include "game/survival/PlayerHealth.h"

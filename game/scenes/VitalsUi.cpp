@@ -1,5 +1,5 @@
 // Small UI builders for the vitals, inventory, pause and failure screens.
-#include "game/scenes/VitalsParts.h"
+#include "game/scenes/VitalsSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Icons.h"
 #include "platform/ui/Button.h"
