@@ -86,6 +86,10 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         std::cout << usageText(program);
         return 0;
     }
+    if (cl.mode == CommandLine::Mode::HelpScenario) {
+        std::cout << scenarioHelpText();
+        return 0;
+    }
     if (!openDataFolder(cl.dataDir)) return 1;
     if (cl.mode == CommandLine::Mode::Save) {
         int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);

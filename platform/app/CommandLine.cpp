@@ -34,6 +34,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         if (a == "--help" || a == "-h") {
             cl.mode = CommandLine::Mode::Help;
+        } else if (a == "--help-scenario") {
+            cl.mode = CommandLine::Mode::HelpScenario;
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--fullscreen") {
@@ -79,6 +81,7 @@ std::string usageText(const std::string& p) {
            "  " + p + "                          play in a window\n"
            "  " + p + " --headless [--frames N | --seconds S]   run with no window, no GPU and no sound\n"
            "  " + p + " --headless --script FILE  run a scenario; exit 0 when every expectation holds\n"
+           "  " + p + " --help-scenario          the commands a scenario script may use\n"
            "  " + p + " save                     print every saved entry with its type\n"
            "  " + p + " save set KEY VALUE       set one entry (its type is kept, or guessed from VALUE)\n"
            "  " + p + " save delete KEY          delete one entry\n"

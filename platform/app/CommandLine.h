@@ -7,7 +7,7 @@
 namespace dw {
 
 struct CommandLine {
-    enum class Mode { Play, Save, Events, Help } mode = Mode::Play;
+    enum class Mode { Play, Save, Events, Help, HelpScenario } mode = Mode::Play;
     bool headless = false;
     std::optional<std::string> script;
     std::optional<long> frames;

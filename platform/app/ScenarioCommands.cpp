@@ -1,0 +1,93 @@
+// The one table of scenario commands. A new command is one row here and its
+// handler; the parser, `driftwood --help-scenario` and the README's table
+// (scripts/readme-scenario-table) follow from the row.
+#include "platform/app/ScenarioRun.h"
+
+#include <sstream>
+
+namespace dw {
+
+namespace {
+using namespace scenario;
+
+constexpr ScenarioCommand kCommands[] = {
+    {"load", "N", "loads scene N (0 menu, 1 gameplay) and runs its first frame", load},
+    {"frames", "N", "runs N frames", frames},
+    {"wait", "SECONDS",
+     "runs SECONDS × 60 frames of 1/60 s real time each (game time moves by that times the time scale)", wait},
+    {"set", "int|float|string KEY VALUE", "sets a save key in the settings store", set},
+    {"delete", "KEY", "deletes a save key", deleteKey},
+    {"clear-store", "", "deletes every save key", clearStore},
+    {"call", "NAME.OPERATION [ARG]",
+     "calls an operation; NAME is a component class (its first live instance) or an object", call},
+    {"click", "OBJECT",
+     "presses a button as a player would (nothing happens unless it is shown and interactable), then runs a frame",
+     click},
+    {"down", "OBJECT", "puts the pointer down at a button's centre, then runs a frame", down},
+    {"up", "OBJECT", "lifts the pointer at a button's centre, then runs a frame", up},
+    {"hold", "OBJECT SECONDS", "pointer down on a button, SECONDS of frames, pointer up", hold},
+    {"spawn", "TEMPLATE X Y Z",
+     "a copy of a template at a world position, with the template's rotation (no frame runs); a name with a "
+     "space goes in quotes: `spawn \"metal piece\" 0 1 5`",
+     spawn},
+    {"tap", "X Y", "a tap in canvas coordinates (1280x720, origin top-left)", tap},
+    {"drag", "X1 Y1 X2 Y2 SECONDS", "a drag in canvas coordinates over SECONDS", drag},
+    {"key", "NAME", "presses a key for a frame and lets it go for a frame", key},
+    {"network", "on|off", "the device's network reachability", network},
+    {"memory", "MB", "the device's memory size", memory},
+    {"cpu", "\"TEXT\" 32|64", "the device's processor text and width", cpu},
+    {"timescale", "V", "the game clock's time scale", timescale},
+    {"focus", "on|off", "the app gains or loses focus, then a frame runs", focus},
+    {"expect key", "KEY OP VALUE", "OP is one of `== != < <= > >=`; numbers compare as numbers, a quoted VALUE as text",
+     expectKey},
+    {"expect missing", "KEY", "the settings store has no such key", expectMissing},
+    {"expect active", "OBJECT true|false", "active in hierarchy", expectActive},
+    {"expect shown", "OBJECT true|false", "the object's own active flag, whatever its parents", expectShown},
+    {"expect interactable", "OBJECT true|false", "a button's state", expectInteractable},
+    {"expect invoking", "COMPONENT.OPERATION true|false",
+     "whether a timed or repeating call of that operation is pending on the component's first live instance",
+     expectInvoking},
+    {"expect position", "OBJECT X Y Z TOLERANCE", "the object's world position, within a distance", expectPosition},
+    {"expect text", "OBJECT \"TEXT\"", "a label's text (`\\n`, `\\t` escapes)", expectText},
+    {"expect fill", "OBJECT OP VALUE", "an image's fill amount", expectFill},
+    {"expect event", "design|event \"NAME\" [COUNT]",
+     "analytics events since the script began; no COUNT means at least one, 0 means none", expectEvent},
+    {"expect log", "\"TEXT\" [COUNT]", "log lines equal to TEXT since the script began", expectLog},
+    {"expect timescale", "OP V", "the game clock's time scale", expectTimescale},
+    {"expect count-tag", "TAG OP N", "active objects with a tag", expectCountTag},
+    {"expect scene", "N", "the active scene", expectScene},
+    {"expect quit", "true|false", "whether the game asked to end", expectQuit},
+    {"expect audio", "paused|playing", "the global sound pause", expectAudio},
+    {"expect played", "CLIP OP N", "how often a clip was heard since the script began", expectPlayed},
+    {"expect state-hash", "\"HEX\"",
+     "a hash of every save key and the position of every active object: a seeded run must end the same every time",
+     expectStateHash},
+    {"dump", "", "prints the state as JSON: save keys, active objects, label texts, events, log lines", dump},
+    {"screenshot", "FILE", "a picture of the frame (only when the script runs in a window: `driftwood --script FILE`)",
+     screenshot},
+};
+} // namespace
+
+std::span<const ScenarioCommand> scenarioCommands() { return kCommands; }
+
+std::size_t requiredArgs(const ScenarioCommand& c) {
+    std::istringstream words{std::string(c.args)};
+    std::size_t n = 0;
+    for (std::string w; words >> w;)
+        if (w.front() != '[') ++n;
+    return n;
+}
+
+std::string scenarioHelpText() {
+    std::string out = "Scenario scripts (driftwood --headless --script FILE): one command a line, # starts a\n"
+                      "comment, a word with spaces goes in \"quotes\"; OBJECT is an object's name or a path a/b/c.\n"
+                      "\n";
+    for (const auto& c : kCommands) {
+        out += "  " + std::string(c.name);
+        if (!c.args.empty()) out += " " + std::string(c.args);
+        out += "\n      " + std::string(c.help) + "\n";
+    }
+    return out;
+}
+
+} // namespace dw
