@@ -1,9 +1,9 @@
 #include "game/collect/Collideandgetobjectback.h"
 
-#include "game/collect/InstantiateHook.h"
-#include "game/collect/ItemKinds.h"
-#include "game/collect/positionget.h"
 #include "game/collect/CollectionTexts.h"
+#include "game/collect/InstantiateHook.h"
+#include "game/collect/positionget.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -19,7 +19,7 @@ namespace game {
 namespace {
 // Per kind, in the order a homecoming adds them up: its catch flag, its
 // catch count and its collection line. The tag and counter come from
-// catchKinds, in the same order.
+// item-kind rows (game/shared/ItemKinds.h), in the same order.
 struct KindSlot {
     bool Collideandgetobjectback::*flag;
     int* count;
@@ -40,8 +40,8 @@ const KindSlot slots[11] = {
 };
 
 int slotOfTag(std::string_view tag) {
-    for (std::size_t i = 0; i < catchKinds.size(); ++i)
-        if (catchKinds[i].tag == tag) return int(i);
+    for (std::size_t i = 0; i < std::size(slots); ++i)
+        if (itemKinds()[i].tag == tag) return int(i);
     return -1;
 }
 
@@ -93,19 +93,15 @@ void Collideandgetobjectback::getbackon() {
 }
 
 void Collideandgetobjectback::refreshLists() {
-    std::vector<dw::GameObject*>* lists[11] = {&leaves,  &cloth,  &barrel, &wood,   &metal, &fish,
-                                               &bottles, &oilcan, &medic,  &crates, &bushes};
-    static constexpr const char* tags[11] = {"Leaves", "cloth", "barrel",  "plank",  "metal", "Fish",
-                                             "bottle", "oil",   "medikit", "crates", "bush"};
+    // In the order of the item-kind rows, as the slots.
+    std::vector<dw::GameObject*>* lists[std::size(slots)] = {&leaves, &wood,  &barrel, &metal, &cloth, &bottles,
+                                                             &oilcan, &medic, &crates, &fish,  &bushes};
     for (auto* l : lists) l->clear();
     // One pass over the scene for the eleven tags.
     for (const auto& o : dw::World::current().objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-        for (int i = 0; i < 11; ++i)
-            if (o->tag() == tags[i]) {
-                lists[i]->push_back(o.get());
-                break;
-            }
+        const int i = slotOfTag(o->tag());
+        if (i >= 0) lists[i]->push_back(o.get());
     }
 }
 
@@ -174,10 +170,10 @@ void Collideandgetobjectback::arrive() {
     InstantiateHook::findoff = true;
     dw::Animation* labelAnim =
         CollectionShowFadeBarrel ? CollectionShowFadeBarrel->gameObject().getComponent<dw::Animation>() : nullptr;
-    for (std::size_t i = 0; i < catchKinds.size(); ++i) {
+    for (std::size_t i = 0; i < std::size(slots); ++i) {
         const KindSlot& s = slots[i];
         if (!(this->*s.flag)) continue;
-        const std::string_view key = catchKinds[i].counter;
+        const std::string_view key = itemKinds()[i].counter;
         dw::Prefs::setInt(key, dw::Prefs::getInt(key) + *s.count);
         this->*s.flag = false;
         if (const std::string_view* text = pickText(*s.line); text && CollectionShowFadeBarrel)

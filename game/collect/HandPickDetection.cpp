@@ -1,6 +1,6 @@
 #include "game/collect/HandPickDetection.h"
 
-#include "game/collect/ItemKinds.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -14,22 +14,6 @@
 namespace game {
 
 namespace {
-// The pickup texts, the same in every language.
-std::string_view pickupText(std::string_view tag) {
-    if (tag == "barrel") return "barrel +1";
-    if (tag == "Leaves") return "Leaves +1";
-    if (tag == "cloth") return "cloth +1";
-    if (tag == "plank") return "plank +1";
-    if (tag == "metal") return "metal +1";
-    if (tag == "Fish") return "food +1";
-    if (tag == "bottle") return "bottle +1";
-    if (tag == "oil") return "oil +1";
-    if (tag == "medikit") return "medikit +1";
-    if (tag == "crates") return "crates +1";
-    if (tag == "bush") return "bush +1";
-    return {};
-}
-
 // The ray looks past trigger zones (the sea, the raft's ground, the hint zone)
 // and past the player's own body.
 constexpr int rayLayers = ~int(dw::Layers::bit(dw::Layers::IgnoreRaycast));
@@ -96,11 +80,11 @@ void HandPickDetection::pickbyHand() {
     startRoutine(handanimfalse());
     dw::GameObject* item = hit.gameObject();
     if (!item) return;
-    const CatchKind* kind = catchKindOfTag(item->tag());
+    const ItemKind* kind = catchKindOfTag(item->tag());
     if (!kind) return;
     dw::Prefs::setInt(kind->counter, dw::Prefs::getInt(kind->counter) + 1);
     if (barrelTxt) {
-        if (auto* label = barrelTxt->getComponent<dw::Label>()) label->text = std::string(pickupText(item->tag()));
+        if (auto* label = barrelTxt->getComponent<dw::Label>()) label->text = std::string(kind->pickupLine);
         barrelTxt->setActive(false);
         barrelTxt->setActive(true);
     }

@@ -13,6 +13,12 @@
 
 namespace game {
 
+namespace {
+// A full charge throws with force 1000; the label reads the charge as up to 50 m.
+constexpr float forcePerCharge = 1000.0f;
+constexpr double metresPerCharge = 50.0;
+} // namespace
+
 void InstantiateHook::awake() { check = 0; }
 
 bool InstantiateHook::hookExists() { return dw::Objects::findComponent<Collideandgetobjectback>() != nullptr; }
@@ -29,7 +35,7 @@ void InstantiateHook::UpForceApply() {
     enter = false;
     float fill = ForceBar ? ForceBar->fillAmount : 0.0f;
     if (hookob)
-        if (auto* hook = hookob->getComponent<Collideandgetobjectback>()) hook->Forceget = fill * 1000.0f;
+        if (auto* hook = hookob->getComponent<Collideandgetobjectback>()) hook->Forceget = fill * forcePerCharge;
     if (ForceBar) ForceBar->fillAmount = 0;
 }
 
@@ -61,7 +67,7 @@ void InstantiateHook::update() {
             ForceBar->fillAmount = dw::math::clamp01(ForceBar->fillAmount + dw::Time::deltaTime());
             if (distanceText) {
                 char text[32];
-                std::snprintf(text, sizeof text, "%.1fm", double(ForceBar->fillAmount) * 50.0);
+                std::snprintf(text, sizeof text, "%.1fm", double(ForceBar->fillAmount) * metresPerCharge);
                 distanceText->text = text;
             }
         }

@@ -3,6 +3,7 @@
 #include "game/inventory/MenuInventory.h"
 
 #include "game/shared/Flags.h"
+#include "game/shared/Recipes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
@@ -26,8 +27,10 @@ void count(const dw::Ref<dw::Label>& label, const char* key) {
     if (dw::Label* l = label.get()) l->text = std::to_string(dw::Prefs::getInt(key));
 }
 
-void need(const dw::Ref<dw::Label>& label, const char* key, const char* needed) {
-    if (dw::Label* l = label.get()) l->text = std::to_string(dw::Prefs::getInt(key)) + needed;
+// "count/target" for one ingredient of a recipe.
+void need(const dw::Ref<dw::Label>& label, const Recipe& r, std::string_view counter) {
+    const Ingredient* in = r.input(counter);
+    if (dw::Label* l = label.get(); l && in) l->text = std::to_string(dw::Prefs::getInt(counter)) + in->label();
 }
 
 // A button the player can press, and whose image takes the touch.
@@ -105,29 +108,32 @@ void MenuInventory::update() {
     count(raftpiececonvertvalue, "raftpiece");
     count(woodenwallValues, "woodenwall");
 
-    need(GrassValueneedinSpearCraft, "grass", "/5");
-    need(WoodValueneedinSpearCraft, "wood", "/5");
-    need(metalValueneedinSpearCraft, "metal", "/5");
-    need(GrassValueneedinHammarCraft, "grass", "/1");
-    need(WoodValueneedinHammarCraft, "wood", "/1");
-    need(metalValueneedinHammarCraft, "metal", "/1");
-    // The torch takes one oil can, but its label has always asked for two.
-    need(oilValueneedintorchCraft, "oil", "/2");
-    need(WoodValueneedintorchCraft, "wood", "/2");
-    need(clothValueneedintorchCraft, "cloth", "/2");
-    need(LeavesValuesinconverion, "leaves", "/1");
-    need(BushesValuesinconversion, "bush", "/1");
-    need(BarrelValuesinconversion, "barrels", "/1");
-    need(CratesValuesinconversion, "crates", "/1");
-    need(WoodplankValuesinconversion, "plank", "/1");
-    need(Nailconvertvalue, "metal", "/1");
-    need(woodenwallmetalconvertvalue, "metal", "/1");
-    need(woodenwallcrateconvertvalue, "crates", "/1");
-    need(woodenwallbarrelconvertvalue, "barrels", "/1");
-    need(woodenwallplankconvertvalue, "plank", "/1");
-    need(raftpieceBarrelValuesinconversion, "barrels", "/1");
-    need(raftpieceCratesValuesinconversion, "crates", "/1");
-    need(raftpieceWoodplankValuesinconversion, "plank", "/1");
+    constexpr const Recipe &spear = recipe("Spearcraft"), &hammer = recipe("Hammarcraft"),
+                           &torch = recipe("torchcraft"), &rope = recipe("GrassConvert"),
+                           &plank = recipe("WoodConvert"), &nails = recipe("NailsConvert"),
+                           &wall = recipe("WoodenWallConvert"), &piece = recipe("RaftPieceConvert");
+    need(GrassValueneedinSpearCraft, spear, "grass");
+    need(WoodValueneedinSpearCraft, spear, "wood");
+    need(metalValueneedinSpearCraft, spear, "metal");
+    need(GrassValueneedinHammarCraft, hammer, "grass");
+    need(WoodValueneedinHammarCraft, hammer, "wood");
+    need(metalValueneedinHammarCraft, hammer, "metal");
+    need(oilValueneedintorchCraft, torch, "oil");
+    need(WoodValueneedintorchCraft, torch, "wood");
+    need(clothValueneedintorchCraft, torch, "cloth");
+    need(LeavesValuesinconverion, rope, "leaves");
+    need(BushesValuesinconversion, rope, "bush");
+    need(BarrelValuesinconversion, plank, "barrels");
+    need(CratesValuesinconversion, plank, "crates");
+    need(WoodplankValuesinconversion, plank, "plank");
+    need(Nailconvertvalue, nails, "metal");
+    need(woodenwallmetalconvertvalue, wall, "metal");
+    need(woodenwallcrateconvertvalue, wall, "crates");
+    need(woodenwallbarrelconvertvalue, wall, "barrels");
+    need(woodenwallplankconvertvalue, wall, "plank");
+    need(raftpieceBarrelValuesinconversion, piece, "barrels");
+    need(raftpieceCratesValuesinconversion, piece, "crates");
+    need(raftpieceWoodplankValuesinconversion, piece, "plank");
 
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.

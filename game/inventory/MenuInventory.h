@@ -31,6 +31,8 @@ class ParticleSystem;
 
 namespace game {
 
+struct Purchase;
+
 class MenuInventory : public dw::Component, public InventoryLink {
     DW_OPERATIONS(MenuInventory,
                   // crafting, conversion, purchases
@@ -152,7 +154,7 @@ private:
     void refuse(bool hints, std::string_view logLine);
     void crafted(std::string_view event, const Texts& texts, bool badge);
     void converted(std::string_view event, const Texts& texts, bool badge);
-    void purchase(int price, std::string_view output, std::string_view refusalLog);
+    void buy(const Purchase& p);
     void refreshFishingButton();
     void play(const dw::AudioClipPtr& clip);
     void showConsumeConfirmation(const Texts& texts);

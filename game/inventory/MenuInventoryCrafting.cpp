@@ -4,6 +4,7 @@
 #include "game/inventory/CraftTexts.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
+#include "game/shared/Recipes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -21,19 +21,26 @@ namespace game {
 
 namespace {
 
-using Cost = std::pair<const char*, int>;
-
-bool affords(std::initializer_list<Cost> costs) {
-    for (const auto& [key, n] : costs)
-        if (dw::Prefs::getInt(key) < n) return false;
+bool affords(const Recipe& r) {
+    for (const auto& in : r.inputs)
+        if (!in.counter.empty() && dw::Prefs::getInt(in.counter) < in.amount) return false;
     return true;
 }
 
-void spend(std::initializer_list<Cost> costs) {
-    for (const auto& [key, n] : costs) dw::Prefs::setInt(key, dw::Prefs::getInt(key) - n);
+void spend(const Recipe& r) {
+    for (const auto& in : r.inputs)
+        if (!in.counter.empty()) dw::Prefs::setInt(in.counter, dw::Prefs::getInt(in.counter) - in.amount);
 }
 
-void add(const char* key, int n) { dw::Prefs::setInt(key, dw::Prefs::getInt(key) + n); }
+void add(std::string_view key, int n) { dw::Prefs::setInt(key, dw::Prefs::getInt(key) + n); }
+
+// Takes what the recipe needs and gives what it makes; false when the player holds too little.
+bool make(const Recipe& r) {
+    if (!affords(r)) return false;
+    spend(r);
+    add(r.output, r.yield);
+    return true;
+}
 
 void putText(const dw::Ref<dw::Label>& label, const Texts& texts) {
     dw::Label* l = label.get();
@@ -74,78 +81,69 @@ void MenuInventory::converted(std::string_view event, const Texts& texts, bool b
 // --- crafts
 
 void MenuInventory::Hammarcraft() {
-    if (!affords({{"metal", 1}, {"wood", 1}, {"grass", 1}})) return refuse(true, {});
-    spend({{"metal", 1}, {"wood", 1}, {"grass", 1}});
-    add("Hammar", 1);
+    constexpr const Recipe& r = recipe("Hammarcraft");
+    if (!make(r)) return refuse(true, r.refusalLog);
     if (dw::Prefs::getInt("Quests") == 0) reportToBoth("Quest1_Step9_Cleared");
-    crafted("Craftable_Hammer", CraftTexts::hammer, true);
+    crafted(r.event, CraftTexts::hammer, r.badge);
 }
 
 void MenuInventory::torchcraft() {
-    if (!affords({{"oil", 1}, {"wood", 2}, {"cloth", 2}})) return refuse(true, {});
-    spend({{"oil", 1}, {"wood", 2}, {"cloth", 2}});
-    add("Torch", 1);
-    crafted("Craftable_Tourch", CraftTexts::torch, true);
+    constexpr const Recipe& r = recipe("torchcraft");
+    if (!make(r)) return refuse(true, r.refusalLog);
+    crafted(r.event, CraftTexts::torch, r.badge);
 }
 
 void MenuInventory::Spearcraft() {
-    if (!affords({{"metal", 5}, {"wood", 5}, {"grass", 5}})) return refuse(true, {});
-    spend({{"metal", 5}, {"wood", 5}, {"grass", 5}});
-    add("Spear", 1);
-    crafted("Craftable_Spear", CraftTexts::spear, false);
+    constexpr const Recipe& r = recipe("Spearcraft");
+    if (!make(r)) return refuse(true, r.refusalLog);
+    crafted(r.event, CraftTexts::spear, r.badge);
 }
 
 void MenuInventory::FishingSpearcraft() {
-    if (!affords({{"metal", 2}, {"grass", 1}})) {
-        refuse(true, "Not Enough Resources");
-    } else {
-        spend({{"metal", 2}, {"grass", 1}});
-        add("FishingSpear", 1);
-        crafted("Craftable_FishingSpear", CraftTexts::fishingSpear, false);
-    }
+    constexpr const Recipe& r = recipe("FishingSpearcraft");
+    if (!make(r))
+        refuse(true, r.refusalLog);
+    else
+        crafted(r.event, CraftTexts::fishingSpear, r.badge);
     refreshFishingButton();
 }
 
 // --- conversions
 
 void MenuInventory::WoodConvert() {
-    if (!affords({{"crates", 1}, {"plank", 1}, {"barrels", 1}})) return refuse(true, "Not Enough Resources");
-    spend({{"crates", 1}, {"plank", 1}, {"barrels", 1}});
-    add("wood", 1);
-    converted("Convertable_Woodenplank", CraftTexts::woodenPlank, true);
+    constexpr const Recipe& r = recipe("WoodConvert");
+    if (!make(r)) return refuse(true, r.refusalLog);
+    converted(r.event, CraftTexts::woodenPlank, r.badge);
 }
 
 void MenuInventory::RaftPieceConvert() {
+    constexpr const Recipe& r = recipe("RaftPieceConvert");
     dw::log("converted");
-    if (!affords({{"crates", 1}, {"plank", 1}, {"barrels", 1}})) return refuse(true, "Not Enough Resources");
+    if (!affords(r)) return refuse(true, r.refusalLog);
     dw::log("converteddddddddd");
-    spend({{"crates", 1}, {"plank", 1}, {"barrels", 1}});
-    add("raftpiece", 1);
-    converted("Convertable_RaftPiece", CraftTexts::raftPiece, true);
+    make(r);
+    converted(r.event, CraftTexts::raftPiece, r.badge);
 }
 
 void MenuInventory::WoodenWallConvert() {
-    if (!affords({{"crates", 1}, {"plank", 1}, {"barrels", 1}, {"metal", 1}}))
-        return refuse(true, "Not Enough Resources");
-    spend({{"crates", 1}, {"plank", 1}, {"barrels", 1}, {"metal", 1}});
-    add("woodenwall", 1);
-    converted("Convertable_WoodenWall", CraftTexts::woodenWall, true);
+    constexpr const Recipe& r = recipe("WoodenWallConvert");
+    if (!make(r)) return refuse(true, r.refusalLog);
+    converted(r.event, CraftTexts::woodenWall, r.badge);
 }
 
 void MenuInventory::GrassConvert() {
-    if (!affords({{"bush", 1}, {"leaves", 1}})) return refuse(true, "Not Enough Resources");
-    spend({{"bush", 1}, {"leaves", 1}});
-    add("grass", 1);
-    converted("Convertable_Rope", CraftTexts::rope, false);
+    constexpr const Recipe& r = recipe("GrassConvert");
+    if (!make(r)) return refuse(true, r.refusalLog);
+    converted(r.event, CraftTexts::rope, r.badge);
 }
 
 void MenuInventory::NailsConvert() {
-    if (!affords({{"metal", 1}})) return refuse(true, "Not Enough Resources");
+    constexpr const Recipe& r = recipe("NailsConvert");
+    if (!affords(r)) return refuse(true, r.refusalLog);
     // The first nails of the first quest lead on to the hammer.
     if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) dw::setShown(Step9, true);
-    spend({{"metal", 1}});
-    add("nail", 20);
-    converted("Convertable_Nails", CraftTexts::nails, false);
+    make(r);
+    converted(r.event, CraftTexts::nails, r.badge);
 }
 
 void MenuInventory::loadingshowcraft() {
@@ -177,19 +175,19 @@ void MenuInventory::off() {
 
 // --- purchases
 
-void MenuInventory::purchase(int price, std::string_view output, std::string_view refusalLog) {
+void MenuInventory::buy(const Purchase& p) {
     const int shells = dw::Prefs::getInt("Shells");
-    if (shells < price) return refuse(false, refusalLog);
-    dw::Prefs::setInt("Shells", shells - price);
+    if (shells < p.price) return refuse(false, p.refusalLog);
+    dw::Prefs::setInt("Shells", shells - p.price);
     play(usesound);
-    dw::Prefs::setInt(output, dw::Prefs::getInt(output) + 1);
+    add(p.output, 1);
 }
 
-void MenuInventory::PurchaseWoodplanl() { purchase(10, "wood", "Not Enough Resources"); }
-void MenuInventory::Purchaserope() { purchase(10, "grass", "Not Enough Resources"); }
-void MenuInventory::Purchasespear() { purchase(50, "Spear", "Not Enough Resources"); }
-void MenuInventory::PurchaseHammar() { purchase(50, "Hammar", "not enough resources"); }
-void MenuInventory::PurchaseTorch() { purchase(50, "Torch", "Not Enough Resources"); }
+void MenuInventory::PurchaseWoodplanl() { buy(purchase("PurchaseWoodplanl")); }
+void MenuInventory::Purchaserope() { buy(purchase("Purchaserope")); }
+void MenuInventory::Purchasespear() { buy(purchase("Purchasespear")); }
+void MenuInventory::PurchaseHammar() { buy(purchase("PurchaseHammar")); }
+void MenuInventory::PurchaseTorch() { buy(purchase("PurchaseTorch")); }
 
 // --- already-crafted notice
 

@@ -10,6 +10,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "game/scenes/VitalsSceneBuilders.h"
+#include "game/shared/Recipes.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Icons.h"
 #include "platform/ui/Button.h"
@@ -54,7 +55,7 @@ struct Row {
     const char* labelName;
     LabelRef MenuInventory::*need = nullptr;
     LabelRef RequiredItemShown::*count = nullptr;
-    const char* needed = "";
+    std::string needed = "";
     const char* hintName = "";
     ObjectRef RequiredItemShown::*hint = nullptr;
 };
@@ -184,7 +185,7 @@ const std::vector<Item>& items() {
          nullptr,
          "purchasewood",
          "PurchaseWoodplanl",
-         10},
+         purchase("PurchaseWoodplanl").price},
         {"rope",
          2,
          "rope",
@@ -204,7 +205,7 @@ const std::vector<Item>& items() {
          nullptr,
          "purchaserope",
          "Purchaserope",
-         10},
+         purchase("Purchaserope").price},
         {"nails",
          2,
          "nail",
@@ -286,7 +287,7 @@ const std::vector<Item>& items() {
          &M::crafthammer,
          "purchasehammer",
          "PurchaseHammar",
-         50,
+         purchase("PurchaseHammar").price,
          &M::purchasehammer,
          "HammarWorking",
          "equipHammer",
@@ -315,7 +316,7 @@ const std::vector<Item>& items() {
          &M::craftspear,
          "purchasespear",
          "Purchasespear",
-         50,
+         purchase("Purchasespear").price,
          &M::purchasespear,
          "SpearWorking",
          "equipSpear",
@@ -343,7 +344,7 @@ const std::vector<Item>& items() {
          nullptr,
          "purchasetorch",
          "PurchaseTorch",
-         50},
+         purchase("PurchaseTorch").price},
         {"fishingspear",
          3,
          "fishingspear",
@@ -355,8 +356,10 @@ const std::vector<Item>& items() {
          "use for catching fish.",
          nullptr,
          "",
-         {{ropeIn, "fishingRopeText", nullptr, &R::fishingRopeText, "/1", "Ropefishingitem", &R::Ropefishingitem},
-          {metalIn, "fishingMetalText", nullptr, &R::fishingMetalText, "/2", "Metafishinglitem", &R::Metafishinglitem}},
+         {{ropeIn, "fishingRopeText", nullptr, &R::fishingRopeText, recipe("FishingSpearcraft").input("grass")->label(),
+           "Ropefishingitem", &R::Ropefishingitem},
+          {metalIn, "fishingMetalText", nullptr, &R::fishingMetalText,
+           recipe("FishingSpearcraft").input("metal")->label(), "Metafishinglitem", &R::Metafishinglitem}},
          Action::Craft,
          "craftFishingSpearbtn",
          "FishingSpearcraft",

@@ -1,6 +1,8 @@
 // What the spawner keeps in check every frame.
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/ItemKinds.h"
+#include "game/shared/Vitals.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
@@ -22,11 +24,11 @@ void objectspawn::update() {
 
     buildingFrame();
 
-    if (dw::Prefs::getFloat("thirst") < 0.5f && !bottleflag) {
+    if (dw::Prefs::getFloat("thirst") < bands::hintBelow && !bottleflag) {
         invokeRepeating("thurstSpawn", 1, 3);
         bottleflag = true;
     }
-    if (dw::Prefs::getFloat("hunger") < 0.5f && !hungerflag) {
+    if (dw::Prefs::getFloat("hunger") < bands::hintBelow && !hungerflag) {
         invokeRepeating("hungerSpawn", 1, 3);
         hungerflag = true;
     }
@@ -63,12 +65,8 @@ void objectspawn::update() {
 
     if (valueOfquest >= 1 && valueOfquest <= 7) {
         // While the player holds a raw item of a kind, no copy of it stays afloat.
-        static constexpr std::pair<const char*, const char*> held[] = {
-            {"plank", "Wood1(Clone)"},       {"barrels", "barrel_1(Clone)"}, {"crates", "crates(Clone)"},
-            {"metal", "metal piece(Clone)"}, {"leaves", "leaves(Clone)"},    {"bush", "Grass(Clone)"},
-        };
-        for (const auto& [counter, copy] : held)
-            if (getInt(counter) > 0) removeOne(copy);
+        for (const ItemKind& kind : itemKinds())
+            if (kind.mainDebris && getInt(kind.counter) > 0) removeOne(kind.copyName());
     }
 
     closeFinishedSteps();

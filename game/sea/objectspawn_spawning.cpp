@@ -1,6 +1,7 @@
 // The spawner's start-up schedule and its spawn routines.
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -257,7 +258,7 @@ void objectspawn::ObjectSpawn() {
 
 void objectspawn::hungerSpawn() {
     if (!placeAt(New_spawnpoints, hungerspawn_obj.get())) return;
-    if (dw::Prefs::getFloat("hunger") > 0.5f) {
+    if (dw::Prefs::getFloat("hunger") > bands::hintBelow) {
         hungerflag = false;
         cancelInvoke("hungerSpawn");
     }
@@ -265,7 +266,7 @@ void objectspawn::hungerSpawn() {
 
 void objectspawn::thurstSpawn() {
     if (!placeAt(New_spawnpoints, bottlespawn_obj.get())) return;
-    if (dw::Prefs::getFloat("thirst") > 0.5f) {
+    if (dw::Prefs::getFloat("thirst") > bands::hintBelow) {
         bottleflag = false;
         cancelInvoke("thurstSpawn");
     }

@@ -1,5 +1,6 @@
 #include "game/survival/PlayerHealth.h"
 
+#include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -109,12 +110,12 @@ void PlayerHealth::update() {
 }
 
 void PlayerHealth::drainAndJumpHint(int quest) {
-    float rate = 0.001f;
+    float rate = bands::drainOnRaft;
     // Before the first physics step of the scene nobody knows yet where the
     // player stands; they start on the raft.
     const bool onRaft = grounded || !physicsRan_;
     if (!(onRaft || quest <= 0)) {
-        rate = 0.03f;
+        rate = bands::drainInSea;
         if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && dw::Prefs::getInt("JumT") != 1) {
             checkTjump = true;
             dw::setShown(JumpT, true);
@@ -133,13 +134,13 @@ void PlayerHealth::openRefillHelp() {
 }
 
 void PlayerHealth::hungerSteps(float hunger) {
-    if (grounded && hunger > 0.01f && hunger < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
+    if (grounded && hunger > bands::failBelow && hunger < bands::hintBelow && dw::Prefs::getInt("Tgameplay") == 1 &&
         !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") != 1) {
         dw::setShown(HungerT, true);
         checkThunger = true;
     }
 
-    if (hunger > 0.01f && hunger < 0.2f) {
+    if (hunger > bands::failBelow && hunger < bands::warnBelow) {
         dw::setShown(refillmsghunger, true);
         dw::log("Food" + std::to_string(dw::Prefs::getInt("food")));
         if (dw::Prefs::getInt("HealthLevel") == 0 && dw::Prefs::getInt("food") <= 0 &&
@@ -153,7 +154,7 @@ void PlayerHealth::hungerSteps(float hunger) {
             dw::Prefs::setInt("HealthLevel", 1);
             dw::Time::setTimeScale(0);
         }
-    } else if (hunger < 0.01f) {
+    } else if (hunger < bands::failBelow) {
         failed();
     } else {
         dw::setShown(refillmsghunger, false);
@@ -165,14 +166,14 @@ void PlayerHealth::hungerSteps(float hunger) {
 }
 
 void PlayerHealth::thirstSteps(float thirst) {
-    if (grounded && thirst > 0.01f && thirst < 0.5f && dw::Prefs::getInt("Tgameplay") == 1 &&
+    if (grounded && thirst > bands::failBelow && thirst < bands::hintBelow && dw::Prefs::getInt("Tgameplay") == 1 &&
         !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") == 1 &&
         dw::Prefs::getInt("ThirstT") != 1) {
         dw::setShown(ThirstT, true);
         checkTthirst = true;
     }
 
-    if (thirst > 0.01f && thirst < 0.2f) {
+    if (thirst > bands::failBelow && thirst < bands::warnBelow) {
         dw::setShown(refillmsgthirst, true);
         dw::log("Bottle" + std::to_string(dw::Prefs::getInt("bottle")));
         if (dw::Prefs::getInt("HealthLevel") == 0) openRefillHelp();
@@ -180,7 +181,7 @@ void PlayerHealth::thirstSteps(float thirst) {
             dw::Prefs::setInt("HealthLevel", 1);
             dw::Time::setTimeScale(0);
         }
-    } else if (thirst < 0.01f) {
+    } else if (thirst < bands::failBelow) {
         failed();
     } else {
         dw::setShown(refillmsgthirst, false);
@@ -197,18 +198,18 @@ void PlayerHealth::thirstSteps(float thirst) {
 }
 
 void PlayerHealth::healthSteps(float health) {
-    if (health > 0.01f && health < 0.75f && dw::Prefs::getInt("RaftHealthLevel") == 0)
+    if (health > bands::failBelow && health < bands::raftHealthBelow && dw::Prefs::getInt("RaftHealthLevel") == 0)
         dw::setShown(raftHealthPanel, true);
-    if (health > 0.01f && health < 0.2f) {
+    if (health > bands::failBelow && health < bands::warnBelow) {
         dw::setShown(Refillmsghealth, true);
         dw::setShown(thirstmsg, true);
     }
     if (health == 1.0f) {
         dw::setShown(arrowtwo, false);
         dw::setShown(HealthstopButtonspenal, false);
-    } else if (health < 0.01f) {
+    } else if (health < bands::failBelow) {
         failed();
-    } else if (health >= 0.2f) {
+    } else if (health >= bands::warnBelow) {
         dw::setShown(Refillmsghealth, false);
     }
 }

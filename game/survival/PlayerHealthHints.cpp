@@ -1,5 +1,6 @@
 // The vitals' small button targets: the hint acknowledgements, the raft-health
 // panel, the tutorial's bar settings and the move to the repair spot.
+#include "game/shared/Vitals.h"
 #include "game/survival/PlayerHealth.h"
 #include "game/survival/RepairZone.h"
 #include "platform/core/World.h"
@@ -70,7 +71,7 @@ void PlayerHealth::Okthirst() {
 
 void PlayerHealth::getground() { grounded = true; }
 
-void PlayerHealth::SetHealthSlider() { setFill(healthSlider, 0.75f); }
+void PlayerHealth::SetHealthSlider() { setFill(healthSlider, bands::raftHealthBelow); }
 
 void PlayerHealth::Changefiller() { setFill(healthSlider, 0.33f); }
 

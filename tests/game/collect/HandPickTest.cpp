@@ -1,6 +1,7 @@
 // Pickup by hand: the reach of the hand button, the distance label and its
 // switch-off, and what a press takes.
 #include "game/collect/HandPickDetection.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "tests/game/collect/HookFixture.h"
@@ -150,6 +151,23 @@ TEST_F(HandPick, EveryKindHasItsCounterAndText) {
     world.findComponent<game::HandPickDetection>()->pickbyHand();
     seconds(0.3);
     EXPECT_FALSE(rope.isDestroyed());
+}
+
+// A kind is one row: added there, the hand sees it, counts it and shows its line.
+TEST_F(HandPick, ANewKindNeedsOnlyItsRow) {
+    const std::size_t before = game::itemKindRows().size();
+    game::addItemKind({.templateName = "driftbox",
+                       .tag = "driftbox",
+                       .counter = "driftbox",
+                       .pickupLine = "driftbox +1",
+                       .mesh = "crate"});
+    itemAhead(2, "driftbox");
+    frames(2);
+    EXPECT_TRUE(handShown());
+    world.findComponent<game::HandPickDetection>()->pickbyHand();
+    EXPECT_EQ(dw::Prefs::getInt("driftbox"), 1);
+    EXPECT_EQ(label("barrelTxt").text, "driftbox +1");
+    game::itemKindRows().resize(before);
 }
 
 } // namespace hooktest

@@ -1,0 +1,81 @@
+#pragma once
+// The kinds of floating item, one row each: the template a copy is made from
+// (a copy is named "<template>(Clone)"), the tag the copy carries, the counter
+// a catch raises, the line the hand shows when it picks one up, the mesh and
+// the inventory icon. The hook, the hand pickup, the item markers, the spawner
+// and the scene's templates all read these rows.
+//
+// The first eleven rows are the kinds a catch counts, in the order the hook
+// adds them up when it comes home; "IceBox" and "Rope" float and can be carried
+// home but count for nothing. A test may add a kind (`addItemKind`): every
+// reader picks it up from here.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct ItemKind {
+    std::string_view templateName; // "Wood1"
+    std::string_view tag;          // "plank"
+    std::string_view counter;      // "plank"; empty: carried home but not counted
+    std::string_view pickupLine;   // what the hand shows, the same in every language
+    std::string_view mesh;         // the mesh the template is drawn with
+    std::string_view icon;         // the inventory icon; empty: none
+    bool marked = false;           // the item markers point at the first copy of this kind
+    bool mainDebris = false;       // one of the six kinds the spawner clears while the player holds some
+
+    std::string copyName() const { return std::string(templateName) + "(Clone)"; }
+    bool counted() const { return !counter.empty(); }
+};
+
+inline std::vector<ItemKind>& itemKindRows() {
+    static std::vector<ItemKind> rows = {
+        {"leaves", "Leaves", "leaves", "Leaves +1", "leaves", "leaves", true, true},
+        {"Wood1", "plank", "plank", "plank +1", "plank", "plank", true, true},
+        {"barrel_1", "barrel", "barrels", "barrel +1", "barrel", "barrel", true, true},
+        {"metal piece", "metal", "metal", "metal +1", "metal", "metal", true, true},
+        {"cloth", "cloth", "cloth", "cloth +1", "cloth", "cloth", true},
+        {"waterbottle", "bottle", "bottle", "bottle +1", "bottle", "bottle", true},
+        {"oilcan", "oil", "oil", "oil +1", "oil", "oil", true},
+        {"medikit", "medikit", "medic", "medikit +1", "medikit", "medikit", false},
+        {"crates", "crates", "crates", "crates +1", "crate", "crate", true, true},
+        {"foodcan", "Fish", "food", "food +1", "food", "food", true},
+        {"Grass", "bush", "bush", "bush +1", "bush", "bush", true, true},
+        {"IceBox", "IceBox", "", "", "icebox", "", false},
+        {"Rope", "Rope", "", "", "rope", "rope", false},
+    };
+    return rows;
+}
+
+// Every kind, in the hook's order.
+inline std::span<const ItemKind> itemKinds() { return itemKindRows(); }
+
+// The kind a tag names, or null.
+inline const ItemKind* itemKindOfTag(std::string_view tag) {
+    for (const auto& k : itemKindRows())
+        if (k.tag == tag) return &k;
+    return nullptr;
+}
+
+// The kind a catch counts, or null ("Rope", "IceBox" and every other tag).
+inline const ItemKind* catchKindOfTag(std::string_view tag) {
+    const ItemKind* k = itemKindOfTag(tag);
+    return k && k->counted() ? k : nullptr;
+}
+
+// The kind made from a template, or null.
+inline const ItemKind* itemKindOfTemplate(std::string_view templateName) {
+    for (const auto& k : itemKindRows())
+        if (k.templateName == templateName) return &k;
+    return nullptr;
+}
+
+// A new kind, for tests and later content; returns its row.
+inline const ItemKind& addItemKind(const ItemKind& kind) {
+    itemKindRows().push_back(kind);
+    return itemKindRows().back();
+}
+
+} // namespace game
