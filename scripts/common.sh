@@ -28,10 +28,14 @@ dw_install_packages() {
 # DW_JOBS caps the parallel jobs (several builds side by side on one machine).
 dw_jobs() { echo "${DW_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
-# dw_build PRESET [TARGET...]
+# dw_build PRESET [TARGET...]. CMake reads the presets from the folder it runs in,
+# so it runs in the source folder whatever folder the command was started from.
 dw_build() {
     local preset="$1"
     shift
-    cmake --preset "$preset" -S "$ROOT" >/dev/null
-    cmake --build --preset "$preset" -j "$(dw_jobs)" ${1:+--target "$@"}
+    (
+        cd "$ROOT"
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" -j "$(dw_jobs)" ${1:+--target "$@"}
+    )
 }

@@ -6,6 +6,7 @@
 
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
+#include "platform/app/RunLimits.h"
 #include "platform/app/Scenario.h"
 #include "platform/app/SaveCommand.h"
 #include "platform/core/Log.h"
@@ -20,9 +21,11 @@ namespace {
 // and the same every time.
 class HeadlessBackend : public Backend {};
 
+std::string logFilePath() { return (std::filesystem::path(Device::dataFolder()) / "driftwood.log").string(); }
+
 long frameLimit(const CommandLine& cl) {
     if (cl.frames) return *cl.frames;
-    if (cl.seconds) return long(*cl.seconds * 60.0 + 0.5);
+    if (cl.seconds) return long(*cl.seconds * kFramesPerSecond + 0.5);
     return -1;
 }
 
@@ -49,8 +52,8 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game) {
     World world;
     auto window = openWindow(game.name, cl.width, cl.height, cl.fullscreen);
     if (!window) {
-        std::cerr << "The game window could not be opened here (" << lastWindowError()
-                  << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
+        std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is "
+                  << logFilePath() << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
         return 2;
     }
     world.setBackend(window.get());
@@ -90,6 +93,8 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         std::cout << scenarioHelpText();
         return 0;
     }
+    // The game's log lines belong in the log file; the terminal shows them only when asked.
+    Log::setEcho(cl.verbose);
     if (!openDataFolder(cl.dataDir)) return 1;
     if (cl.mode == CommandLine::Mode::Save) {
         int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);

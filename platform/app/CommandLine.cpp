@@ -1,6 +1,9 @@
 #include "platform/app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+
+#include "platform/app/RunLimits.h"
 
 namespace dw {
 
@@ -28,6 +31,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
             cl.mode = a == "save" ? CommandLine::Mode::Save : CommandLine::Mode::Events;
             continue;
         }
+        if (cl.mode == CommandLine::Mode::Save && cl.saveArgs.empty() && (a == "set" || a == "delete")) {
+            // KEY and VALUE are taken as they are, even when they start with "--".
+            std::size_t words = a == "set" ? 2 : 1;
+            cl.saveArgs.push_back(a);
+            for (std::size_t k = 0; k < words && i + 1 < args.size(); ++k) cl.saveArgs.push_back(args[++i]);
+            continue;
+        }
         if (cl.mode == CommandLine::Mode::Save && a.rfind("--", 0) != 0) {
             cl.saveArgs.push_back(a);
             continue;
@@ -38,6 +48,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
             cl.mode = CommandLine::Mode::HelpScenario;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--verbose") {
+            cl.verbose = true;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
         } else if (a == "--script") {
@@ -48,12 +60,18 @@ CommandLine parseCommandLine(int argc, char** argv) {
             if (auto v = value("a .png file")) cl.screenshot = *v;
         } else if (a == "--frames") {
             long n = 0;
-            if (auto v = value("a number of frames"); v && parseNumber(*v, n) && n >= 0) cl.frames = n;
-            else if (cl.error.empty()) cl.error = "--frames needs a whole number of frames";
+            if (auto v = value("a number of frames"); v && parseNumber(*v, n) && n >= 0 && n <= kLongestRunFrames)
+                cl.frames = n;
+            else if (cl.error.empty())
+                cl.error = "--frames needs a whole number of frames from 0 to " + std::to_string(kLongestRunFrames);
         } else if (a == "--seconds") {
             double s = 0;
-            if (auto v = value("a number of seconds"); v && parseNumber(*v, s) && s >= 0) cl.seconds = s;
-            else if (cl.error.empty()) cl.error = "--seconds needs a number of seconds";
+            // from_chars reads "inf" and "nan" too: a run of them would never end.
+            if (auto v = value("a number of seconds");
+                v && parseNumber(*v, s) && std::isfinite(s) && s >= 0 && s <= kLongestRunSeconds)
+                cl.seconds = s;
+            else if (cl.error.empty())
+                cl.error = "--seconds needs a number of seconds from 0 to " + std::to_string(long(kLongestRunSeconds));
         } else if (a == "--seed") {
             std::uint64_t s = 0;
             if (auto v = value("a number"); v && parseNumber(*v, s)) cl.seed = s;
@@ -73,6 +91,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
         if (!cl.error.empty()) break;
     }
+    if (cl.error.empty() && cl.headless && cl.screenshot)
+        cl.error = "--screenshot needs the renderer, which --headless leaves out; drop --headless (with no display "
+                   "the picture renders offscreen)";
     return cl;
 }
 
@@ -83,11 +104,13 @@ std::string usageText(const std::string& p) {
            "  " + p + " --headless --script FILE  run a scenario; exit 0 when every expectation holds\n"
            "  " + p + " --help-scenario          the commands a scenario script may use\n"
            "  " + p + " save                     print every saved entry with its type\n"
-           "  " + p + " save set KEY VALUE       set one entry (its type is kept, or guessed from VALUE)\n"
+           "  " + p + " save set KEY VALUE       set one entry (its type is kept, or guessed from VALUE; taken as is,\n"
+           "                                   even when it starts with --)\n"
            "  " + p + " save delete KEY          delete one entry\n"
            "  " + p + " events                   print the analytics events the game recorded\n"
            "options:\n"
            "  --seed N          seed of the one random generator (default 0)\n"
+           "  --verbose         also print the game's log lines here (they always go to the log file)\n"
            "  --data-dir DIR    where the save store, the log and the event record live\n"
            "  --window WxH      window size (default 1280x720); --fullscreen\n"
            "  --screenshot FILE.png   write a picture of the last frame (with --frames N)\n";

@@ -9,6 +9,7 @@ namespace dw {
 struct CommandLine {
     enum class Mode { Play, Save, Events, Help, HelpScenario } mode = Mode::Play;
     bool headless = false;
+    bool verbose = false; // the log's lines to the terminal too
     std::optional<std::string> script;
     std::optional<long> frames;
     std::optional<double> seconds;

@@ -1,6 +1,7 @@
 #include "platform/app/SaveCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <ostream>
 
 #include "platform/store/Prefs.h"
@@ -21,14 +22,38 @@ bool asInt(const std::string& s, int& v) {
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 bool asFloat(const std::string& s, float& v) {
+    // "nan" and "inf" read as floats, but the store keeps neither (a NaN comes back as 0).
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(v);
+}
+bool isNonFiniteNumber(const std::string& s) {
+    double d = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && !std::isfinite(d);
+}
+bool hasControlCharacters(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+// The listing is one entry a line, its fields split by tabs: an entry that
+// holds a tab or a line break (written by an older build) is shown escaped.
+std::string listed(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else out += c;
+    }
+    return out;
 }
 } // namespace
 
 int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
-        for (const auto& e : Prefs::entries()) out << e.key << '\t' << typeName(e.type) << '\t' << e.valueText() << '\n';
+        for (const auto& e : Prefs::entries())
+            out << listed(e.key) << '\t' << typeName(e.type) << '\t' << listed(e.valueText()) << '\n';
         return 0;
     }
     const std::string& verb = args[0];
@@ -44,6 +69,18 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (verb == "set" && args.size() == 3) {
         const std::string& key = args[1];
         const std::string& value = args[2];
+        if (key.empty()) {
+            err << "a saved entry needs a name; the key is empty\n";
+            return 1;
+        }
+        if (hasControlCharacters(key) || hasControlCharacters(value)) {
+            err << "a saved entry's key and value hold no tabs, line breaks or other control characters\n";
+            return 1;
+        }
+        if (isNonFiniteNumber(value)) {
+            err << value << " is not a number the store can keep; give a finite one\n";
+            return 1;
+        }
         // An existing entry keeps its type; a new one takes the type its value looks like.
         Prefs::Type type = Prefs::Type::String;
         int i = 0;

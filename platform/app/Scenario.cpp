@@ -1,14 +1,19 @@
 #include "platform/app/Scenario.h"
 
 #include "platform/app/ScenarioProbes.h"
+#include "platform/app/RunLimits.h"
 #include "platform/app/ScenarioRun.h"
 #include "platform/core/Log.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dw {
 
@@ -74,16 +79,51 @@ ScenarioRunner::~ScenarioRunner() = default;
 const std::string& ScenarioRunner::failure() const { return run_->failure; }
 const std::string& ScenarioRunner::output() const { return run_->output; }
 
+namespace {
+// Reads a whole script, or says why not. Only a regular file of a sane size:
+// a folder, a device such as /dev/zero or a pipe is a mistake, not a script.
+// Opened close-on-exec (and without waiting for a pipe's writer), and closed
+// before the first line runs, so no browser the game opens inherits it.
+std::string readScript(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return "cannot read the scenario " + path + ": " + std::strerror(errno);
+    std::string error;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) error = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode)) error = "it is not a regular file";
+    else if (std::size_t(st.st_size) > kLargestScriptBytes)
+        error = "it is larger than " + std::to_string(kLargestScriptBytes / 1024) + " KB";
+    char buf[16384];
+    while (error.empty()) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = std::strerror(errno);
+        if (n <= 0) break;
+        text.append(buf, std::size_t(n));
+        if (text.size() > kLargestScriptBytes) // it grew while being read
+            error = "it is larger than " + std::to_string(kLargestScriptBytes / 1024) + " KB";
+    }
+    ::close(fd);
+    return error.empty() ? "" : "cannot read the scenario " + path + ": " + error;
+}
+
+// A line as a failure message shows it: a very long one is cut short.
+std::string shownLine(std::string line) {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.erase(0, 1);
+    constexpr std::size_t kShown = 120;
+    if (line.size() > kShown) line = line.substr(0, kShown) + "...";
+    return line;
+}
+} // namespace
+
 int ScenarioRunner::runFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        run_->failure = "cannot read the scenario " + path;
-        std::cerr << run_->failure << '\n';
+    std::string text;
+    if (std::string error = readScript(path, text); !error.empty()) {
+        run_->failure = error;
+        std::cerr << error << '\n';
         return 1;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return runText(ss.str(), path);
+    return runText(text, path);
 }
 
 int ScenarioRunner::runText(const std::string& text, const std::string& name) {
@@ -98,6 +138,10 @@ int ScenarioRunner::runText(const std::string& text, const std::string& name) {
     while (std::getline(in, line)) {
         ++r.lineNo;
         r.lineText = line;
+        if (line.size() > kLongestScriptLine) {
+            r.fail("the line is longer than " + std::to_string(kLongestScriptLine) + " characters");
+            break;
+        }
         std::string err;
         auto tokens = tokenizeScenarioLine(line, err);
         if (!err.empty()) {
@@ -141,9 +185,7 @@ bool ScenarioRunner::runLine(const std::vector<ScenarioToken>& t) {
 }
 
 bool ScenarioRun::fail(const std::string& message) {
-    std::string trimmed = lineText;
-    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '\t')) trimmed.erase(0, 1);
-    failure = scriptName + ":" + std::to_string(lineNo) + ": `" + trimmed + "`: " + message;
+    failure = scriptName + ":" + std::to_string(lineNo) + ": `" + shownLine(lineText) + "`: " + message;
     return false;
 }
 
@@ -158,8 +200,9 @@ GameObject* ScenarioRun::object(const std::string& nameOrPath) {
 
 namespace scenario {
 bool parseDouble(const std::string& s, double& out) {
+    // from_chars also reads "inf" and "nan", which no script means.
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+    return r.ec == std::errc{} && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 bool parseLong(const std::string& s, long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);

@@ -1,15 +1,27 @@
 // The scenario commands that act: scenes, frames, the store, operations,
 // input and the device's test values. Each is a row of ScenarioCommands.cpp.
+#include "platform/app/RunLimits.h"
 #include "platform/app/ScenarioProbes.h"
 #include "platform/app/ScenarioRun.h"
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 namespace dw::scenario {
 
 namespace {
-long framesFor(double seconds) { return std::lround(seconds * 60.0); }
+long framesFor(double seconds) { return std::lround(seconds * kFramesPerSecond); }
+
+// Seconds of game time one command may run: a day at most.
+bool parseSeconds(const std::string& s, double& out) {
+    return parseDouble(s, out) && out >= 0 && out <= kLongestRunSeconds;
+}
+const std::string kSecondsRange = "from 0 to " + std::to_string(long(kLongestRunSeconds));
+
+bool parseCoordinate(const std::string& s, double& out) {
+    return parseDouble(s, out) && std::abs(out) <= kFarthestPosition;
+}
 
 bool pressThenFrame(ScenarioRun& r, ScenarioArgs a, const char* how) {
     GameObject* o = r.object(a[0].text);
@@ -23,7 +35,9 @@ bool pressThenFrame(ScenarioRun& r, ScenarioArgs a, const char* how) {
 
 bool load(ScenarioRun& r, ScenarioArgs a) {
     long n = 0;
-    if (!parseLong(a[0].text, n)) return r.fail("load needs a scene index");
+    // A build index is a whole number from 0; a larger one must not wrap round to a scene that exists.
+    if (!parseLong(a[0].text, n) || n < 0 || n > std::numeric_limits<int>::max())
+        return r.fail("load needs a scene index");
     r.world.loadSceneNow(int(n));
     if (r.world.activeSceneIndex() != int(n)) return r.fail("there is no scene " + a[0].text);
     r.runFrames(1);
@@ -32,14 +46,15 @@ bool load(ScenarioRun& r, ScenarioArgs a) {
 
 bool frames(ScenarioRun& r, ScenarioArgs a) {
     long n = 0;
-    if (!parseLong(a[0].text, n) || n < 0) return r.fail("frames needs a whole number");
+    if (!parseLong(a[0].text, n) || n < 0 || n > kLongestRunFrames)
+        return r.fail("frames needs a whole number from 0 to " + std::to_string(kLongestRunFrames));
     r.runFrames(n);
     return true;
 }
 
 bool wait(ScenarioRun& r, ScenarioArgs a) {
     double s = 0;
-    if (!parseDouble(a[0].text, s) || s < 0) return r.fail("wait needs seconds");
+    if (!parseSeconds(a[0].text, s)) return r.fail("wait needs seconds " + kSecondsRange);
     r.runFrames(framesFor(s));
     return true;
 }
@@ -67,10 +82,13 @@ bool call(ScenarioRun& r, ScenarioArgs a) {
     OpArg arg;
     if (a.size() >= 2) {
         long v = 0;
-        if (!a[1].quoted && parseLong(a[1].text, v))
+        if (!a[1].quoted && parseLong(a[1].text, v)) {
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                return r.fail("the argument " + a[1].text + " is too large for a whole number");
             arg = int(v);
-        else
+        } else {
             arg = a[1].text;
+        }
     }
     if (Component* c = r.world.findComponentByName(name)) {
         if (!c->hasOperation(op)) return r.fail(name + " has no operation " + op);
@@ -90,7 +108,7 @@ bool up(ScenarioRun& r, ScenarioArgs a) { return pressThenFrame(r, a, "up"); }
 bool hold(ScenarioRun& r, ScenarioArgs a) {
     // A button pressed for that long, then released (a charged throw).
     double s = 0;
-    if (!parseDouble(a[1].text, s) || s < 0) return r.fail("hold needs seconds");
+    if (!parseSeconds(a[1].text, s)) return r.fail("hold needs seconds " + kSecondsRange);
     GameObject* o = r.object(a[0].text);
     if (!o) return r.fail("no object named " + a[0].text);
     std::string err = probes::press(*o, "down");
@@ -104,7 +122,7 @@ bool hold(ScenarioRun& r, ScenarioArgs a) {
 
 bool spawn(ScenarioRun& r, ScenarioArgs a) {
     double x, y, z;
-    if (!parseDouble(a[1].text, x) || !parseDouble(a[2].text, y) || !parseDouble(a[3].text, z))
+    if (!parseCoordinate(a[1].text, x) || !parseCoordinate(a[2].text, y) || !parseCoordinate(a[3].text, z))
         return r.fail("spawn needs a template and a world position");
     GameObject* tmpl = r.object(a[0].text);
     if (!tmpl) return r.fail("no object named " + a[0].text);
@@ -114,7 +132,8 @@ bool spawn(ScenarioRun& r, ScenarioArgs a) {
 
 bool tap(ScenarioRun& r, ScenarioArgs a) {
     double x, y;
-    if (!parseDouble(a[0].text, x) || !parseDouble(a[1].text, y)) return r.fail("tap needs canvas coordinates");
+    if (!parseCoordinate(a[0].text, x) || !parseCoordinate(a[1].text, y))
+        return r.fail("tap needs canvas coordinates");
     probes::pointer(r.world, "down", Vec2(x, y));
     r.runFrames(1);
     probes::pointer(r.world, "up", Vec2(x, y));
@@ -124,8 +143,8 @@ bool tap(ScenarioRun& r, ScenarioArgs a) {
 
 bool drag(ScenarioRun& r, ScenarioArgs a) {
     double x1, y1, x2, y2, s;
-    if (!parseDouble(a[0].text, x1) || !parseDouble(a[1].text, y1) || !parseDouble(a[2].text, x2) ||
-        !parseDouble(a[3].text, y2) || !parseDouble(a[4].text, s))
+    if (!parseCoordinate(a[0].text, x1) || !parseCoordinate(a[1].text, y1) || !parseCoordinate(a[2].text, x2) ||
+        !parseCoordinate(a[3].text, y2) || !parseSeconds(a[4].text, s))
         return r.fail("drag needs two canvas points and seconds");
     long n = std::max(1L, framesFor(s));
     probes::pointer(r.world, "down", Vec2(x1, y1));
@@ -156,7 +175,8 @@ bool network(ScenarioRun& r, ScenarioArgs a) {
 
 bool memory(ScenarioRun& r, ScenarioArgs a) {
     long mb = 0;
-    if (!parseLong(a[0].text, mb) || mb < 0) return r.fail("memory needs megabytes");
+    if (!parseLong(a[0].text, mb) || mb < 0 || mb > kLargestMemoryMB)
+        return r.fail("memory needs megabytes from 0 to " + std::to_string(kLargestMemoryMB));
     probes::setMemory(int(mb));
     return true;
 }
@@ -171,7 +191,8 @@ bool cpu(ScenarioRun& r, ScenarioArgs a) {
 
 bool timescale(ScenarioRun& r, ScenarioArgs a) {
     double v = 0;
-    if (!parseDouble(a[0].text, v) || v < 0) return r.fail("timescale needs a number");
+    if (!parseDouble(a[0].text, v) || v < 0 || v > kLargestTimeScale)
+        return r.fail("timescale needs a number from 0 to " + std::to_string(long(kLargestTimeScale)));
     r.world.setTimeScale(float(v));
     return true;
 }

@@ -1,6 +1,7 @@
 // The one table of scenario commands. A new command is one row here and its
 // handler; the parser, `driftwood --help-scenario` and the README's table
 // (scripts/readme-scenario-table) follow from the row.
+#include "platform/app/RunLimits.h"
 #include "platform/app/ScenarioRun.h"
 
 #include <sstream>
@@ -10,11 +11,16 @@ namespace dw {
 namespace {
 using namespace scenario;
 
+// The help lines below quote these bounds.
+static_assert(kLongestRunSeconds == 86400 && kLongestRunFrames == 5184000 && kLargestTimeScale == 100);
+
 constexpr ScenarioCommand kCommands[] = {
     {"load", "N", "loads scene N (0 menu, 1 gameplay) and runs its first frame", load},
-    {"frames", "N", "runs N frames", frames},
+    {"frames", "N", "runs N frames (at most a day's worth, 5184000)", frames},
     {"wait", "SECONDS",
-     "runs SECONDS × 60 frames of 1/60 s real time each (game time moves by that times the time scale)", wait},
+     "runs SECONDS × 60 frames of 1/60 s real time each (game time moves by that times the time scale); at most "
+     "86400",
+     wait},
     {"set", "int|float|string KEY VALUE", "sets a save key in the settings store", set},
     {"delete", "KEY", "deletes a save key", deleteKey},
     {"clear-store", "", "deletes every save key", clearStore},
@@ -36,7 +42,7 @@ constexpr ScenarioCommand kCommands[] = {
     {"network", "on|off", "the device's network reachability", network},
     {"memory", "MB", "the device's memory size", memory},
     {"cpu", "\"TEXT\" 32|64", "the device's processor text and width", cpu},
-    {"timescale", "V", "the game clock's time scale", timescale},
+    {"timescale", "V", "the game clock's time scale, from 0 to 100", timescale},
     {"focus", "on|off", "the app gains or loses focus, then a frame runs", focus},
     {"expect key", "KEY OP VALUE", "OP is one of `== != < <= > >=`; numbers compare as numbers, a quoted VALUE as text",
      expectKey},
@@ -81,7 +87,9 @@ std::size_t requiredArgs(const ScenarioCommand& c) {
 std::string scenarioHelpText() {
     std::string out = "Scenario scripts (driftwood --headless --script FILE): one command a line, # starts a\n"
                       "comment, a word with spaces goes in \"quotes\"; OBJECT is an object's name or a path a/b/c.\n"
-                      "\n";
+                      "A script is a regular file of at most " +
+                      std::to_string(kLargestScriptBytes / 1024) + " KB with lines of at most " +
+                      std::to_string(kLongestScriptLine) + " characters; numbers are finite.\n\n";
     for (const auto& c : kCommands) {
         out += "  " + std::string(c.name);
         if (!c.args.empty()) out += " " + std::string(c.args);

@@ -1,6 +1,7 @@
 #include "platform/app/ScenarioProbes.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -53,7 +54,7 @@ std::string setKey(const std::string& type, const std::string& key, const std::s
         Prefs::setInt(key, v);
     } else if (type == "float") {
         float v = 0;
-        if (!parseAll(value, v)) return "set float needs a number, not " + value;
+        if (!parseAll(value, v) || !std::isfinite(v)) return "set float needs a number, not " + value;
         Prefs::setFloat(key, v);
     } else if (type == "string") {
         Prefs::setString(key, value);

@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceState.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -46,6 +47,7 @@ bool launch(const std::string& program, const std::string& url) {
     }
     // Built before fork: the child may only make async-signal-safe calls.
     char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
+    const int maxFd = int(std::min(sysconf(_SC_OPEN_MAX), 65536L));
     pid_t child = fork();
     if (child < 0) {
         log("device: could not open " + url + ": " + std::strerror(errno));
@@ -55,6 +57,10 @@ bool launch(const std::string& program, const std::string& url) {
     }
     if (child == 0) {
         close(fds[0]);
+        // What the game holds open (the log, the store, a script) stays with the game:
+        // the browser gets the terminal's three streams and nothing else.
+        if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+            for (int fd = 3; fd < maxFd; ++fd) fcntl(fd, F_SETFD, FD_CLOEXEC);
         pid_t grandchild = fork();
         if (grandchild == 0) {
             setsid();

@@ -102,10 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"load 70\nexpect key count\n",
                     "t.scn:2: `expect key count`: expected the form: expect key KEY OP VALUE"},
         FailureCase{"load 70\nclick\n", "t.scn:2: `click`: expected the form: click OBJECT"},
+        // Numbers from a script are finite and in range: never a wait without end or a scene that wraps round.
+        FailureCase{"wait nan\n", "t.scn:1: `wait nan`: wait needs seconds from 0 to 86400"},
+        FailureCase{"wait inf\n", "t.scn:1: `wait inf`: wait needs seconds from 0 to 86400"},
+        FailureCase{"wait 1e300\n", "t.scn:1: `wait 1e300`: wait needs seconds from 0 to 86400"},
+        FailureCase{"frames 99999999999\n",
+                    "t.scn:1: `frames 99999999999`: frames needs a whole number from 0 to 5184000"},
+        FailureCase{"load 70\nhold counter inf\n", "t.scn:2: `hold counter inf`: hold needs seconds from 0 to 86400"},
+        FailureCase{"timescale inf\n", "t.scn:1: `timescale inf`: timescale needs a number from 0 to 100"},
+        FailureCase{"timescale nan\n", "t.scn:1: `timescale nan`: timescale needs a number from 0 to 100"},
+        FailureCase{"load -1\n", "t.scn:1: `load -1`: load needs a scene index"},
+        FailureCase{"load 4294967366\n", "t.scn:1: `load 4294967366`: load needs a scene index"},
+        FailureCase{"load 70\ncall Counter.add 4294967297\n",
+                    "t.scn:2: `call Counter.add 4294967297`: the argument 4294967297 is too large for a whole number"},
+        FailureCase{"set float f nan\n", "t.scn:1: `set float f nan`: set float needs a number, not nan"},
+        FailureCase{"load 70\nspawn counter 0 inf 0\n",
+                    "t.scn:2: `spawn counter 0 inf 0`: spawn needs a template and a world position"},
         FailureCase{"load 99\n", "t.scn:1: `load 99`: there is no scene 99"},
         FailureCase{"expect text \"unclosed\n", "t.scn:1: `expect text \"unclosed`: a quoted text is not closed"},
         FailureCase{"load 70\nexpect count-tag Counter > 1\n",
                     "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"}));
+
+TEST_F(ScenarioTest, AVeryLongLineIsRefusedAndShownCutShort) {
+    const std::string line = "frames " + std::string(10 << 20, '9');
+    ASSERT_EQ(run("load 70\n" + line + "\n"), 1);
+    EXPECT_EQ(runner->failure(), "t.scn:2: `" + line.substr(0, 120) +
+                                     "...`: the line is longer than 1000 characters");
+}
 
 TEST(ScenarioTokens, QuotedTextsKeepSpacesAndEscapes) {
     std::string err;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -121,6 +122,31 @@ TEST_F(DeviceTest, TheAddressReachesTheLauncherAsOneArgument) {
     EXPECT_EQ(count, "1");
     EXPECT_EQ(arg, url);
     EXPECT_FALSE(fs::exists(sentinel));
+}
+
+// The browser is a program of its own: the files the game holds open (the log,
+// the store, a script) are not handed to it.
+TEST_F(DeviceTest, TheBrowserInheritsNoFileTheGameHoldsOpen) {
+    const fs::path held = dir / "held.log";
+    std::ofstream heldOpen(held); // opened as the log file is, with no close-on-exec of its own
+    ASSERT_TRUE(heldOpen.is_open());
+    const fs::path script = dir / "fake-browser";
+    const fs::path out = dir / "fds.txt";
+    {
+        std::ofstream s(script);
+        s << "#!/bin/sh\nfor f in /proc/$$/fd/*; do readlink \"$f\"; done > \"" << out.string() << ".tmp\"\nmv \""
+          << out.string() << ".tmp\" \"" << out.string() << "\"\n";
+    }
+    fs::permissions(script, fs::perms::owner_all);
+    Device::setUrlLauncher(script.string());
+    ASSERT_TRUE(Device::openUrl("https://driftwood.example/privacy"));
+
+    for (int i = 0; i < 200 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(out);
+    std::stringstream fds;
+    fds << in.rdbuf();
+    ASSERT_FALSE(fds.str().empty());
+    EXPECT_EQ(fds.str().find(held.string()), std::string::npos) << fds.str();
 }
 
 TEST_F(DeviceTest, ALauncherThatCannotRunIsLoggedNotFatal) {

@@ -1,0 +1,74 @@
+// `driftwood save`: what it refuses (with a message and exit 1) and what it takes as it is.
+#include "platform/app/SaveCommand.h"
+
+#include "platform/app/CommandLine.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+struct SaveCommandTest : ::testing::Test {
+    void SetUp() override {
+        dw::Log::setEcho(false);
+        dw::Prefs::deleteAll();
+        dw::Prefs::setFloat("health", 0.5f);
+    }
+    void TearDown() override { dw::Log::setEcho(true); }
+    int save(const std::vector<std::string>& args) {
+        out.str({});
+        err.str({});
+        return dw::runSaveCommand(args, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+struct Refused {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class SaveRefusalTest : public SaveCommandTest, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(SaveRefusalTest, RefusesWithAMessageAndChangesNothing) {
+    const Refused& c = GetParam();
+    const auto before = dw::Prefs::entries().size();
+    EXPECT_EQ(save(c.args), 1);
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(dw::Prefs::entries().size(), before);
+    EXPECT_FLOAT_EQ(dw::Prefs::getFloat("health"), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadEntries, SaveRefusalTest,
+    ::testing::Values(Refused{"EmptyKey", {"set", "", "1"}, "the key is empty"},
+                      Refused{"TabInKey", {"set", "a\tb", "1"}, "no tabs, line breaks or other control characters"},
+                      Refused{"LineBreakInKey", {"set", "a\nb", "1"}, "no tabs, line breaks"},
+                      Refused{"LineBreakInValue", {"set", "note", "two\nlines"}, "no tabs, line breaks"},
+                      Refused{"NanForAFloat", {"set", "health", "nan"}, "nan is not a number the store can keep"},
+                      Refused{"InfinityForAFloat", {"set", "health", "inf"}, "inf is not a number the store can keep"},
+                      Refused{"NanForANewKey", {"set", "speed", "nan"}, "nan is not a number the store can keep"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveCommandTest, AValueStartingWithDashesIsTakenAsItIs) {
+    std::vector<std::string> argv = {"driftwood", "save", "set", "note", "--hello", "--data-dir", "/tmp/x"};
+    std::vector<char*> ptrs;
+    for (auto& a : argv) ptrs.push_back(a.data());
+    dw::CommandLine cl = dw::parseCommandLine(int(ptrs.size()), ptrs.data());
+    ASSERT_EQ(cl.error, "");
+    EXPECT_EQ(cl.dataDir, "/tmp/x");
+    ASSERT_EQ(save(cl.saveArgs), 0) << err.str();
+    EXPECT_EQ(dw::Prefs::getString("note"), "--hello");
+}
+
+TEST_F(SaveCommandTest, TheListingKeepsOneEntryALineWhateverItHolds) {
+    // Written by the game, not through `save set`: the listing must still read.
+    dw::Prefs::setString("odd\tkey", "two\nlines");
+    ASSERT_EQ(save({}), 0);
+    EXPECT_EQ(out.str(), "health\tfloat\t0.5\nodd\\tkey\tstring\ttwo\\nlines\n");
+}
+
+} // namespace
