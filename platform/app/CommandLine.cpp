@@ -32,10 +32,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
             continue;
         }
         if (cl.mode == CommandLine::Mode::Save && cl.saveArgs.empty() && (a == "set" || a == "delete")) {
-            // KEY and VALUE are taken as they are, even when they start with "--".
-            std::size_t words = a == "set" ? 2 : 1;
+            // VALUE is taken as it is, even when it starts with "--". No key does, so
+            // `save set --data-dir DIR` stays an option (and a usage error), never a key.
             cl.saveArgs.push_back(a);
-            for (std::size_t k = 0; k < words && i + 1 < args.size(); ++k) cl.saveArgs.push_back(args[++i]);
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                cl.saveArgs.push_back(args[++i]);
+                if (a == "set" && i + 1 < args.size()) cl.saveArgs.push_back(args[++i]);
+            }
             continue;
         }
         if (cl.mode == CommandLine::Mode::Save && a.rfind("--", 0) != 0) {

@@ -64,6 +64,16 @@ TEST_F(SaveCommandTest, AValueStartingWithDashesIsTakenAsItIs) {
     EXPECT_EQ(dw::Prefs::getString("note"), "--hello");
 }
 
+TEST_F(SaveCommandTest, AnOptionWhereTheKeyShouldBeIsNeverTakenForAKey) {
+    std::vector<std::string> argv = {"driftwood", "save", "set", "--data-dir", "/tmp/x"};
+    std::vector<char*> ptrs;
+    for (auto& a : argv) ptrs.push_back(a.data());
+    dw::CommandLine cl = dw::parseCommandLine(int(ptrs.size()), ptrs.data());
+    EXPECT_EQ(cl.dataDir, "/tmp/x");
+    EXPECT_EQ(save(cl.saveArgs), 2);
+    EXPECT_FALSE(dw::Prefs::hasKey("--data-dir"));
+}
+
 TEST_F(SaveCommandTest, TheListingKeepsOneEntryALineWhateverItHolds) {
     // Written by the game, not through `save set`: the listing must still read.
     dw::Prefs::setString("odd\tkey", "two\nlines");
