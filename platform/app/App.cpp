@@ -96,6 +96,8 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     // The game's log lines belong in the log file; the terminal shows them only when asked.
     Log::setEcho(cl.verbose);
     if (!openDataFolder(cl.dataDir)) return 1;
+    if (!cl.verbose && !std::filesystem::is_regular_file(logFilePath()))
+        std::cerr << "The log file " << logFilePath() << " cannot be written; --verbose shows the log here.\n";
     if (cl.mode == CommandLine::Mode::Save) {
         int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);
         shutdownEngine();
