@@ -21,8 +21,6 @@ namespace {
 // and the same every time.
 class HeadlessBackend : public Backend {};
 
-std::string logFilePath() { return (std::filesystem::path(Device::dataFolder()) / "driftwood.log").string(); }
-
 long frameLimit(const CommandLine& cl) {
     if (cl.frames) return *cl.frames;
     if (cl.seconds) return long(*cl.seconds * kFramesPerSecond + 0.5);
@@ -52,8 +50,8 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game) {
     World world;
     auto window = openWindow(game.name, cl.width, cl.height, cl.fullscreen);
     if (!window) {
-        std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is "
-                  << logFilePath() << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
+        std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is in "
+                  << Device::dataFolder() << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
         return 2;
     }
     world.setBackend(window.get());
@@ -93,11 +91,10 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         std::cout << scenarioHelpText();
         return 0;
     }
-    // The game's log lines belong in the log file; the terminal shows them only when asked.
-    Log::setEcho(cl.verbose);
+    // Faults of opening the data folder (no log file, a store kept aside) show here; after
+    // that the game's log lines go to the log file only, and to the terminal when asked.
     if (!openDataFolder(cl.dataDir)) return 1;
-    if (!cl.verbose && !std::filesystem::is_regular_file(logFilePath()))
-        std::cerr << "The log file " << logFilePath() << " cannot be written; --verbose shows the log here.\n";
+    Log::setEcho(cl.verbose);
     if (cl.mode == CommandLine::Mode::Save) {
         int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);
         shutdownEngine();

@@ -1,6 +1,6 @@
 // The one table of scenario commands. A new command is one row here and its
 // handler; the parser, `driftwood --help-scenario` and the README's table
-// (scripts/readme-scenario-table) follow from the row.
+// (scripts/readme-tables) follow from the row.
 #include "platform/app/RunLimits.h"
 #include "platform/app/ScenarioRun.h"
 
