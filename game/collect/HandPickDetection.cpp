@@ -48,14 +48,16 @@ void HandPickDetection::update() {
         setShown(handBtn, false);
     }
 
+    // The label hides 1.2 s after the first frame without an item in sight;
+    // one pending call does that, however long the clock stands still.
     if (!cast(sight)) {
         hitFlag_txtdist = false;
-        invoke("DisbaleDistance", 1.2f);
+        hideDistanceLater();
         return;
     }
     dw::GameObject* item = hit.gameObject();
     if (!item || !catchKindOfTag(item->tag())) {
-        invoke("DisbaleDistance", 1.2f);
+        hideDistanceLater();
         return;
     }
     if (distanceTxt) {
@@ -64,6 +66,10 @@ void HandPickDetection::update() {
     cancelInvoke();
     if (distanceTxt) distanceTxt->gameObject().setActive(true);
     hitFlag_txtdist = true;
+}
+
+void HandPickDetection::hideDistanceLater() {
+    if (!isInvoking("DisbaleDistance")) invoke("DisbaleDistance", 1.2f);
 }
 
 void HandPickDetection::DisbaleDistance() {

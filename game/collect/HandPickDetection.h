@@ -44,6 +44,7 @@ public:
 
 private:
     bool cast(float distance);
+    void hideDistanceLater();
 };
 
 // "12 m." for 12.4, 12.5 and 11.5: the nearest whole metre, a half going to the even neighbour.

@@ -159,6 +159,8 @@ private:
     void play(const dw::AudioClipPtr& clip);
     void showConsumeConfirmation(const Texts& texts);
     dw::Routine pauseRoutine(bool recBanner);
+    dw::Routine menuAfter(double realSeconds);
+    dw::RoutineId menuWait_{};
     void refillVitals();
 };
 

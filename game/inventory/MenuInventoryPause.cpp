@@ -62,9 +62,17 @@ void MenuInventory::Menubutton() {
     no = 1;
     dw::Time::setTimeScale(1);
     dw::setShown(LoadingMenu, true);
-    invoke("menu", 3);
+    // Three seconds of real time: the way out must not hang on the clock, which
+    // a failure's pending stop (or an ad) may halt again meanwhile.
+    stopRoutine(menuWait_);
+    menuWait_ = startRoutine(menuAfter(3));
     hideRecBanner();
     dw::log("ooooo");
+}
+
+dw::Routine MenuInventory::menuAfter(double realSeconds) {
+    co_await dw::waitRealSeconds(realSeconds);
+    menu();
 }
 
 void MenuInventory::menu() { dw::Scenes::load(0); }

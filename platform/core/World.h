@@ -151,6 +151,8 @@ public:
     void schedule(Component& c, std::string_view op, double firstDelay, double period);
     void cancelScheduled(const Component& c, std::string_view op); // empty op: all of c
     bool isScheduled(const Component& c, std::string_view op) const;
+    // Timed and repeating calls not yet fallen due (and not cancelled).
+    std::size_t pendingCallCount() const;
     // An engine-side timed call, dropped if `owner` is gone by then.
     void scheduleCallback(const GameObject* owner, double delay, std::function<void()> fn);
     RoutineId startRoutine(Component& c, Routine r);

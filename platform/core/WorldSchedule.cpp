@@ -1,8 +1,8 @@
 // Timed calls, repeating calls and step routines of the World.
-#include <algorithm>
-
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -11,10 +11,17 @@ void armWait(Routine::Wait& w) {
     World* world = World::currentOrNull();
     if (!world) world = &World::current();
     switch (w.kind) {
-    case Routine::Wait::Kind::GameTime: w.until += world->time(); break;
-    case Routine::Wait::Kind::RealTime: w.until += world->realtime(); break;
-    case Routine::Wait::Kind::Frame: w.frame = world->frameCount(); break;
-    default: break;
+    case Routine::Wait::Kind::GameTime:
+        w.until += world->time();
+        break;
+    case Routine::Wait::Kind::RealTime:
+        w.until += world->realtime();
+        break;
+    case Routine::Wait::Kind::Frame:
+        w.frame = world->frameCount();
+        break;
+    default:
+        break;
     }
 }
 } // namespace detail
@@ -52,6 +59,13 @@ void World::cancelScheduled(const Component& c, std::string_view op) {
         auto target = t.target.lock();
         if (target.get() == &c && (op.empty() || t.op == op)) t.cancelled = true;
     }
+}
+
+std::size_t World::pendingCallCount() const {
+    std::size_t n = 0;
+    for (const auto& t : timed_)
+        if (!t.cancelled) ++n;
+    return n;
 }
 
 bool World::isScheduled(const Component& c, std::string_view op) const {
@@ -186,12 +200,18 @@ bool World::routineReady(Routine::Handle root) {
     Routine::Handle h = innermost(root);
     auto& w = h.promise().wait;
     switch (w.kind) {
-    case Routine::Wait::Kind::None: return true;
-    case Routine::Wait::Kind::Frame: return frameCount_ > w.frame;
-    case Routine::Wait::Kind::GameTime: return gameTime_ + 1e-9 >= w.until;
-    case Routine::Wait::Kind::RealTime: return realTime_ + 1e-9 >= w.until;
-    case Routine::Wait::Kind::Until: return !w.predicate || w.predicate();
-    case Routine::Wait::Kind::Child: return false;
+    case Routine::Wait::Kind::None:
+        return true;
+    case Routine::Wait::Kind::Frame:
+        return frameCount_ > w.frame;
+    case Routine::Wait::Kind::GameTime:
+        return gameTime_ + 1e-9 >= w.until;
+    case Routine::Wait::Kind::RealTime:
+        return realTime_ + 1e-9 >= w.until;
+    case Routine::Wait::Kind::Until:
+        return !w.predicate || w.predicate();
+    case Routine::Wait::Kind::Child:
+        return false;
     }
     return false;
 }

@@ -153,6 +153,19 @@ TEST_F(HandPick, EveryKindHasItsCounterAndText) {
     EXPECT_FALSE(rope.isDestroyed());
 }
 
+// Looking at nothing with the clock stopped (a help panel, the pause menu)
+// leaves one pending hide of the distance label, not one a frame.
+TEST_F(HandPick, AStoppedClockDoesNotPileUpHides) {
+    quiet("FirstPersonController");
+    obj("Player/Camera").transform().setLocalEuler(dw::Vec3(-60, 0, 0));
+    frames(2);
+    const std::size_t before = world.pendingCallCount();
+    world.setTimeScale(0);
+    frames(600);
+    EXPECT_LE(world.pendingCallCount(), before + 1);
+    world.setTimeScale(1);
+}
+
 // A kind is one row: added there, the hand sees it, counts it and shows its line.
 TEST_F(HandPick, ANewKindNeedsOnlyItsRow) {
     const std::size_t before = game::itemKindRows().size();
