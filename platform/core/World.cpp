@@ -77,9 +77,12 @@ void World::frame(double realSeconds) {
     tick(TickLate);
     tick(TickOverlay);
     runDestruction();
+    const bool sceneChanged = pendingScene_ >= 0;
     runSceneLoad();
     for (size_t si = 0; si < systemOrder_.size(); ++si) systemOrder_[si]->endFrame();
-    if (backend_) backend_->render(*this);
+    // A scene loaded this frame has not started yet: it is first drawn after
+    // the next frame's start pass, never in its build state.
+    if (backend_ && !sceneChanged) backend_->render(*this);
     compactLists();
     g_current = before ? before : this;
 }

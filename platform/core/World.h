@@ -15,7 +15,8 @@
 //  11. a requested scene load (the old scene's objects go, the new one is built
 //      and its components awake)
 //  12. systems' endFrame (the settings store commits the frame's writes here)
-//  13. rendering, by the backend (3D, UI, overlay)
+//  13. rendering, by the backend (3D, UI, overlay); skipped in a frame that
+//      loaded a scene, whose components start only in the next frame
 // Objects and components added during a tick take part from the next start pass;
 // destroyed ones go at step 10, so every tick of a frame sees a stable tree.
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -210,3 +211,26 @@ TEST_F(LifecycleTest, OperationsByNameAndAMissingNameLogs) {
     EXPECT_EQ(trace.back(), "o:disable");
 }
 } // namespace
+
+// A scene loaded during a frame is not drawn in that frame: its components
+// start in the next frame's start pass, and only then is it rendered.
+TEST_F(LifecycleTest, ASceneLoadedInAFrameIsDrawnOnlyAfterItsComponentsStarted) {
+    dw::World::registerScene(91, "drawn-a", [](dw::World& w) { w.createObject("a").addComponent<Probe>(); });
+    dw::World::registerScene(92, "drawn-b", [](dw::World& w) { w.createObject("b").addComponent<Probe>(); });
+    // Each render notes how often "b" had started by then.
+    struct Recorder : dw::Backend {
+        std::vector<long> bStartsAtRender;
+        void render(dw::World&) override {
+            bStartsAtRender.push_back(std::count(trace.begin(), trace.end(), std::string("b:start")));
+        }
+    } backend;
+    dw::World world;
+    world.setBackend(&backend);
+    world.loadSceneNow(91);
+    world.frame(1.0 / 60);
+    world.loadScene(92);
+    world.frame(1.0 / 60); // builds scene b: nothing is drawn
+    world.frame(1.0 / 60); // b starts, then is drawn
+    world.setBackend(nullptr);
+    EXPECT_EQ(backend.bStartsAtRender, (std::vector<long>{0, 1}));
+}
