@@ -152,7 +152,9 @@ void Collideandgetobjectback::update() {
             Speedofhookback = 4;
         }
         const float dt = dw::Time::deltaTime();
-        transform().setPosition(dw::math::lerp(here, returnPosition, Speedofhookback * dt));
+        const dw::Vec3 next = dw::math::lerp(here, returnPosition, Speedofhookback * dt);
+        transform().setPosition(next);
+        sweep(here, next);
         transform().setRotation(dw::math::slerp(transform().rotation(), hookstartpositionrotate, Speedofhookback * dt));
     } else {
         setItemContacts(true);
@@ -197,6 +199,19 @@ void Collideandgetobjectback::onTriggerEnter(dw::Collider& other) {
 
 void Collideandgetobjectback::onCollisionEnter(const dw::Contact& c) {
     if (c.gameObject) attach(*c.gameObject, true);
+}
+
+// Reeling in, the hook jumps most of a metre a frame, often past an item
+// between two physics steps: everything its ball passed through this frame is
+// caught, wherever the frame fell against the steps.
+void Collideandgetobjectback::sweep(const dw::Vec3& from, const dw::Vec3& to) {
+    auto* ball = gameObject().getComponent<dw::SphereCollider>();
+    const float radius = ball ? ball->radius() : 0.3f;
+    for (dw::Collider* c : dw::Physics::overlapCapsule(from, to, radius, dw::QueryTriggers::Ignore)) {
+        dw::GameObject& item = c->gameObject();
+        if (&item == &gameObject() || item.parent() == &gameObject()) continue;
+        attach(item, true);
+    }
 }
 
 void Collideandgetobjectback::onCollisionStay(const dw::Contact& c) {

@@ -67,6 +67,7 @@ private:
     void refreshLists();
     void setItemContacts(bool ignore);
     void attach(dw::GameObject& item, bool firstTouch);
+    void sweep(const dw::Vec3& from, const dw::Vec3& to);
     void arrive();
     dw::Rigidbody* body() const;
     dw::Collider* ownCollider() const;

@@ -151,3 +151,31 @@ TEST(PositionFollower, WithNoHookTheItemStaysWhereItIs) {
 }
 
 } // namespace hooktest
+
+namespace hooktest {
+
+// Reeling home the hook moves most of a metre a frame; an item squarely in
+// its path (a fifth and nearly half of the way home, on the water) is caught
+// however the frames fall against the physics steps.
+TEST_F(Hook, AnItemInThePathHomeIsCaughtAtEveryFramePhase) {
+    for (const char* kind : {"medikit", "waterbottle"}) {
+        for (int phase = 0; phase < 36; ++phase) {
+            const char* counter = std::string(kind) == "medikit" ? "medic" : "bottle";
+            const int before = dw::Prefs::getInt(counter);
+            world.frame(0.02 * (phase % 18) / 18.0); // shifts the frames against the 0.02 s steps
+            throwHook(24);
+            for (int i = 0; i < 600 && hook() && !hook()->getback; ++i) frames(1);
+            ASSERT_NE(hook(), nullptr);
+            const dw::Vec3 at = hook()->transform().position();
+            const dw::Vec3 home = hook()->hookstartposition;
+            const dw::Vec3 inPath = at + (dw::Vec3(home.x, at.y, home.z) - at) * (phase < 18 ? 0.2f : 0.45f);
+            dw::GameObject& tmpl = obj(std::string("templates/") + kind);
+            world.instantiate(tmpl, inPath, tmpl.transform().rotation());
+            ASSERT_TRUE(untilHookGone()) << kind << " phase " << phase;
+            EXPECT_EQ(dw::Prefs::getInt(counter), before + 1) << kind << " missed at phase " << phase;
+            frames(2);
+        }
+    }
+}
+
+} // namespace hooktest
