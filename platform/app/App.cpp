@@ -46,12 +46,13 @@ int runHeadless(const CommandLine& cl, const GameDefinition& game) {
     return 0;
 }
 
-int runWindowed(const CommandLine& cl, const GameDefinition& game) {
+int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::string& program) {
     World world;
     auto window = openWindow(game.name, cl.width, cl.height, cl.fullscreen);
     if (!window) {
         std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is in "
-                  << Device::dataFolder() << "); run it headless instead: driftwood --headless [--frames N] [--script FILE]\n";
+                  << Device::dataFolder() << "); run it headless instead: " << program
+                  << " --headless [--frames N] [--script FILE]\n";
         return 2;
     }
     world.setBackend(window.get());
@@ -78,7 +79,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game) {
 
 int runApp(int argc, char** argv, const GameDefinition& game) {
     CommandLine cl = parseCommandLine(argc, argv);
-    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "driftwood";
+    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : game.name;
     if (!cl.error.empty()) {
         std::cerr << program << ": " << cl.error << "\n" << usageText(program);
         return 2;
@@ -88,7 +89,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         return 0;
     }
     if (cl.mode == CommandLine::Mode::HelpScenario) {
-        std::cout << scenarioHelpText();
+        std::cout << scenarioHelpText(program);
         return 0;
     }
     // Faults of opening the data folder (no log file, a store kept aside) show here; after
@@ -96,7 +97,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     if (!openDataFolder(cl.dataDir)) return 1;
     Log::setEcho(cl.verbose);
     if (cl.mode == CommandLine::Mode::Save) {
-        int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr);
+        int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr, program);
         shutdownEngine();
         return rc;
     }
@@ -115,7 +116,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         shutdownEngine();
         return 2;
     }
-    return wantWindow ? runWindowed(cl, game) : runHeadless(cl, game);
+    return wantWindow ? runWindowed(cl, game, program) : runHeadless(cl, game);
 }
 
 } // namespace dw

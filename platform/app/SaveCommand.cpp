@@ -50,7 +50,8 @@ std::string listed(const std::string& s) {
 }
 } // namespace
 
-int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::string& program) {
     if (args.empty()) {
         for (const auto& e : Prefs::entries())
             out << listed(e.key) << '\t' << typeName(e.type) << '\t' << listed(e.valueText()) << '\n';
@@ -112,7 +113,7 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         Prefs::commit();
         return 0;
     }
-    err << "usage: driftwood save | save set KEY VALUE | save delete KEY\n";
+    err << "usage: " << program << " save | save set KEY VALUE | save delete KEY\n";
     return 2;
 }
 

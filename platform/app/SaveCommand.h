@@ -4,7 +4,8 @@
 #include <vector>
 
 namespace dw {
-// `driftwood save`, `save set KEY VALUE`, `save delete KEY`; and `driftwood events`.
-int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// `save`, `save set KEY VALUE`, `save delete KEY`; and `events`. PROGRAM is the game's command (for the usage line).
+int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const std::string& program);
 void printEvents(std::ostream& out);
 } // namespace dw

@@ -18,8 +18,8 @@ struct ScenarioToken {
 // Splits a script line into words and "quoted strings" (with \n, \t, \" and \\ escapes).
 std::vector<ScenarioToken> tokenizeScenarioLine(const std::string& line, std::string& error);
 
-// Every command with its arguments and a help line (`driftwood --help-scenario`).
-std::string scenarioHelpText();
+// Every command with its arguments and a help line (`--help-scenario`); PROGRAM is the game's command.
+std::string scenarioHelpText(const std::string& program);
 
 struct ScenarioRun;
 

@@ -1,5 +1,5 @@
 // The one table of scenario commands. A new command is one row here and its
-// handler; the parser, `driftwood --help-scenario` and the README's table
+// handler; the parser, `--help-scenario` and the README's table
 // (scripts/readme-tables) follow from the row.
 #include "platform/app/RunLimits.h"
 #include "platform/app/ScenarioRun.h"
@@ -69,7 +69,7 @@ constexpr ScenarioCommand kCommands[] = {
      "a hash of every save key and the position of every active object: a seeded run must end the same every time",
      expectStateHash},
     {"dump", "", "prints the state as JSON: save keys, active objects, label texts, events, log lines", dump},
-    {"screenshot", "FILE", "a picture of the frame (only when the script runs in a window: `driftwood --script FILE`)",
+    {"screenshot", "FILE", "a picture of the frame (only when the script runs in a window: `--script FILE` without `--headless`)",
      screenshot},
 };
 } // namespace
@@ -84,8 +84,8 @@ std::size_t requiredArgs(const ScenarioCommand& c) {
     return n;
 }
 
-std::string scenarioHelpText() {
-    std::string out = "Scenario scripts (driftwood --headless --script FILE): one command a line, # starts a\n"
+std::string scenarioHelpText(const std::string& program) {
+    std::string out = "Scenario scripts (" + program + " --headless --script FILE): one command a line, # starts a\n"
                       "comment, a word with spaces goes in \"quotes\"; OBJECT is an object's name or a path a/b/c.\n"
                       "A script is a regular file of at most " +
                       std::to_string(kLargestScriptBytes / 1024) + " KB with lines of at most " +

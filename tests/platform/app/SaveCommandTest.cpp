@@ -20,7 +20,7 @@ struct SaveCommandTest : ::testing::Test {
     int save(const std::vector<std::string>& args) {
         out.str({});
         err.str({});
-        return dw::runSaveCommand(args, out, err);
+        return dw::runSaveCommand(args, out, err, "driftwood");
     }
     std::ostringstream out, err;
 };
