@@ -2,7 +2,8 @@
 // The gameplay scene is built in parts, one file each, in this order: the sea,
 // raft, player, spawner and collecting (SeaAndCollectingScene.cpp and the
 // Sea*.cpp files), then the vitals, inventory and pause screens, then the
-// quest ladder. Each part finds what the earlier ones made through this struct.
+// quest ladder, then the shark and the water (Shark*.cpp). Each part finds what the earlier ones made through this
+// struct.
 #include "platform/core/World.h"
 
 #include <array>
@@ -44,5 +45,6 @@ struct GameplayScene {
 void buildSeaAndCollecting(GameplayScene& scene);   // sea, raft, player, spawner, hook, hand pickup, HUD
 void buildVitalsAndInventory(GameplayScene& scene); // vitals bars, inventory screen, pause, failure
 void buildQuestLadder(GameplayScene& scene);        // quest map, build button, raft stages, completion
+void buildSharkAndWater(GameplayScene& scene);      // shark, spear, raft damage and repair, falling in
 
 } // namespace game

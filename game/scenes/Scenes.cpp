@@ -15,6 +15,7 @@ void buildGameplayScene(dw::World& world) {
     buildSeaAndCollecting(scene);
     buildVitalsAndInventory(scene);
     buildQuestLadder(scene);
+    buildSharkAndWater(scene);
 }
 
 } // namespace game

@@ -31,6 +31,8 @@ public:
     // Hides the first-refill help panel.
     virtual void hideRefillHelp() = 0;
     virtual void TakeDamage(float amount) = 0;
+    // The run has failed in this scene (the failure screen is up).
+    virtual bool runOver() const = 0;
 };
 
 // The inventory (MenuInventory).
@@ -41,6 +43,13 @@ public:
     virtual dw::GameObject* mainCanvasObject() const = 0;
     // The pause menu is on screen.
     virtual bool pauseMenuShown() const = 0;
+};
+
+// The player zone (checkingplayer): the player has left the zone since entering it.
+class PlayerZoneLink {
+public:
+    virtual ~PlayerZoneLink() = default;
+    virtual bool readPlayerIN() const = 0; // its `playerIN`
 };
 
 // The debris spawner (objectspawn).
@@ -82,6 +91,7 @@ inline void HideRecBanner() {
 inline VitalsLink* vitalsLink() { return instances::link<VitalsLink>(instances::PlayerHealth); }
 inline InventoryLink* inventoryLink() { return instances::link<InventoryLink>(instances::MenuInventory); }
 inline SpawnerLink* spawnerLink() { return instances::link<SpawnerLink>(instances::objectspawn); }
+inline PlayerZoneLink* playerZoneLink() { return instances::link<PlayerZoneLink>(instances::checkingplayer); }
 inline RewardVideoLink* rewardVideoLink() { return instances::link<RewardVideoLink>(instances::WatchVideoBehaviour); }
 
 // Calls an operation of the first live component of a class, by name; nothing

@@ -100,7 +100,7 @@ public:
 
     // The run has failed (or been wasted) in this scene: the bars no longer
     // drain or reach the store, so the refilled vitals stay until the next load.
-    bool runOver() const { return runOver_; }
+    bool runOver() const override { return runOver_; }
 
 private:
     void failed();

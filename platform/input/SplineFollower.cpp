@@ -25,11 +25,24 @@ void SplineFollower::start() {
     setProgress(startProgress);
 }
 
+void SplineFollower::resume() {
+    paused_ = false;
+    rejoining_ = rejoinSpeed > 0 && path_.valid() && placed_;
+}
+
 void SplineFollower::update() {
     if (!path_.valid()) return;
     // The first frame puts a follower whose path was set after start on the path.
     if (!placed_) place();
     if (paused_) return;
+    if (rejoining_) {
+        const Vec3 spot = path_.positionAt(distance_);
+        const Vec3 here = transform().position();
+        if (glm::length(spot - here) > 1e-4f) transform().lookAt(spot);
+        transform().setPosition(math::moveTowards(here, spot, rejoinSpeed * Time::deltaTime()));
+        if (glm::length(spot - transform().position()) > 1e-4f) return;
+        rejoining_ = false;
+    }
     distance_ = std::fmod(distance_ + speed * Time::deltaTime(), path_.length());
     if (distance_ < 0) distance_ += path_.length();
     place();

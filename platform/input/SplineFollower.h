@@ -2,7 +2,8 @@
 // Moves its object round a closed path (Catmull-Rom through world points) at a
 // steady speed, facing along the path. The shark swims its circuit with this;
 // pause() holds it where it is for as long as needed and resume() goes on from
-// the same spot on the path.
+// the same spot on the path. If the object was moved off the path meanwhile,
+// it swims back to that spot at rejoinSpeed first (0 jumps straight there).
 #include "platform/core/Component.h"
 #include "platform/input/CatmullRom.h"
 
@@ -16,12 +17,13 @@ public:
     float speed = 2;         // units per second along the path
     float startProgress = 0; // where on the loop to begin, 0..1
     bool faceAlongPath = true;
+    float rejoinSpeed = 0; // units per second back to the path after a resume; 0 jumps
 
     void setPoints(std::vector<Vec3> worldPoints);
     const CatmullRomPath& path() const { return path_; }
 
     void pause() { paused_ = true; }
-    void resume() { paused_ = false; }
+    void resume();
     bool isPaused() const { return paused_; }
 
     float progress() const; // 0..1 round the loop
@@ -38,6 +40,7 @@ private:
     float distance_ = 0;
     bool paused_ = false;
     bool placed_ = false;
+    bool rejoining_ = false;
 };
 
 } // namespace dw

@@ -74,6 +74,24 @@ TEST_F(SplineFixture, PauseHoldsItAndResumeGoesOnFromTheSameSpot) {
     EXPECT_LT(glm::length(pos() - held), follower.speed / 60.0f * 1.05f);
 }
 
+TEST_F(SplineFixture, WithARejoinSpeedItSwimsBackToWhereItLeftTheLoop) {
+    follower.rejoinSpeed = 8;
+    frames(30);
+    follower.pause();
+    frames(1);
+    const Vec3 left = pos();
+    const float leftDistance = follower.distance();
+    shark.transform().setPosition(left + Vec3(0, 0, 4)); // 4 m off, half a second back at 8 m/s
+    follower.resume();
+    frames(15);
+    EXPECT_FLOAT_EQ(follower.distance(), leftDistance); // not yet back: the loop waits
+    EXPECT_NEAR(glm::length(pos() - left), 2.0f, 0.05f);
+    EXPECT_GT(glm::dot(shark.transform().forward(), Vec3(0, 0, -1)), 0.99f); // heading back
+    frames(16);
+    EXPECT_GT(follower.distance(), leftDistance); // back on the loop and going on from there
+    EXPECT_LT(glm::length(pos() - left), follower.speed / 60.0f * 3);
+}
+
 TEST_F(SplineFixture, ProgressWrapsAfterAFullLap) {
     frames(1);
     EXPECT_NEAR(follower.progress(), follower.speed / 60.0f / follower.path().length(), 1e-4f);
