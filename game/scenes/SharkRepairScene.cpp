@@ -64,7 +64,7 @@ dw::GameObject& spot(const std::string& name, const char* tag, dw::GameObject& g
     s.setTag(tag);
     s.setLayer(dw::Layers::IgnoreRaycast);
     auto& box = s.addComponent<dw::BoxCollider>();
-    box.setSize(dw::Vec3(1.4f, 1.8f, 1.0f));
+    box.setSize(dw::Vec3(1.6f, 1.8f, 1.0f));
     box.setTrigger(true);
     return s;
 }
@@ -114,28 +114,29 @@ void buildRaftRepair(SharkParts& s) {
     inHand.transform().setLocalScale(dw::Vec3(0.4f));
     sea::addMesh(inHand, dw::Meshes::raftPlank());
 
-    // --- the plank option (with the count of planks) and the repair button
+    // --- the plank option (with the count of planks) and the repair button, in
+    // the top row beside the inventory button
     dw::GameObject* play = scene.playscreen ? scene.playscreen : s.hud;
     dw::GameObject& optionObject =
-        sea::uiObject("RaftRepair", play, dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110));
+        sea::uiObject("RaftRepair", play, dw::Anchor::TopRight, dw::Vec2(-190, 18), dw::Vec2(90));
     sea::addImage(optionObject, dw::Color(0.55f, 0.36f, 0.2f, 0.9f), true);
     auto& option = optionObject.addComponent<dw::Button>();
     dw::Label& caption = sea::addLabel(
-        sea::uiObject("text", &optionObject, dw::Anchor::Top, dw::Vec2(0, 14), dw::Vec2(104, 40)), "Plank", 24);
+        sea::uiObject("text", &optionObject, dw::Anchor::Top, dw::Vec2(0, 8), dw::Vec2(86, 32)), "Plank", 20);
     caption.bold = true;
     s.texts->plankCaption = &caption;
     dw::Label& planks = sea::addLabel(
-        sea::uiObject("totalPlanks", &optionObject, dw::Anchor::Bottom, dw::Vec2(0, -12), dw::Vec2(104, 44)), "0", 34);
+        sea::uiObject("totalPlanks", &optionObject, dw::Anchor::Bottom, dw::Vec2(0, -8), dw::Vec2(86, 40)), "0", 30);
     planks.bold = true;
     option.addClick(inHand, "SetActive", 1);
     // At a later raft with its first board gone, the player is taken to the gap.
     if (s.vitals) option.addClick(s.vitals->gameObject(), "ChangePosition");
 
     dw::GameObject& repairObject =
-        sea::uiObject("RaftRepair_btn", play, dw::Anchor::Right, dw::Vec2(-220, -80), dw::Vec2(110));
+        sea::uiObject("RaftRepair_btn", play, dw::Anchor::TopRight, dw::Vec2(-290, 18), dw::Vec2(90));
     sea::addImage(repairObject, dw::Color(0.22f, 0.62f, 0.32f, 0.9f), true);
     auto& repair = repairObject.addComponent<dw::Button>();
-    dw::Label& repairText = sea::addLabel(repairObject, "Repair", 24);
+    dw::Label& repairText = sea::addLabel(repairObject, "Repair", 20);
     repairText.bold = true;
     s.texts->repairCaption = &repairText;
     repair.addClick(*scene.player, "RaftRepair_pressbtn");
@@ -152,7 +153,7 @@ void buildRaftRepair(SharkParts& s) {
     if (PlayerHealth* v = s.vitals) {
         v->raft2 = &zone2;
         // The vitals' move to the repair spot: into the later raft's first
-        // spot, facing its second board.
+        // spot, facing along the edge to the second one.
         if (dw::GameObject* to = v->PlayershiftPosition.get()) {
             to->setParent(later.group, false);
             to->transform().setLocalPosition(dw::Vec3(-3, sea::deckHeight + 0.9f, spotZ - 0.2f));
@@ -160,7 +161,7 @@ void buildRaftRepair(SharkParts& s) {
         }
         if (dw::GameObject* face = v->PlayershiftPosition2.get()) {
             face->setParent(later.group, false);
-            face->transform().setLocalPosition(dw::Vec3(3, sea::deckHeight, boardZ));
+            face->transform().setLocalPosition(dw::Vec3(3, sea::deckHeight + 0.9f, spotZ - 0.2f));
         }
     }
 }

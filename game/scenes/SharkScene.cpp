@@ -58,6 +58,25 @@ dw::AnimationClipPtr thrustClip() {
     return c;
 }
 
+// Red from the edges of the screen, clear in the middle.
+dw::SpritePtr bloodSprite() {
+    auto s = std::make_shared<dw::Sprite>();
+    s->name = "blood";
+    s->width = 128;
+    s->height = 72;
+    s->rgba.resize(std::size_t(128 * 72 * 4));
+    for (int py = 0; py < 72; ++py)
+        for (int px = 0; px < 128; ++px) {
+            const float x = (float(px) + 0.5f) / 64.0f - 1.0f, y = (float(py) + 0.5f) / 36.0f - 1.0f;
+            const float r = std::sqrt(x * x + y * y) / std::sqrt(2.0f);
+            const float a = dw::math::clamp01((r - 0.35f) / 0.55f);
+            std::uint8_t* p = &s->rgba[std::size_t((py * 128 + px) * 4)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = std::uint8_t(255.0f * a * a);
+        }
+    return s;
+}
+
 std::vector<dw::Ref<dw::GameObject>> points(const char* parentName, dw::GameObject* parent,
                                             const std::vector<dw::Vec3>& where) {
     dw::GameObject& group = sea::object(parentName, parent);
@@ -101,6 +120,7 @@ void buildSpear(SharkParts& s, BiteAttackShark& bite) {
     anim.addClip(bite.SpearAnim);
     bite.Spear = &spear;
     bite.SpearActiveininventory = &inHand;
+    inHand.setActive(false);
     // From the eye, so the thrust reaches what the crosshair covers.
     bite.RayStartObject = &sea::object("RayStartObject", s.scene->camera);
     bite.spearattack = dw::Audio::clip("spear");
@@ -139,7 +159,9 @@ void buildShark(SharkParts& s) {
     bite.swim = swimClip();
     bite.BiteAttack = biteClip();
     bite.GotHitShark = hitClip();
-    bite.Player = scene.player;
+    // It faces the player level, at the water: a point under the player's feet.
+    dw::GameObject& faced = sea::object("Player", scene.player, dw::Vec3(0, -1.15f, 0));
+    bite.Player = &faced;
     // A metre out from the front edge's breakable boards: the shark's nose
     // reaches the board while it bites (the first raft's, then the side floors').
     const float biteZ = 3.3f;
@@ -155,7 +177,7 @@ void buildShark(SharkParts& s) {
     // --- the blood on the screen: a red wash over the play screen that takes no touches
     dw::GameObject& blood = sea::uiObject("BloodImage", s.hud, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0));
     blood.getComponent<dw::UIRect>()->fill();
-    sea::addImage(blood, dw::Color(0.75f, 0.02f, 0.02f, 0.32f));
+    sea::addImage(blood, dw::Color(0.8f, 0.03f, 0.03f, 0.85f)).sprite = bloodSprite();
     bite.BloodImage = &blood;
 
     // --- the two tutorials
@@ -167,7 +189,9 @@ void buildShark(SharkParts& s) {
                                  "The shark has knocked a piece out of your raft. Make a wooden plank, choose the "
                                  "plank and walk to the gap to repair it.",
                                  "okraft", s.texts->raftTutorial);
-    bite.Spearcrafttutorial->setActive(false);
+    // Hidden from the start, as the shark's own start leaves them: the first
+    // quest switches the shark off before it ever starts.
+    for (dw::GameObject* o : {&blood, bite.Spearcrafttutorial.get(), bite.raftHealthT.get()}) o->setActive(false);
 
     // The inventory button beats until the spear tutorial has been read.
     if (dw::GameObject* bag = scene.world->findIncludingInactive("InventoryButton")) {
@@ -181,7 +205,7 @@ void buildShark(SharkParts& s) {
 
     buildSpear(s, bite);
     dw::GameObject& thrust = sea::uiObject("spearattackbtn", scene.playscreen ? scene.playscreen : s.hud,
-                                           dw::Anchor::BottomRight, dw::Vec2(-230, -180), dw::Vec2(120));
+                                           dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110));
     sea::addImage(thrust, dw::Color(0.75f, 0.78f, 0.82f, 0.85f), true);
     dw::Label& caption = sea::addLabel(thrust, "spear", 24);
     caption.bold = true;

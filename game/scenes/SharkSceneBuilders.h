@@ -26,7 +26,7 @@ struct SharkParts {
 namespace shark {
 
 // The shark swims with its middle this far under the surface: the back and the fin show.
-inline constexpr float swimDepth = -0.25f;
+inline constexpr float swimDepth = -0.05f;
 // Its circuit round the raft.
 inline constexpr float pathRadius = 10;
 inline constexpr float pathSpeed = 3;

@@ -66,8 +66,8 @@ dw::GameObject& scatter(const std::string& name, dw::GameObject* parent, const d
                         float size, dw::Color color, bool rise) {
     dw::GameObject& group = fullScreen(name, parent, dw::Color(0, 0, 0, 0));
     for (int i = 0; i < count; ++i) {
-        // A fixed spread: golden-angle steps over the screen.
-        const float fx = std::fmod(0.13f + 0.618f * float(i), 1.0f), fy = std::fmod(0.31f + 0.382f * float(i), 1.0f);
+        // A fixed spread over the screen (steps of the golden and the plastic ratio).
+        const float fx = std::fmod(0.13f + 0.618f * float(i), 1.0f), fy = std::fmod(0.31f + 0.7549f * float(i), 1.0f);
         const float side = size * (0.6f + 0.8f * std::fmod(0.7f * float(i), 1.0f));
         dw::GameObject& dot =
             sea::uiObject("dot", &group, dw::Anchor::TopLeft, dw::Vec2(80 + fx * 1120, 60 + fy * 600), dw::Vec2(side));
