@@ -1,11 +1,12 @@
 // One frame of play in the real gameplay scene: every component of the scene,
 // the physics, a hook always out and the hand-pickup ray, with 30, 100 and 300
-// floating items kept afloat. And an hour of play at each quest index, to show
+// floating items kept afloat, also with the shark biting. And an hour of play at each quest index, to show
 // that the sea and the frame cost level off.
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/scenes/Scenes.h"
 #include "game/sea/objectspawn.h"
+#include "game/survival/BiteAttackShark.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/app/AppServices.h"
 #include "platform/core/Log.h"
@@ -85,6 +86,43 @@ void BM_GameplayFrame(benchmark::State& state) {
     state.counters["items"] = double(counted) / double(frames);
 }
 BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The same frame at the later raft with the shark at work: swimming in, biting
+// (each physics step of a bite drains the bar and books its own swim-away, so
+// up to 500 of them wait at once), swimming off and back; 100 items afloat.
+// The shark is sent again as soon as it is back on its loop, and the bar is
+// kept full so the run never fails. The second argument 0 keeps the shark on
+// its loop, for the difference.
+void BM_GameplayFrameWithShark(benchmark::State& state) {
+    const int items = int(state.range(0));
+    const bool attacking = state.range(1) != 0;
+    freshStore(1);
+    for (const char* k : {"Start", "HealthLevel", "Tgameplay", "speart", "RaftT"}) dw::Prefs::setInt(k, 1);
+    dw::World world;
+    dw::installEngineSystems(world);
+    game::registerScenes();
+    world.loadSceneNow(1);
+    world.frame(1.0 / 60);
+    world.findComponent<game::objectspawn>()->cancelInvoke();
+    auto& shark = *world.findComponent<game::BiteAttackShark>();
+    auto& health = *world.findIncludingInactive("healthSlider")->getComponent<dw::Image>();
+    topUp(world, items);
+    for (int i = 0; i < 120; ++i) world.frame(1.0 / 60);
+
+    long frames = 0, biting = 0;
+    for (auto _ : state) {
+        world.frame(1.0 / 60);
+        state.PauseTiming();
+        ++frames;
+        if (shark.BloodImage && shark.BloodImage->activeSelf()) ++biting;
+        if (attacking && shark.timer < shark.attacktime && !shark.away) shark.attackNow();
+        health.fillAmount = 1;
+        topUp(world, items);
+        state.ResumeTiming();
+    }
+    state.counters["biting"] = double(biting) / double(frames);
+}
+BENCHMARK(BM_GameplayFrameWithShark)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMicrosecond);
 
 // An hour of play in frames of 1/20 s (the physics still steps at 0.02 s),
 // the spawner on its own schedule. Reports the floating items at the end of
