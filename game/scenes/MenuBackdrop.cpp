@@ -47,6 +47,13 @@ void buildMenuBackdrop(MenuScene& scene) {
     water.setLayer(4);
     auto& sea = water.addComponent<dw::SeaSurface>();
     scene.sea = &sea;
+    scene.water64 = &water;
+    // The cheap flat water of the smallest phones; the device tuning keeps it hidden.
+    auto& flat = w.createObject("water32", &root);
+    flat.setLayer(4);
+    flat.addComponent<dw::MeshRenderer>(dw::Meshes::plane(400, 400, 1, 1, dw::Color(0.1f, 0.35f, 0.5f)));
+    flat.setActive(false);
+    scene.water32 = &flat;
 
     // The raft: four floor tiles, a low fence at the back, a barrel and a crate.
     auto& raft = w.createObject("Raft", &root);

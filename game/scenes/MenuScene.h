@@ -37,6 +37,8 @@ struct MenuScene {
     dw::GameObject* connectCanvas = nullptr;
     dw::GameObject* backdrop = nullptr;       // the sea, the raft, the camera and the sun
     dw::Component* sea = nullptr;             // the sea's surface
+    dw::GameObject* water64 = nullptr;        // the sea the device tuning shows
+    dw::GameObject* water32 = nullptr;        // the flat water it keeps hidden
     std::vector<dw::GameObject*> offerPanels; // the "limited offer" ribbons of the packs
 };
 

@@ -2,6 +2,7 @@
 // panel with its bar for four seconds. Also the menu's background sound and
 // the object that carries the device's quality tuning.
 #include "game/i18n/Localization.h"
+#include "game/presentation/OptimizeGame.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
@@ -104,6 +105,9 @@ void buildStartupScreens(MenuScene& scene) {
     sound.setActive(false);
     connection.soundbg = &sound;
     auto& tuning = w.createObject("optimization");
+    auto& optimize = tuning.addComponent<OptimizeGame>();
+    optimize.Water64bit = scene.water64;
+    optimize.Water32bit = scene.water32;
     tuning.setActive(false);
     connection.optimization = &tuning;
 

@@ -1,0 +1,12 @@
+#include "game/presentation/lookingAt.h"
+
+#include "platform/input/FirstPersonController.h"
+
+namespace game {
+
+void lookingAt::LookAtCubeOnClick() {
+    if (dw::FirstPersonController* c = personController.get()) c->setEnabled(false);
+    if (player && cube) player->transform().lookAt(cube->transform().position());
+}
+
+} // namespace game

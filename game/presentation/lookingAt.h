@@ -1,0 +1,22 @@
+#pragma once
+// A button that makes the player look at something: `LookAtCubeOnClick` switches
+// the first-person controller off and turns `player` to look at `cube`.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+
+namespace dw {
+class FirstPersonController;
+}
+
+namespace game {
+
+class lookingAt : public dw::Component {
+    DW_OPERATIONS(lookingAt, DW_OP(LookAtCubeOnClick))
+public:
+    dw::Ref<dw::GameObject> player, cube;
+    dw::Ref<dw::FirstPersonController> personController;
+    void LookAtCubeOnClick();
+};
+
+} // namespace game
