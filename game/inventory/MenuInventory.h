@@ -32,6 +32,7 @@ class ParticleSystem;
 namespace game {
 
 struct Purchase;
+struct Recipe;
 
 class MenuInventory : public dw::Component, public InventoryLink {
     DW_OPERATIONS(MenuInventory,
@@ -155,6 +156,7 @@ private:
     void crafted(std::string_view event, const Texts& texts, bool badge);
     void converted(std::string_view event, const Texts& texts, bool badge);
     void buy(const Purchase& p);
+    bool makeAndConfirm(const Recipe& r, const Texts& confirmation);
     void refreshFishingButton();
     void play(const dw::AudioClipPtr& clip);
     void showConsumeConfirmation(const Texts& texts);

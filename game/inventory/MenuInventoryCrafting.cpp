@@ -78,7 +78,19 @@ void MenuInventory::converted(std::string_view event, const Texts& texts, bool b
     play(equipsound);
 }
 
-// --- crafts
+// --- crafts and conversions: the row says what each takes, makes and reports
+
+bool MenuInventory::makeAndConfirm(const Recipe& r, const Texts& confirmation) {
+    if (!make(r)) {
+        refuse(true, r.refusalLog);
+        return false;
+    }
+    if (r.craft)
+        crafted(r.event, confirmation, r.badge);
+    else
+        converted(r.event, confirmation, r.badge);
+    return true;
+}
 
 void MenuInventory::Hammarcraft() {
     constexpr const Recipe& r = recipe("Hammarcraft");
@@ -87,54 +99,24 @@ void MenuInventory::Hammarcraft() {
     crafted(r.event, CraftTexts::hammer, r.badge);
 }
 
-void MenuInventory::torchcraft() {
-    constexpr const Recipe& r = recipe("torchcraft");
-    if (!make(r)) return refuse(true, r.refusalLog);
-    crafted(r.event, CraftTexts::torch, r.badge);
-}
-
-void MenuInventory::Spearcraft() {
-    constexpr const Recipe& r = recipe("Spearcraft");
-    if (!make(r)) return refuse(true, r.refusalLog);
-    crafted(r.event, CraftTexts::spear, r.badge);
-}
+void MenuInventory::torchcraft() { makeAndConfirm(recipe("torchcraft"), CraftTexts::torch); }
+void MenuInventory::Spearcraft() { makeAndConfirm(recipe("Spearcraft"), CraftTexts::spear); }
 
 void MenuInventory::FishingSpearcraft() {
-    constexpr const Recipe& r = recipe("FishingSpearcraft");
-    if (!make(r))
-        refuse(true, r.refusalLog);
-    else
-        crafted(r.event, CraftTexts::fishingSpear, r.badge);
+    makeAndConfirm(recipe("FishingSpearcraft"), CraftTexts::fishingSpear);
     refreshFishingButton();
 }
 
-// --- conversions
-
-void MenuInventory::WoodConvert() {
-    constexpr const Recipe& r = recipe("WoodConvert");
-    if (!make(r)) return refuse(true, r.refusalLog);
-    converted(r.event, CraftTexts::woodenPlank, r.badge);
-}
+void MenuInventory::WoodConvert() { makeAndConfirm(recipe("WoodConvert"), CraftTexts::woodenPlank); }
+void MenuInventory::WoodenWallConvert() { makeAndConfirm(recipe("WoodenWallConvert"), CraftTexts::woodenWall); }
+void MenuInventory::GrassConvert() { makeAndConfirm(recipe("GrassConvert"), CraftTexts::rope); }
 
 void MenuInventory::RaftPieceConvert() {
     constexpr const Recipe& r = recipe("RaftPieceConvert");
     dw::log("converted");
     if (!affords(r)) return refuse(true, r.refusalLog);
     dw::log("converteddddddddd");
-    make(r);
-    converted(r.event, CraftTexts::raftPiece, r.badge);
-}
-
-void MenuInventory::WoodenWallConvert() {
-    constexpr const Recipe& r = recipe("WoodenWallConvert");
-    if (!make(r)) return refuse(true, r.refusalLog);
-    converted(r.event, CraftTexts::woodenWall, r.badge);
-}
-
-void MenuInventory::GrassConvert() {
-    constexpr const Recipe& r = recipe("GrassConvert");
-    if (!make(r)) return refuse(true, r.refusalLog);
-    converted(r.event, CraftTexts::rope, r.badge);
+    makeAndConfirm(r, CraftTexts::raftPiece);
 }
 
 void MenuInventory::NailsConvert() {
@@ -142,8 +124,7 @@ void MenuInventory::NailsConvert() {
     if (!affords(r)) return refuse(true, r.refusalLog);
     // The first nails of the first quest lead on to the hammer.
     if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) dw::setShown(Step9, true);
-    make(r);
-    converted(r.event, CraftTexts::nails, r.badge);
+    makeAndConfirm(r, CraftTexts::nails);
 }
 
 void MenuInventory::loadingshowcraft() {
