@@ -32,6 +32,15 @@ constexpr Texts kraftTutorial{
     "Cá mập đã húc văng một mảnh bè của bạn. Hãy làm một tấm ván gỗ, chọn tấm ván và đi đến chỗ hổng để sửa nó."};
 constexpr Texts krepairCaption{"Repair", "修理", "Perbaiki", "Consertar", "Починить", "ซ่อม", "Onar", "Sửa"};
 constexpr Texts kplankCaption{"Plank", "木板", "Papan", "Tábua", "Доска", "แผ่นไม้", "Kalas", "Tấm ván"};
+constexpr Texts kwalkTitle{"Attention", "注意", "perhatian", "atenção", "внимание", "ความสนใจ", "Dikkat", "chú ý"};
+constexpr Texts kwalkText{"Walk to the glowing spot on the raft.",
+                          "走到木筏上发光的地方。",
+                          "Berjalanlah ke titik yang bercahaya di rakit.",
+                          "Caminhe até o ponto brilhante na jangada.",
+                          "Подойдите к светящемуся месту на плоту.",
+                          "เดินไปยังจุดที่เรืองแสงบนแพ",
+                          "Saldaki parlayan noktaya yürü.",
+                          "Hãy đi đến chỗ phát sáng trên bè."};
 } // namespace
 
 void LocalizeShark::update() {
@@ -41,6 +50,8 @@ void LocalizeShark::update() {
     putText(raftTutorial, kraftTutorial, language);
     putText(repairCaption, krepairCaption, language);
     putText(plankCaption, kplankCaption, language);
+    putText(walkTitle, kwalkTitle, language);
+    putText(walkText, kwalkText, language);
 }
 
 } // namespace game

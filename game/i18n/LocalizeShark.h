@@ -1,6 +1,6 @@
 #pragma once
-// The localizer of the shark's two tutorials (the spear and the damaged raft)
-// and of the repair controls' captions.
+// The localizer of the shark's two tutorials (the spear and the damaged raft),
+// of the repair controls' captions and of the tutorial volume's panel.
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
 
@@ -14,6 +14,7 @@ public:
     std::vector<dw::Ref<dw::Label>> sharkTitle; // the tutorials' titles
     dw::Ref<dw::Label> spearTutorial, raftTutorial;
     dw::Ref<dw::Label> repairCaption, plankCaption;
+    dw::Ref<dw::Label> walkTitle, walkText; // the tutorial volume's panel
 
     void update() override;
 };

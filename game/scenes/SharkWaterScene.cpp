@@ -106,7 +106,8 @@ void buildTutorialVolumes(SharkParts& s) {
     // without a joystick.
     using namespace vitals;
     dw::GameObject& panel = dialog("m_Tuttorial", s.hud, 560, 220, "Attention");
-    text("text", &panel, 24, 72, 512, 70, "Walk to the glowing spot on the raft.", 26);
+    s.texts->walkTitle = panel.child("title")->getComponent<dw::Label>();
+    s.texts->walkText = &text("text", &panel, 24, 72, 512, 70, "Walk to the glowing spot on the raft.", 26);
     dw::Button& ok = button("ok", &panel, 180, 150, 200, 56, sand, "OK", 28);
     ok.addClick(panel, "SetActive", 0);
     if (scene.touchControls) ok.addClick(*scene.touchControls, "SetActive", 1);
