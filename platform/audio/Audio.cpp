@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cstring>
+#include <dlfcn.h>
 #include <map>
 
 namespace dw::Audio {
@@ -70,6 +71,22 @@ Mix_Chunk* chunkFor(const AudioClipPtr& clip) {
 
 double now() { return World::current().realtime(); }
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// With no sound card, ALSA writes a dozen lines of its own to stderr while SDL
+// probes it. The game says it once, in its log, so ALSA's handler is silenced
+// (loaded here by name, as SDL does: a machine without ALSA needs nothing).
+void quietAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return; // kept loaded: SDL shares it, and the handler must stay set
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&ignoreAlsa);
+}
+
 } // namespace
 
 AudioClipPtr clip(std::string_view name) {
@@ -97,12 +114,13 @@ bool paused() { return state().paused; }
 bool openDevice() {
     auto& s = state();
     if (s.device) return true;
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
-        log(std::string("no audio: ") + SDL_GetError());
+        log(std::string("no sound device (") + SDL_GetError() + "); playing without sound");
         return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) < 0) {
-        log(std::string("no audio device: ") + Mix_GetError());
+        log(std::string("no sound device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

@@ -20,7 +20,8 @@ AudioClipPtr clip(std::string_view name);
 void setPaused(bool paused);
 bool paused();
 
-// Opens the mixer on the default output; false (and a log line) if there is none.
+// Opens the mixer on the default output. Without one it returns false and logs
+// one line; nothing else reaches the terminal, and the game plays on silently.
 bool openDevice();
 void closeDevice();
 bool deviceOpen();

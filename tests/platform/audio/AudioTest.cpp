@@ -6,7 +6,10 @@
 #include "platform/core/World.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace dw;
 
@@ -140,4 +143,46 @@ TEST_F(AudioFixture, PauseSurvivesASceneLoad) {
     ASSERT_NE(world.find("shark"), nullptr);
     EXPECT_EQ(Audio::playedCount("spear"), 0);
     EXPECT_EQ(Audio::suppressedCount("spear"), 1);
+}
+
+// Runs `f` with stderr going to a file, and gives back what was written there.
+template <class F> std::string stderrOf(F f) {
+    std::fflush(stderr);
+    char name[] = "/tmp/dw-stderr-XXXXXX";
+    int fd = ::mkstemp(name);
+    int saved = ::dup(2);
+    ::dup2(fd, 2);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string out;
+    char buf[4096];
+    ::lseek(fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+    ::close(fd);
+    ::unlink(name);
+    return out;
+}
+
+TEST(AudioDevice, WithoutASoundCardTheGameSaysSoOnceAndTheTerminalStaysQuiet) {
+    Log::clear();
+    Log::setEcho(false);
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1); // the driver that speaks up on its own
+    bool opened = false;
+    std::string err = stderrOf([&] { opened = Audio::openDevice(); });
+    ::unsetenv("SDL_AUDIODRIVER");
+    Log::setEcho(true);
+    if (opened) {
+        Audio::closeDevice();
+        GTEST_SKIP() << "this machine has a sound device";
+    }
+    EXPECT_EQ(err, "");
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find("playing without sound"), std::string::npos) << Log::lines()[0];
+    EXPECT_FALSE(Audio::deviceOpen());
+    // Plays are still recorded, for the scenarios.
+    Audio::clearHistory();
+    Audio::start(Audio::clip("click"), 1.0f, false);
+    EXPECT_EQ(Audio::playedCount("click"), 1);
 }
