@@ -145,6 +145,10 @@ TEST_F(AudioFixture, PauseSurvivesASceneLoad) {
     EXPECT_EQ(Audio::suppressedCount("spear"), 1);
 }
 
+// SDL's audio start opens D-Bus, which keeps one allocation until SDL_Quit;
+// the leak checker of the sanitizer build is told it is not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 // Runs `f` with stderr going to a file, and gives back what was written there.
 template <class F> std::string stderrOf(F f) {
     std::fflush(stderr);
