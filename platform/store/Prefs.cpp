@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
@@ -30,6 +34,28 @@ struct FileStatements {
     sql::Statement begin, commit, rollback, upsert, remove, removeAll;
 };
 
+const char* const kWhat = "settings store";
+const char* const kUpsert =
+    "INSERT INTO prefs(key, type, int_value, real_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, int_value = excluded.int_value, "
+    "real_value = excluded.real_value, text_value = excluded.text_value";
+const char* const kRemove = "DELETE FROM prefs WHERE key = ?1";
+const char* const kRemoveAll = "DELETE FROM prefs";
+const char* const kSelectAll = "SELECT key, type, int_value, real_value, text_value FROM prefs";
+
+// How the store stands with its file.
+enum class Link : std::uint8_t {
+    Memory,   // no file asked for (before open, after close)
+    Attached, // the file is open and takes the frame's writes
+    Unsaved,  // the file was read but cannot be written now: changes wait in memory
+    Unread,   // the file could not even be read: memory holds this run only
+};
+
+// A store that cannot reach its file tries again every kRetryEvery commits; in
+// play a statement waits this little for a lock, so a held lock never stalls a frame.
+constexpr int kOpenBusyMs = 1000;
+constexpr int kFrameBusyMs = 20;
+
 struct State {
     KeyMap<Value> values;
     // Keys changed since the last commit; their current value (or absence) in
@@ -37,6 +63,9 @@ struct State {
     KeySet dirty;
     bool clearAll = false;
     bool failing = false; // a commit failed and was logged; stay quiet until one succeeds
+    int sinceTry = 0;     // commits since the file was last tried, while it cannot be reached
+    Link link = Link::Memory;
+    KeySet refused; // keys whose last set was not a number, and said so
     std::string path;
     sql::Database db;
     std::unique_ptr<FileStatements> st;
@@ -52,6 +81,7 @@ const sql::TableShape kShape{
     {"key", "type", "int_value", "real_value", "text_value"},
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, int_value INTEGER, real_value REAL, "
     "text_value TEXT)",
+    {kUpsert, kRemove, kRemoveAll, kSelectAll},
 };
 
 // Bitwise, so that writing the same float again (vitals copied every frame) is no change.
@@ -64,7 +94,7 @@ bool sameValue(const Value& a, const Value& b) {
 
 void markDirty(std::string_view key) {
     auto& s = state();
-    if (s.db.isOpen() && !s.dirty.contains(key)) s.dirty.emplace(key);
+    if (s.link != Link::Memory && !s.dirty.contains(key)) s.dirty.emplace(key);
 }
 
 void put(std::string_view key, Value v) {
@@ -99,28 +129,218 @@ bool writeKey(FileStatements& st, const std::string& key, const Value* v) {
     return up.run();
 }
 
-void loadFile(State& s) {
-    s.values.clear();
-    auto q = s.db.prepare("SELECT key, type, int_value, real_value, text_value FROM prefs");
-    int skipped = 0;
-    while (q.step()) {
-        std::string key = q.columnText(0);
-        switch (q.columnInt(1)) {
-        case 0:
-            s.values.emplace(std::move(key), Value(int(std::int32_t(q.columnInt(2)))));
-            break;
-        case 1:
-            s.values.emplace(std::move(key), Value(float(q.columnDouble(3))));
-            break;
-        case 2:
-            s.values.emplace(std::move(key), Value(q.columnText(4)));
-            break;
-        default:
-            ++skipped;
-        }
+// The values a file may hold that the store's 32-bit types cannot, read as the nearest that fits.
+struct Reading {
+    KeyMap<Value> values;
+    int unknownType = 0, noValue = 0;
+    std::vector<std::string> clamped; // "key (stored as read as)"
+    int clampedCount = 0;
+};
+
+void noteClamp(Reading& r, const std::string& key, const std::string& stored, const std::string& read) {
+    if (++r.clampedCount <= 5) r.clamped.push_back(key + " (" + stored + " read as " + read + ")");
+}
+
+void readRow(Reading& r, sql::Statement& q) {
+    std::string key = q.columnText(0);
+    const auto type = q.columnInt(1);
+    const int col = type == 0 ? 2 : type == 1 ? 3 : 4;
+    if (type < 0 || type > 2) {
+        ++r.unknownType;
+        return;
     }
-    if (!q.ok()) log("settings store: reading " + s.path + " stopped early: " + s.db.lastError());
-    if (skipped) log("settings store: skipped " + std::to_string(skipped) + " entries of an unknown type in " + s.path);
+    // NULL is what SQLite makes of a NaN: there is no value to read.
+    if (q.columnType(col) == SQLITE_NULL) {
+        ++r.noValue;
+        return;
+    }
+    if (type == 0) {
+        const std::int64_t v = q.columnInt(2);
+        const auto fit = std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
+        if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(fit));
+        r.values.emplace(std::move(key), Value(int(fit)));
+    } else if (type == 1) {
+        const double v = q.columnDouble(3);
+        const double fit = std::clamp(v, double(-FLT_MAX), double(FLT_MAX));
+        if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(float(fit)));
+        r.values.emplace(std::move(key), Value(float(fit)));
+    } else {
+        r.values.emplace(std::move(key), Value(q.columnText(4)));
+    }
+}
+
+// Reads every entry of an open file; false when not even the reading could start.
+bool readFile(const sql::Database& db, const std::string& path, KeyMap<Value>& out) {
+    auto q = db.prepare(kSelectAll);
+    if (!q.valid()) return false;
+    Reading r;
+    bool any = false;
+    while (q.step()) {
+        any = true;
+        readRow(r, q);
+    }
+    if (!q.ok() && !any) return false;
+    if (!q.ok()) log(std::string(kWhat) + ": reading " + path + " stopped early: " + db.lastError());
+    if (r.unknownType)
+        log(std::string(kWhat) + ": skipped " + std::to_string(r.unknownType) + " entries of an unknown type in " +
+            path);
+    if (r.noValue)
+        log(std::string(kWhat) + ": skipped " + std::to_string(r.noValue) + " entries without a value in " + path);
+    if (r.clampedCount) {
+        std::string list;
+        for (auto& c : r.clamped) list += (list.empty() ? "" : ", ") + c;
+        if (r.clampedCount > int(r.clamped.size())) list += ", ...";
+        log(std::string(kWhat) + ": " + std::to_string(r.clampedCount) + " values in " + path +
+            " lie beyond the store's 32-bit range and are read as the nearest that fits: " + list);
+    }
+    out = std::move(r.values);
+    return true;
+}
+
+std::unique_ptr<FileStatements> prepareStatements(const sql::Database& db) {
+    auto st = std::make_unique<FileStatements>();
+    st->begin = db.prepare("BEGIN IMMEDIATE");
+    st->commit = db.prepare("COMMIT");
+    st->rollback = db.prepare("ROLLBACK");
+    st->upsert = db.prepare(kUpsert);
+    st->remove = db.prepare(kRemove);
+    st->removeAll = db.prepare(kRemoveAll);
+    for (auto* p : {&st->begin, &st->commit, &st->rollback, &st->upsert, &st->remove, &st->removeAll})
+        if (!p->valid()) return nullptr;
+    return st;
+}
+
+void markAllDirty(State& s) {
+    for (auto& [key, v] : s.values) s.dirty.insert(key);
+}
+
+// Takes an open, checked file as the store's. `before` is how the store stood:
+// on a first open the file is the truth; after a spell without it, memory is
+// reconciled so that nothing saved and nothing of this run is lost.
+bool attach(State& s, sql::Opened opened, Link before) {
+    auto st = prepareStatements(opened.db);
+    KeyMap<Value> file;
+    if (!st || !readFile(opened.db, s.path, file)) return false;
+    s.db = std::move(opened.db);
+    s.db.setBusyTimeout(kFrameBusyMs);
+    s.st = std::move(st);
+    s.link = Link::Attached;
+    s.failing = false;
+    s.sinceTry = 0;
+    if (before == Link::Memory) {
+        s.values = std::move(file);
+        s.dirty.clear();
+        s.clearAll = false;
+    } else if (opened.created) {
+        markAllDirty(s); // a fresh file holds nothing: all of memory goes in
+        s.clearAll = false;
+    } else if (before == Link::Unread) {
+        // The run started without the saved entries and took them for missing;
+        // the saved ones win, this run's other keys are added.
+        for (auto& [key, v] : file) {
+            s.values.insert_or_assign(key, std::move(v));
+            s.dirty.erase(key);
+        }
+        s.clearAll = false;
+    }
+    return true;
+}
+
+// Reads what it can of a file that cannot be opened for writing.
+bool readOnly(State& s) {
+    sql::Database ro;
+    KeyMap<Value> file;
+    bool read = ro.openReadOnly(s.path) && readFile(ro, s.path, file);
+    std::error_code ec;
+    const auto walSize = std::filesystem::file_size(s.path + "-wal", ec);
+    // Without a write-ahead log beside it, the main file alone is the whole store.
+    if (!read && (ec || walSize <= 32)) read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
+    if (read) s.values = std::move(file);
+    return read;
+}
+
+// Sets a damaged file aside and starts a fresh one; false when either cannot be done now.
+bool replaceDamaged(State& s, const std::string& problem, Link before, bool quiet) {
+    std::string kept = sql::keepAside(s.path);
+    if (kept.empty()) {
+        if (!quiet)
+            log(std::string(kWhat) + ": " + s.path + " is unusable (" + problem +
+                ") and cannot be moved aside now; playing on from memory and trying again every second");
+        return false;
+    }
+    sql::Opened fresh = sql::openStore(s.path, kShape, kWhat, kOpenBusyMs);
+    if (fresh.fault != sql::Fault::None || !attach(s, std::move(fresh), before)) {
+        log(std::string(kWhat) + ": " + s.path + " is unusable (" + problem + "); kept it as " + kept +
+            ", but a fresh file cannot be made now; playing on from memory and trying again every second");
+        return false;
+    }
+    log(std::string(kWhat) + ": " + s.path + " is unusable (" + problem + "); kept it as " + kept +
+        (before == Link::Memory ? " and started empty" : " and saved this run's entries to a fresh file"));
+    return true;
+}
+
+// One more try at a file the store could not reach; quiet unless something changes.
+bool reattach(State& s) {
+    const Link before = s.link;
+    sql::Opened o = sql::openStore(s.path, kShape, kWhat, 0);
+    if (o.fault == sql::Fault::Damaged) return replaceDamaged(s, o.problem, before, true);
+    const bool created = o.created;
+    if (o.fault != sql::Fault::None || !attach(s, std::move(o), before)) return false;
+    if (before == Link::Unread && !created)
+        log(std::string(kWhat) + ": " + s.path + " can be read again; its saved entries are back, and saving works");
+    else
+        log(std::string(kWhat) + ": " + s.path + " can be written again; saving works");
+    return true;
+}
+
+void detach(State& s) {
+    s.st.reset();
+    s.db.close();
+}
+
+bool writePending(State& s) {
+    auto& st = *s.st;
+    bool good = st.begin.run();
+    if (good && s.clearAll) good = st.removeAll.run();
+    for (auto it = s.dirty.begin(); good && it != s.dirty.end(); ++it) {
+        auto v = s.values.find(*it);
+        good = writeKey(st, *it, v == s.values.end() ? nullptr : &v->second);
+    }
+    return good && st.commit.run();
+}
+
+void commitNow(State& s, bool force) {
+    if (s.link == Link::Memory) return;
+    if (s.link != Link::Attached || s.failing) {
+        // Out of reach: try again now and then, not every frame. An unread file
+        // is tried even with nothing to save, to get the saved entries back.
+        if (!force && ++s.sinceTry < kRetryEvery) return;
+        s.sinceTry = 0;
+        if (s.link == Link::Unsaved && !hasPendingChanges()) return;
+        if (s.link != Link::Attached && !reattach(s)) return;
+    }
+    if (!hasPendingChanges()) return;
+    if (writePending(s)) {
+        if (s.failing) log(std::string(kWhat) + ": saving to " + s.path + " works again");
+        s.failing = false;
+        s.dirty.clear();
+        s.clearAll = false;
+        return;
+    }
+    const std::string why = s.db.lastError();
+    const bool damaged = sql::isDamage(s.db.lastCode());
+    if (!sqlite3_get_autocommit(s.db.handle())) s.st->rollback.run();
+    if (!s.failing)
+        log(std::string(kWhat) + ": could not save this frame's changes to " + s.path + " (" + why +
+            "); they stay in memory and are tried again every second");
+    s.failing = true;
+    s.sinceTry = 0;
+    // A file gone bad under the game is let go: the next try sets it aside and
+    // saves everything in memory to a fresh one.
+    if (damaged) {
+        detach(s);
+        s.link = Link::Unsaved;
+    }
 }
 
 } // namespace
@@ -153,7 +373,29 @@ std::string getString(std::string_view key, std::string_view def) {
     return v ? *v : std::string(def);
 }
 void setInt(std::string_view key, int value) { put(key, value); }
-void setFloat(std::string_view key, float value) { put(key, value); }
+void setFloat(std::string_view key, float value) {
+    auto& s = state();
+    if (!std::isfinite(value)) {
+        // A NaN would be saved as nothing and read back as 0 (an empty bar).
+        if (s.refused.insert(std::string(key)).second) {
+            Entry last;
+            last.type = Type::Float;
+            const float* had = lookup<float>(key);
+            if (had) last.floatValue = *had;
+            log(std::string(kWhat) + ": \"" + std::string(key) + "\" was set to " +
+                (std::isnan(value) ? "NaN" : "infinity") + "; it keeps " +
+                (had ? "its last good value " + last.valueText() : std::string("no value")) + " until a number comes");
+        }
+        return;
+    }
+    if (auto it = s.refused.find(key); it != s.refused.end()) s.refused.erase(it);
+    put(key, value);
+}
+int addInt(std::string_view key, int delta, int def) {
+    const int v = saturatingAdd(getInt(key, def), delta);
+    setInt(key, v);
+    return v;
+}
 void setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 bool hasKey(std::string_view key) { return state().values.contains(key); }
 
@@ -170,7 +412,7 @@ void deleteAll() {
     if (s.values.empty()) return;
     s.values.clear();
     s.dirty.clear();
-    s.clearAll = s.db.isOpen();
+    s.clearAll = s.link != Link::Memory;
 }
 
 bool open(const std::string& dbPath) {
@@ -179,72 +421,54 @@ bool open(const std::string& dbPath) {
     s.path = dbPath;
     s.values.clear();
     s.failing = false;
-    s.db = sql::openChecked(dbPath, kShape, "settings store");
-    if (!s.db.isOpen()) return false;
-    loadFile(s);
-    auto st = std::make_unique<FileStatements>();
-    st->begin = s.db.prepare("BEGIN IMMEDIATE");
-    st->commit = s.db.prepare("COMMIT");
-    st->rollback = s.db.prepare("ROLLBACK");
-    st->upsert =
-        s.db.prepare("INSERT INTO prefs(key, type, int_value, real_value, text_value) VALUES(?1, ?2, ?3, ?4, ?5) "
-                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, int_value = excluded.int_value, "
-                     "real_value = excluded.real_value, text_value = excluded.text_value");
-    st->remove = s.db.prepare("DELETE FROM prefs WHERE key = ?1");
-    st->removeAll = s.db.prepare("DELETE FROM prefs");
-    for (auto* p : {&st->begin, &st->commit, &st->rollback, &st->upsert, &st->remove, &st->removeAll}) {
-        if (!p->valid()) {
-            log("settings store: cannot prepare its statements for " + dbPath + ": " + s.db.lastError() +
-                "; keeping changes in memory only");
-            s.db.close();
-            return false;
-        }
+    s.sinceTry = 0;
+    s.refused.clear();
+    sql::Opened o = sql::openStore(dbPath, kShape, kWhat, kOpenBusyMs);
+    if (o.fault == sql::Fault::None && attach(s, std::move(o), Link::Memory)) return true;
+    if (o.fault == sql::Fault::Damaged) {
+        if (replaceDamaged(s, o.problem, Link::Memory, false)) return true;
+        s.link = Link::Unread;
+        return false;
     }
-    s.st = std::move(st);
-    return true;
+    // Not the file's fault: keep it exactly as it is and play on with what can be read.
+    std::string problem = o.fault == sql::Fault::None ? "its entries cannot be read" : o.problem;
+    if (readOnly(s)) {
+        s.link = Link::Unsaved;
+        log(std::string(kWhat) + ": " + dbPath + " cannot be written now (" + problem + "); read its " +
+            std::to_string(s.values.size()) + " entries, playing on, and saving this run's changes once it can");
+    } else {
+        s.link = Link::Unread;
+        log(std::string(kWhat) + ": " + dbPath + " cannot be read now (" + problem +
+            "); left it as it is, playing on from memory and trying it again every second");
+    }
+    return false;
 }
 
 void close() {
     auto& s = state();
-    commit();
-    s.st.reset();
-    s.db.close();
+    if (s.link != Link::Memory && s.link != Link::Attached && hasPendingChanges()) {
+        // The last chance of this run to save: try the file once more.
+        commitNow(s, true);
+        if (s.link != Link::Attached)
+            log(std::string(kWhat) + ": " + s.path + " could not be written before closing; " +
+                std::to_string(s.dirty.size()) + " changes of this run are not saved, the file keeps what it had");
+    } else {
+        commitNow(s, true);
+    }
+    detach(s);
     s.dirty.clear();
     s.clearAll = false;
+    s.link = Link::Memory;
 }
 
-bool isOpen() { return state().db.isOpen(); }
+bool isOpen() { return state().link == Link::Attached; }
 
 bool hasPendingChanges() {
     auto& s = state();
     return s.clearAll || !s.dirty.empty();
 }
 
-void commit() {
-    auto& s = state();
-    if (!s.st || !hasPendingChanges()) return;
-    auto& st = *s.st;
-    bool good = st.begin.run();
-    if (good && s.clearAll) good = st.removeAll.run();
-    for (auto it = s.dirty.begin(); good && it != s.dirty.end(); ++it) {
-        auto v = s.values.find(*it);
-        good = writeKey(st, *it, v == s.values.end() ? nullptr : &v->second);
-    }
-    if (good) good = st.commit.run();
-    if (!good) {
-        std::string why = s.db.lastError();
-        if (!sqlite3_get_autocommit(s.db.handle())) st.rollback.run();
-        if (!s.failing)
-            log("settings store: could not save this frame's changes to " + s.path + " (" + why +
-                "); they stay in memory and are retried every frame");
-        s.failing = true;
-        return;
-    }
-    if (s.failing) log("settings store: saving to " + s.path + " works again");
-    s.failing = false;
-    s.dirty.clear();
-    s.clearAll = false;
-}
+void commit() { commitNow(state(), false); }
 
 std::vector<Entry> entries() {
     std::vector<Entry> out;

@@ -15,16 +15,44 @@
 //     prefs(key TEXT PRIMARY KEY, type INTEGER, int_value INTEGER, real_value REAL, text_value TEXT)
 // type is 0 for an integer (int_value), 1 for a float (real_value), 2 for a
 // string (text_value); the other two columns are NULL. (SQLite keeps a float of
-// -0.0 as 0.) A file that is not such a database is kept aside as
-// "<name>.corrupt-<UTC time>" and the store starts empty.
+// -0.0 as 0.) A stored number beyond the 32-bit range (another tool wrote it)
+// reads as the nearest that fits, with one log line; a NaN or infinite float
+// is never written: the key keeps its last good value, with one log line.
+//
+// Only a file SQLite reports corrupt or not a database, or whose table has
+// another shape, is kept aside as "<name>.corrupt-<UTC time>" and replaced by
+// an empty one. A file that cannot be reached now (a full disk, a lock held by
+// another program, a folder that cannot be written, an I/O error) is left as it
+// is: the store reads what it can, says so once, keeps the run's changes in
+// memory and tries the file again every second; once it can, it saves them,
+// and a file that could not be read at the start gives back its entries first
+// (a saved entry wins over the same key written by this run).
 #include "platform/core/World.h"
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace dw {
+
+// Counter arithmetic that stops at the ends of the 32-bit range instead of
+// wrapping (a counter at its maximum plus one stays at the maximum).
+constexpr int saturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
+}
+constexpr int saturatingSub(int a, int b) {
+    const long long diff = static_cast<long long>(a) - b;
+    return diff > INT_MAX ? INT_MAX : diff < INT_MIN ? INT_MIN : static_cast<int>(diff);
+}
+
+} // namespace dw
+
 namespace dw::Prefs {
+
+inline constexpr int kRetryEvery = 60; // commits (frames) between tries of a file out of reach
 
 enum class Type : std::uint8_t { Int = 0, Float = 1, String = 2 };
 
@@ -42,22 +70,28 @@ int getInt(std::string_view key, int def = 0);
 float getFloat(std::string_view key, float def = 0.0f);
 std::string getString(std::string_view key, std::string_view def = "");
 void setInt(std::string_view key, int value);
+// A NaN or infinity is refused: the key keeps what it had (one log line per key).
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 bool hasKey(std::string_view key);
+// Adds `delta` (which may be negative) to a counter, stopping at the ends of the
+// 32-bit range instead of wrapping; writes and returns the new count.
+int addInt(std::string_view key, int delta, int def = 0);
 void deleteKey(std::string_view key);
 void deleteAll();
 
-// Opens or creates the file and loads it, replacing what memory held. A file
-// that cannot be used is moved aside (one log line) and the store starts empty
-// at the same path. False only when no file could be used at all; the store
-// then goes on in memory.
+// Opens or creates the file and loads it, replacing what memory held. A damaged
+// file is moved aside (one log line) and the store starts empty at the same
+// path. False when the file cannot take writes now: the store then holds what
+// could be read of it and keeps trying it (see above).
 bool open(const std::string& dbPath);
-// Commits what is pending and closes the file; memory keeps its entries.
+// Commits what is pending (trying an unreachable file once more) and closes
+// the file; memory keeps its entries.
 void close();
-bool isOpen();
+bool isOpen(); // the file takes writes
 // Writes the changes since the last commit in one transaction. A failed commit
-// writes one log line and keeps the changes pending for the next frame.
+// writes one log line and keeps the changes pending; they are tried again
+// every kRetryEvery commits, so a held lock or a full disk never stalls a frame.
 void commit();
 bool hasPendingChanges();
 

@@ -2,8 +2,10 @@
 
 #include "platform/core/Log.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -84,18 +86,53 @@ Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
         close();
         db_ = o.db_;
+        openCode_ = o.openCode_;
         o.db_ = nullptr;
     }
     return *this;
 }
 
-bool Database::open(const std::string& path) {
+namespace {
+
+// A file name as an SQLite URI path: only the characters URIs give a meaning to are escaped.
+std::string uriOf(const std::string& path) {
+    std::string out = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", unsigned(static_cast<unsigned char>(c)));
+            out += buf;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool Database::open(const std::string& path, int busyMs) {
     close();
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
         close();
+        openCode_ = rc & 0xff;
         return false;
     }
-    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_busy_timeout(db_, busyMs);
+    return true;
+}
+
+bool Database::openReadOnly(const std::string& path, bool immutable) {
+    close();
+    std::string name = immutable ? uriOf(path) + "?immutable=1" : path;
+    int rc = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+    if (rc != SQLITE_OK) {
+        close();
+        openCode_ = rc & 0xff;
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 100);
     return true;
 }
 
@@ -104,6 +141,11 @@ void Database::close() {
     // owner may drop statements and database in either order.
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    openCode_ = 0;
+}
+
+void Database::setBusyTimeout(int ms) {
+    if (db_) sqlite3_busy_timeout(db_, ms);
 }
 
 bool Database::exec(std::string_view sql) {
@@ -111,37 +153,96 @@ bool Database::exec(std::string_view sql) {
     return sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::string Database::lastError() const { return db_ ? sqlite3_errmsg(db_) : "not open"; }
+std::string Database::lastError() const {
+    if (db_) return sqlite3_errmsg(db_);
+    return openCode_ ? sqlite3_errstr(openCode_) : "not open";
+}
+
+int Database::lastCode() const { return db_ ? sqlite3_extended_errcode(db_) & 0xff : openCode_; }
+
+bool isDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
 
 namespace {
 
-// Why the file at `db` cannot serve as ours, or "" when it can.
-std::string checkFile(Database& db, const TableShape& shape) {
-    {
-        auto mode = db.prepare("PRAGMA journal_mode=WAL");
-        if (!mode.step()) return db.lastError();
-        if (mode.columnText(0) != "wal") return "it cannot use a write-ahead log";
+struct Check {
+    Fault fault = Fault::None;
+    std::string problem;
+    bool created = false;
+};
+
+Check failed(const Database& db, std::string what) {
+    return {isDamage(db.lastCode()) ? Fault::Damaged : Fault::Unavailable, what + db.lastError(), false};
+}
+
+struct ColumnInfo {
+    std::string name, type;
+    std::int64_t notNull = 0, pk = 0;
+    bool operator==(const ColumnInfo&) const = default;
+};
+
+// Empty when the table does not exist; `ok` false when it cannot be read.
+std::vector<ColumnInfo> columnsOf(const Database& db, const std::string& table, bool& ok) {
+    std::vector<ColumnInfo> cols;
+    auto info = db.prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)");
+    info.bind(1, std::string_view(table));
+    while (info.step()) cols.push_back({info.columnText(0), info.columnText(1), info.columnInt(2), info.columnInt(3)});
+    ok = info.valid() && info.ok();
+    return cols;
+}
+
+// The shape `createSql` makes, read back from a table made in memory.
+std::vector<ColumnInfo> expectedColumns(const TableShape& shape) {
+    Database mem;
+    bool ok = false;
+    if (!mem.open(":memory:") || !mem.exec(shape.createSql)) return {};
+    return columnsOf(mem, shape.name, ok);
+}
+
+Check statementsFit(const Database& db, const TableShape& shape) {
+    for (const auto& sql : shape.statements) {
+        if (db.prepare(sql).valid()) continue;
+        // A statement that does not fit the table is a table of another shape.
+        int code = db.lastCode();
+        Fault f = (code == SQLITE_ERROR || isDamage(code)) ? Fault::Damaged : Fault::Unavailable;
+        return {f, "its table \"" + shape.name + "\" does not take the statements of its owner: " + db.lastError(),
+                false};
     }
+    return {};
+}
+
+// Whether the file at `db` can serve as ours, and if not, why. It only reads
+// until the file has passed, so a file that fails is left exactly as it was.
+Check checkFile(Database& db, const TableShape& shape) {
     {
         auto check = db.prepare("PRAGMA quick_check");
-        if (!check.step()) return db.lastError();
+        if (!check.step()) return failed(db, "");
         std::string first = check.columnText(0);
-        if (first != "ok") return "the integrity check failed: " + first;
+        if (first != "ok") return {Fault::Damaged, "the integrity check failed: " + first, false};
     }
-    std::vector<std::string> cols;
+    bool ok = false;
+    auto cols = columnsOf(db, shape.name, ok);
+    if (!ok) return failed(db, "its table cannot be read: ");
+    if (!cols.empty()) {
+        if (cols != expectedColumns(shape))
+            return {Fault::Damaged, "its table \"" + shape.name + "\" has another shape", false};
+        if (Check c = statementsFit(db, shape); c.fault != Fault::None) return c;
+    }
     {
-        auto info = db.prepare("SELECT name FROM pragma_table_info(?1)");
-        info.bind(1, std::string_view(shape.name));
-        while (info.step()) cols.push_back(info.columnText(0));
-        if (!info.ok()) return db.lastError();
+        auto mode = db.prepare("PRAGMA journal_mode=WAL");
+        if (!mode.step()) return failed(db, "");
+        if (mode.columnText(0) != "wal") return {Fault::Unavailable, "it cannot use a write-ahead log here", false};
     }
+    Check out;
     if (cols.empty()) {
-        if (!db.exec(shape.createSql)) return "its table cannot be made: " + db.lastError();
-    } else if (cols != shape.columns) {
-        return "its table \"" + shape.name + "\" has other columns";
+        if (!db.exec(shape.createSql)) return failed(db, "its table cannot be made: ");
+        if (Check c = statementsFit(db, shape); c.fault != Fault::None) return c;
+        out.created = true;
     }
-    if (!db.exec("PRAGMA synchronous=NORMAL")) return db.lastError();
-    return {};
+    if (!db.exec("PRAGMA synchronous=NORMAL")) return failed(db, "");
+    return out;
 }
 
 std::string utcStamp() {
@@ -153,8 +254,39 @@ std::string utcStamp() {
     return buf;
 }
 
-// Moves the file and its -wal/-shm companions aside; never deletes them.
-std::string quarantine(const std::string& path) {
+std::uint32_t word(const unsigned char* p, bool bigEndian) {
+    return bigEndian ? std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3]
+                     : std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+}
+
+// Why the -wal beside `path` is no write-ahead log SQLite could use, or "" when
+// it is one (or there is none). SQLite would overwrite such a file silently.
+std::string strangeWal(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const auto size = fs::file_size(path + "-wal", ec);
+    if (ec || size == 0) return {};
+    if (size < 32) return std::to_string(size) + " bytes, too short for a header";
+    unsigned char h[32];
+    std::ifstream in(path + "-wal", std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return {};
+    const std::uint32_t magic = word(h, true);
+    if (magic != 0x377f0682 && magic != 0x377f0683) return "no write-ahead log header";
+    if (word(h + 4, true) != 3007000) return "a write-ahead log of an unknown version";
+    // The header's own checksum, over its first 24 bytes in the byte order the magic names.
+    const bool bigEndian = magic & 1;
+    std::uint32_t s1 = 0, s2 = 0;
+    for (int i = 0; i < 24; i += 8) {
+        s1 += word(h + i, bigEndian) + s2;
+        s2 += word(h + i + 4, bigEndian) + s1;
+    }
+    if (s1 != word(h + 24, true) || s2 != word(h + 28, true)) return "a write-ahead log header that fails its checksum";
+    return {};
+}
+
+} // namespace
+
+std::string keepAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::string base = path + ".corrupt-" + utcStamp();
     std::string target = base;
@@ -170,37 +302,57 @@ std::string quarantine(const std::string& path) {
     return target;
 }
 
-} // namespace
+Opened openStore(const std::string& path, const TableShape& shape, std::string_view what, int busyMs) {
+    Opened out;
+    if (std::string why = strangeWal(path); !why.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(path + "-wal", ec);
+        log(std::string(what) + ": " + path + "-wal is not a write-ahead log of this file (" + why + "); " +
+            (ec ? "it could not be removed: " + ec.message() : std::string("removed it")));
+    }
+    if (!out.db.open(path, busyMs)) {
+        out.fault = isDamage(out.db.lastCode()) ? Fault::Damaged : Fault::Unavailable;
+        out.problem = "it cannot be opened: " + out.db.lastError();
+        return out;
+    }
+    // Until the file has passed, closing must not fold its log into it: a
+    // file we cannot use is left exactly as it was found.
+    sqlite3_db_config(out.db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Check c = checkFile(out.db, shape);
+    if (c.fault != Fault::None) {
+        out.db.close();
+        out.fault = c.fault;
+        out.problem = c.problem;
+        return out;
+    }
+    sqlite3_db_config(out.db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    out.created = c.created;
+    return out;
+}
 
 Database openChecked(const std::string& path, const TableShape& shape, std::string_view what) {
-    Database db;
-    std::string problem;
-    if (!db.open(path)) {
-        problem = "it cannot be opened";
-    } else {
-        // Until the file has passed, closing must not fold its log into it: a
-        // bad file is kept aside exactly as it was found.
-        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        problem = checkFile(db, shape);
-        sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    Opened first = openStore(path, shape, what);
+    if (first.fault == Fault::None) return std::move(first.db);
+    if (first.fault == Fault::Unavailable) {
+        log(std::string(what) + ": " + path + " cannot be used now (" + first.problem +
+            "); left it as it is and keeping this run's changes in memory only");
+        return {};
     }
-    if (problem.empty()) return db;
-    if (db.isOpen()) sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    db.close();
-
-    std::string kept = quarantine(path);
+    std::string kept = keepAside(path);
     if (kept.empty()) {
-        log(std::string(what) + ": " + path + " is unusable (" + problem +
+        log(std::string(what) + ": " + path + " is unusable (" + first.problem +
             ") and could not be moved aside; keeping this run's changes in memory only");
         return {};
     }
-    if (!db.open(path) || !checkFile(db, shape).empty()) {
-        log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept +
+    Opened fresh = openStore(path, shape, what);
+    if (fresh.fault != Fault::None) {
+        log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
             ", but a fresh file could not be made either; keeping this run's changes in memory only");
         return {};
     }
-    log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept + " and started empty");
-    return db;
+    log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
+        " and started empty");
+    return std::move(fresh.db);
 }
 
 } // namespace dw::sql

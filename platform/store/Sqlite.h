@@ -55,32 +55,69 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens or creates the file. SQLite opens lazily, so a file that is not a
-    // database only shows itself at the first statement.
-    bool open(const std::string& path);
+    // database only shows itself at the first statement. `busyMs` is how long a
+    // statement waits for another program's lock before it gives up.
+    bool open(const std::string& path, int busyMs = 1000);
+    // Opens an existing file for reading only; `immutable` reads the main file
+    // as it is, without locks or its write-ahead log (a folder that cannot be written).
+    bool openReadOnly(const std::string& path, bool immutable = false);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
+    void setBusyTimeout(int ms);
 
     bool exec(std::string_view sql); // statements without results
     Statement prepare(std::string_view sql) const { return Statement(db_, sql); }
     std::string lastError() const;
+    int lastCode() const; // the primary result code of the last failure (SQLITE_BUSY, SQLITE_FULL ...)
 
 private:
     sqlite3* db_ = nullptr;
+    int openCode_ = 0; // why open failed, when there is no handle to ask
 };
 
-// The columns a table must have, in order, for a file to count as ours.
+// The table a file must hold, exactly, for the file to count as ours.
 struct TableShape {
     std::string name;
     std::vector<std::string> columns;
     std::string createSql;
+    // Statements the owner runs on the table; each must prepare.
+    std::vector<std::string> statements;
+};
+
+// What stood in the way of opening a file.
+enum class Fault : std::uint8_t {
+    None,
+    // SQLite reports the file corrupt or not a database, its integrity check
+    // fails, or its table has another shape: the file will never serve.
+    Damaged,
+    // Anything else: a full disk, a lock held by another program, a folder that
+    // cannot be written, an I/O error. The file may serve again later.
+    Unavailable,
+};
+
+// Result codes that mean the file itself is bad, as opposed to the disk or a lock.
+bool isDamage(int code);
+
+struct Opened {
+    Database db; // open read-write when fault is None
+    Fault fault = Fault::None;
+    std::string problem;  // why, in words, when fault is not None
+    bool created = false; // the table was made just now: the file held nothing of ours
 };
 
 // Opens `path` as a WAL database (synchronous=NORMAL) holding `shape`, creating
-// the table if absent. A file that is not a database, fails the quick check or
-// has a table of another shape is moved aside with its -wal and -shm as
-// "<path>.corrupt-<UTC time>" (one log line) and a fresh file takes its place.
-// Returns a closed Database when even a fresh file cannot be made.
+// the table if absent. Never moves or changes a file it cannot use; a -wal
+// beside it that is no write-ahead log is removed first, with a log line.
+Opened openStore(const std::string& path, const TableShape& shape, std::string_view what, int busyMs = 1000);
+
+// Moves the file and its -wal and -shm aside as "<path>.corrupt-<UTC time>";
+// never deletes them. Returns the new name, or "" when it could not be moved.
+std::string keepAside(const std::string& path);
+
+// openStore for owners that need no more: a damaged file is kept aside (one
+// log line) and a fresh one takes its place; an unavailable one is left as it
+// is (one log line). Returns a closed Database when no file can be used now.
 Database openChecked(const std::string& path, const TableShape& shape, std::string_view what);
 
 } // namespace dw::sql

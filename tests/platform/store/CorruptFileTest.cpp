@@ -99,6 +99,62 @@ TEST_F(CorruptFileTest, ATableOfAnotherShapeIsKeptAsideWithItsLog) {
     EXPECT_TRUE(readAll(keptFiles()[0].string() + "-wal") == readAll(dir / "wal.copy"));
 }
 
+TEST_F(CorruptFileTest, ATableWithTheRightColumnsButAnotherShapeIsKeptAside) {
+    // Each table has the store's five columns; none takes the store's writes as they are.
+    const char* const tables[] = {
+        "CREATE TABLE prefs(key TEXT, type INTEGER, int_value INTEGER, real_value REAL, text_value TEXT)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, int_value TEXT, real_value TEXT, "
+        "text_value BLOB)",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Log::clear();
+        {
+            sql::Database db;
+            ASSERT_TRUE(db.open(path));
+            ASSERT_TRUE(db.exec(table));
+            ASSERT_TRUE(db.exec("INSERT INTO prefs VALUES('Quests', 0, 3, NULL, NULL)"));
+        }
+        expectKeptAsideAndStartedEmpty(readAll(path));
+        EXPECT_TRUE(Prefs::isOpen()) << "the store must not stay in memory for the rest of the run";
+        Prefs::close();
+    }
+}
+
+TEST_F(CorruptFileTest, AWriteAheadLogOfGarbageIsRemovedWithALogLineAndTheStoreKept) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setInt("Quests", 4);
+    Prefs::commit();
+    Prefs::close();
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    const std::string garbage(4096, '\x5a');
+    writeAll(path + "-wal", garbage);
+
+    ASSERT_TRUE(Prefs::open(path));
+    EXPECT_EQ(Prefs::getInt("Quests"), 4);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find(path + "-wal"), std::string::npos) << Log::lines()[0];
+    EXPECT_NE(Log::lines()[0].find("removed"), std::string::npos) << Log::lines()[0];
+    EXPECT_TRUE(keptFiles().empty());
+    EXPECT_FALSE(readAll(path + "-wal") == garbage);
+
+    // A real log left by a crash is no garbage: it is read, and nothing is said.
+    Prefs::setInt("Quests", 5);
+    Prefs::commit();
+    fs::copy_file(path + "-wal", dir / "wal.copy");
+    fs::copy_file(path, dir / "main.copy");
+    Prefs::close();
+    fs::remove(path);
+    fs::copy_file(dir / "main.copy", path);
+    fs::copy_file(dir / "wal.copy", path + "-wal");
+    Log::clear();
+    reopen();
+    EXPECT_EQ(Prefs::getInt("Quests"), 5);
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
 TEST_F(CorruptFileTest, AnUnopenablePathLeavesTheStoreInMemory) {
     EXPECT_FALSE(Prefs::open((dir / "no-such-folder" / "settings.db").string()));
     EXPECT_FALSE(Log::lines().empty());

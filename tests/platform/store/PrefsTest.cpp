@@ -2,9 +2,11 @@
 #include "platform/store/Sqlite.h"
 #include "tests/platform/store/StoreFixture.h"
 
+#include <cfloat>
 #include <chrono>
 #include <climits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <thread>
 
@@ -201,6 +203,100 @@ TEST_F(PrefsTest, AFrameWithoutChangesDoesNoIo) {
     Prefs::setFloat("health", 0.5f);
     Prefs::commit();
     EXPECT_FALSE(stamp(path) == before);
+}
+
+} // namespace
+} // namespace dw::test
+
+namespace dw::test {
+namespace {
+
+TEST_F(PrefsTest, NumbersBeyondTheStoresRangeReadAsTheNearestThatFitsWithOneLogLine) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::close();
+    {
+        // What another tool, or a 64-bit build, might have left in the file.
+        sql::Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec("INSERT INTO prefs(key, type, int_value, real_value) VALUES "
+                            "('Quests', 0, 4294967296, NULL), ('crates', 0, -1099511627776, NULL), "
+                            "('Shells', 0, 2147483647, NULL), ('health', 1, NULL, 1e300), "
+                            "('hunger', 1, NULL, -1e300), ('thirst', 1, NULL, 0.75)"));
+    }
+    Log::clear();
+    ASSERT_TRUE(Prefs::open(path));
+    EXPECT_EQ(Prefs::getInt("Quests"), INT_MAX) << "2^32 must not wrap to 0: that is a reset of progress";
+    EXPECT_EQ(Prefs::getInt("crates"), INT_MIN);
+    EXPECT_EQ(Prefs::getInt("Shells"), INT_MAX);
+    EXPECT_EQ(Prefs::getFloat("health"), FLT_MAX);
+    EXPECT_EQ(Prefs::getFloat("hunger"), -FLT_MAX);
+    EXPECT_EQ(Prefs::getFloat("thirst"), 0.75f);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    for (const char* key : {"Quests", "crates", "health", "hunger"})
+        EXPECT_NE(Log::lines()[0].find(key), std::string::npos) << Log::lines()[0];
+    EXPECT_EQ(Log::lines()[0].find("Shells"), std::string::npos) << Log::lines()[0];
+}
+
+TEST_F(PrefsTest, ANanOrInfiniteFloatIsNeverWrittenAndTheKeyKeepsItsLastGoodValue) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (float value : bad) {
+        SCOPED_TRACE(value);
+        Log::clear();
+        ASSERT_TRUE(Prefs::open(path));
+        Prefs::setFloat("health", 0.5f);
+        Prefs::commit();
+        // The vitals copy their bar every frame: a bar gone NaN is refused every frame, and said once.
+        for (int frame = 0; frame < 100; ++frame) {
+            Prefs::setFloat("health", value);
+            Prefs::setFloat("never-good", value);
+            Prefs::commit();
+        }
+        EXPECT_EQ(Prefs::getFloat("health"), 0.5f);
+        EXPECT_FALSE(Prefs::hasKey("never-good"));
+        ASSERT_EQ(Log::lines().size(), 2u);
+        EXPECT_NE(Log::lines()[0].find("0.5"), std::string::npos) << Log::lines()[0];
+        reopen();
+        EXPECT_EQ(Prefs::getFloat("health"), 0.5f) << "the next start must not read an empty bar";
+        // A good value is taken again, and a later bad one is said again.
+        Prefs::setFloat("health", 0.25f);
+        Prefs::setFloat("health", value);
+        EXPECT_EQ(Prefs::getFloat("health"), 0.25f);
+        EXPECT_EQ(Log::lines().size(), 3u);
+        Prefs::close();
+        Prefs::deleteAll();
+    }
+}
+
+TEST(Saturating, CountersStopAtTheEndsOfTheRangeInsteadOfWrapping) {
+    struct Case {
+        int a, b, sum, difference;
+    };
+    const Case cases[] = {
+        {2, 3, 5, -1},
+        {INT_MAX, 1, INT_MAX, INT_MAX - 1},
+        {INT_MAX, INT_MAX, INT_MAX, 0},
+        {INT_MIN, -1, INT_MIN, INT_MIN + 1},
+        {INT_MIN, 1, INT_MIN + 1, INT_MIN},
+        {0, INT_MIN, INT_MIN, INT_MAX},
+        {-1, INT_MAX, INT_MAX - 1, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " and " + std::to_string(c.b));
+        EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum);
+        EXPECT_EQ(saturatingSub(c.a, c.b), c.difference);
+    }
+}
+
+TEST_F(PrefsTest, AddIntCountsWithoutWrapping) {
+    Prefs::setInt("Quests", INT_MAX);
+    EXPECT_EQ(Prefs::addInt("Quests", 1), INT_MAX);
+    EXPECT_EQ(Prefs::getInt("Quests"), INT_MAX);
+    Prefs::setInt("crates", INT_MIN + 1);
+    EXPECT_EQ(Prefs::addInt("crates", -5), INT_MIN);
+    EXPECT_EQ(Prefs::addInt("crates", 7), INT_MIN + 7);
+    EXPECT_EQ(Prefs::addInt("nail", 20), 20); // a missing counter counts from its default
+    EXPECT_EQ(Prefs::addInt("sound", 1, 1), 2);
 }
 
 } // namespace
