@@ -27,7 +27,7 @@ void QuestManager::QuestBuild() {
     setInt("build", step);
     for (const Need& n : needs) setInt(n.counter, getInt(n.counter) - this->*n.target);
 
-    setInt("Quests", getInt("Quests") + 1);
+    dw::Prefs::addInt("Quests", 1);
     playHammerClip();
     dw::setShown(Load, true);
     btnsoundeffect();

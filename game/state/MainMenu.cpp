@@ -71,7 +71,7 @@ void MainMenu::update() {
     }
     setLabel(Shellsbar, std::to_string(dw::Prefs::getInt("Shells")));
     setLabel(Shellsbar2, std::to_string(dw::Prefs::getInt("Shells")));
-    setLabel(raftlevel, std::to_string(dw::Prefs::getInt("Quests") + 1));
+    setLabel(raftlevel, std::to_string(dw::saturatingAdd(dw::Prefs::getInt("Quests"), 1)));
     if (dw::Input::keyDown("j")) {
         dw::log("adsssssssssss");
         ShowAd(ad);

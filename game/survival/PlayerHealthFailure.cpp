@@ -45,7 +45,7 @@ void PlayerHealth::failed() {
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
 
     if (flag == 0) {
-        const std::string event = "QuestFailed_" + std::to_string(valueOfquest + 1);
+        const std::string event = "QuestFailed_" + std::to_string(dw::saturatingAdd(valueOfquest, 1));
         dw::DesignAnalytics::newDesignEvent(event);
         dw::EventAnalytics::logEvent(event);
         if (dw::Device::networkReachable()) invoke("Delay", 1);
