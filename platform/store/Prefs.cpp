@@ -298,7 +298,7 @@ void detach(State& s) {
     s.db.close();
 }
 
-bool writePending(State& s) {
+bool writeOnce(State& s) {
     auto& st = *s.st;
     bool good = st.begin.run();
     if (good && s.clearAll) good = st.removeAll.run();
@@ -306,7 +306,18 @@ bool writePending(State& s) {
         auto v = s.values.find(*it);
         good = writeKey(st, *it, v == s.values.end() ? nullptr : &v->second);
     }
-    return good && st.commit.run();
+    if (good && st.commit.run()) return true;
+    if (!sqlite3_get_autocommit(s.db.handle())) st.rollback.run();
+    return false;
+}
+
+bool writePending(State& s) {
+    if (writeOnce(s)) return true;
+    if (s.db.lastCode() != SQLITE_FULL) return false;
+    // A full disk leaves room in the write-ahead log's own file: fold the log
+    // into the store and start it over from its beginning, so the frame is
+    // written over space the log already holds instead of new space.
+    return s.db.exec("PRAGMA wal_checkpoint(RESTART)") && writeOnce(s);
 }
 
 void commitNow(State& s, bool force) {
@@ -329,7 +340,6 @@ void commitNow(State& s, bool force) {
     }
     const std::string why = s.db.lastError();
     const bool damaged = sql::isDamage(s.db.lastCode());
-    if (!sqlite3_get_autocommit(s.db.handle())) s.st->rollback.run();
     if (!s.failing)
         log(std::string(kWhat) + ": could not save this frame's changes to " + s.path + " (" + why +
             "); they stay in memory and are tried again every second");

@@ -147,6 +147,28 @@ TEST_F(StoreFaultTest, AFullDiskInPlayIsRetriedNowAndThenAndLosesNothing) {
     EXPECT_EQ(Prefs::getInt("Shells"), 120);
 }
 
+TEST_F(StoreFaultTest, ADiskFilledWhileTheLogHoldsFramesKeepsSavingOverTheLogsOwnSpace) {
+    saveProgress();
+    ASSERT_TRUE(Prefs::open(path));
+    for (int frame = 1; frame <= 50; ++frame) {
+        Prefs::setFloat("health", 1.0f / float(frame));
+        Prefs::setInt("Quests", frame);
+        Prefs::commit();
+    }
+    // The disk fills up (another app, a download) with the log at fifty frames.
+    disk.set(DiskFault::Full);
+    for (int frame = 1; frame <= 3 * Prefs::kRetryEvery; ++frame) {
+        Prefs::setFloat("health", float(frame) / 1000.0f);
+        Prefs::setInt("Quests", frame);
+        Prefs::commit();
+        ASSERT_FALSE(Prefs::hasPendingChanges()) << "frame " << frame;
+    }
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+    disk.set(DiskFault::None);
+    reopen();
+    EXPECT_EQ(Prefs::getInt("Quests"), 3 * Prefs::kRetryEvery);
+}
+
 TEST_F(StoreFaultTest, ChangesNotSavedWhenTheStoreClosesAreNamedAndTheFileKeepsItsProgress) {
     saveProgress();
     disk.set(DiskFault::ReadOnly);

@@ -30,7 +30,12 @@ int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
     return real(f)->pMethods->xRead(real(f), p, n, off);
 }
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
-    if (g_fault == DiskFault::Full) return refuse(SQLITE_FULL);
+    if (g_fault == DiskFault::Full) {
+        // A full disk has no new space; what a file already holds can be written over.
+        sqlite3_int64 size = 0;
+        real(f)->pMethods->xFileSize(real(f), &size);
+        if (off + n > size) return refuse(SQLITE_FULL);
+    }
     if (g_fault == DiskFault::ReadOnly) return refuse(SQLITE_READONLY);
     return real(f)->pMethods->xWrite(real(f), p, n, off);
 }

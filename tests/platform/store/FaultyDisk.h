@@ -8,7 +8,7 @@ namespace dw::test {
 
 enum class DiskFault {
     None,
-    Full,     // every write of a file fails as with no space left
+    Full,     // a write that would make a file longer fails as with no space left
     ReadOnly, // files can be opened for reading only (a read-only data folder)
     ReadError // every read of the store's file fails
 };
