@@ -81,7 +81,7 @@ long eventsNamed(const std::string& sdk, const std::string& name, std::size_t si
     return n;
 }
 
-bool audioPaused() { return Audio::paused(); }
+bool audioPaused() { return Audio::silent(); }
 std::size_t playCount() { return Audio::history().size(); }
 long playedSince(const std::string& clip, std::size_t since) {
     const auto& h = Audio::history();
@@ -110,6 +110,7 @@ std::optional<double> fillAmount(GameObject& o) {
 std::string press(GameObject& o, const std::string& how) {
     auto* b = o.getComponent<Button>();
     if (!b) return o.name() + " has no button";
+    if (Input::coveredAll()) return {}; // under a full-screen ad no finger reaches the game
     if (how == "click") {
         b->click(); // does nothing (but log) when a player could not press it
         return {};

@@ -24,6 +24,8 @@ struct DeviceChunk {
 struct State {
     std::map<std::string, AudioClipPtr, std::less<>> clips;
     bool paused = false;
+    bool held = false;
+    bool silent() const { return paused || held; }
     bool device = false;
     std::map<const AudioClip*, DeviceChunk> chunks;
     std::vector<PlayRecord> history;
@@ -100,16 +102,32 @@ AudioClipPtr clip(std::string_view name) {
     return it->second;
 }
 
-void setPaused(bool on) {
-    auto& s = state();
-    s.paused = on;
-    if (!s.device) return;
-    if (on)
+namespace {
+void applySilence(State& s, bool wasSilent) {
+    if (!s.device || wasSilent == s.silent()) return;
+    if (s.silent())
         Mix_Pause(-1);
     else
         Mix_Resume(-1);
 }
+} // namespace
+
+void setPaused(bool on) {
+    auto& s = state();
+    bool was = s.silent();
+    s.paused = on;
+    applySilence(s, was);
+}
 bool paused() { return state().paused; }
+
+void setHeld(bool on) {
+    auto& s = state();
+    bool was = s.silent();
+    s.held = on;
+    applySilence(s, was);
+}
+bool held() { return state().held; }
+bool silent() { return state().silent(); }
 
 bool openDevice() {
     auto& s = state();
@@ -127,7 +145,7 @@ bool openDevice() {
     Mix_AllocateChannels(16);
     s.device = true;
     makeClips(s);
-    if (s.paused) Mix_Pause(-1);
+    if (s.silent()) Mix_Pause(-1);
     return true;
 }
 
@@ -166,9 +184,9 @@ Voice start(const AudioClipPtr& clip, float volume, bool loop) {
     Voice v;
     if (!clip) return v;
     volume = std::clamp(volume, 0.0f, 1.0f);
-    s.history.push_back({clip->name, volume, s.paused});
-    // A one-shot asked for while paused is gone; a loop waits for the pause to lift.
-    if (s.paused && !loop) return v;
+    s.history.push_back({clip->name, volume, s.silent()});
+    // A one-shot asked for while silent is gone; a loop waits for the silence to lift.
+    if (s.silent() && !loop) return v;
     v.clip = clip;
     v.loop = loop;
     v.startedAt = now();
@@ -178,7 +196,7 @@ Voice start(const AudioClipPtr& clip, float volume, bool loop) {
             v.channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
             if (v.channel >= 0) {
                 Mix_Volume(v.channel, int(volume * MIX_MAX_VOLUME));
-                if (s.paused) Mix_Pause(v.channel);
+                if (s.silent()) Mix_Pause(v.channel);
             }
         }
     }

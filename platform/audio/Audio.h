@@ -19,6 +19,12 @@ AudioClipPtr clip(std::string_view name);
 // nothing is heard: one-shots are dropped, loops wait silently for the pause to lift.
 void setPaused(bool paused);
 bool paused();
+// The device's own hold, apart from the game's switch: the system silences the
+// app while something else covers it (a full-screen ad). Nothing is heard while
+// either holds; lifting one leaves the other as it was.
+void setHeld(bool held);
+bool held();
+bool silent(); // paused() or held()
 
 // Opens the mixer on the default output. Without one it returns false and logs
 // one line; nothing else reaches the terminal, and the game plays on silently.
@@ -29,7 +35,7 @@ bool deviceOpen();
 struct PlayRecord {
     std::string clip;
     float volume = 1;
-    bool suppressed = false; // asked for while paused: not heard
+    bool suppressed = false; // asked for while silent: not heard
 };
 // Every play asked for since start or clearHistory(), in order.
 const std::vector<PlayRecord>& history();

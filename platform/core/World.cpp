@@ -62,7 +62,7 @@ void World::frame(double realSeconds) {
     realDelta_ = float(realSeconds);
     realTime_ += realSeconds;
     // A long stall (a breakpoint, a slow load) must not fast-forward the game.
-    double scaled = std::min(realSeconds, 1.0 / 3.0) * timeScale_;
+    double scaled = clockHeld_ ? 0.0 : std::min(realSeconds, 1.0 / 3.0) * timeScale_;
     delta_ = float(scaled);
     gameTime_ += scaled;
 

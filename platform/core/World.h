@@ -144,6 +144,12 @@ public:
     double realtime() const { return realTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    // Something outside the game covers the app (a full-screen ad, as on a
+    // phone): game time stands still whatever the time scale, so no physics
+    // step, timed call or game-time wait moves; frames, real time and the
+    // systems go on. Apart from the time scale, which the game owns.
+    void setClockHeld(bool held) { clockHeld_ = held; }
+    bool clockHeld() const { return clockHeld_; }
     float fixedDeltaTime() const { return fixedDelta_; }
     std::uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixed_; }
@@ -231,6 +237,7 @@ private:
     std::uint64_t idCounter_ = 0;
 
     float timeScale_ = 1;
+    bool clockHeld_ = false;
     float delta_ = 0, realDelta_ = 0;
     const float fixedDelta_ = 0.02f;
     double fixedAccumulator_ = 0;

@@ -185,5 +185,9 @@ void injectKey(std::string_view name, bool down) {
 void releaseAll() {
     if (auto* s = sysForFeeding()) s->queue(InputSystem::ReleaseAll{});
 }
+bool coveredAll() {
+    auto* s = sys();
+    return s && s->coveredAll();
+}
 
 } // namespace dw::Input

@@ -70,6 +70,8 @@ void injectPointerUp(Vec2 canvasPos, int id = kMouse);
 void injectKey(std::string_view name, bool down);
 // Lets go of every key and pointer (the app lost focus).
 void releaseAll();
+// Something the system draws covers the whole game (InputSystem::Cover): no touch reaches it.
+bool coveredAll();
 
 } // namespace Input
 } // namespace dw

@@ -27,7 +27,21 @@ void InputSystem::beginFrame() {
 
     auto events = std::move(queue_);
     queue_.clear();
-    for (auto& e : events) std::visit([this](auto& ev) { apply(ev); }, e);
+    for (auto& e : events)
+        if (!coverTakes(e)) std::visit([this](auto& ev) { apply(ev); }, e);
+}
+
+bool InputSystem::coverTakes(const Event& e) const {
+    if (const auto* p = std::get_if<PointerEvent>(&e)) {
+        // A finger the game already holds ends with the game; the cover lets go of it then.
+        if (p->kind != PointerEvent::Kind::Down && !coveredAll()) {
+            for (const auto& q : pointers_)
+                if (q.id == p->id && q.phase != TouchPhase::Ended) return false;
+        }
+        return cover_.takes && cover_.takes(*p);
+    }
+    if (std::holds_alternative<KeyEvent>(e)) return coveredAll();
+    return false;
 }
 
 void InputSystem::sceneUnloading() {

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <variant>
@@ -27,6 +28,16 @@ public:
     using Event = std::variant<PointerEvent, KeyEvent, ReleaseAll>;
 
     void queue(Event e) { queue_.push_back(std::move(e)); }
+
+    // A layer the system draws over the game (an ad, as on a phone) sees each
+    // pointer event first; one it takes reaches neither the UI nor the game.
+    // While `coversAll` answers true, keys are held back too. Empty: none.
+    struct Cover {
+        std::function<bool(const PointerEvent&)> takes;
+        std::function<bool()> coversAll;
+    };
+    void setCover(Cover c) { cover_ = std::move(c); }
+    bool coveredAll() const { return cover_.coversAll && cover_.coversAll(); }
     void beginFrame() override;
     void sceneUnloading() override; // touches do not carry into the next scene
 
@@ -53,6 +64,9 @@ private:
     void apply(const KeyEvent& e);
     void apply(const ReleaseAll&);
 
+    bool coverTakes(const Event& e) const;
+
+    Cover cover_;
     std::vector<Event> queue_;
     std::vector<Pointer> pointers_;
     int primaryId_ = 0;

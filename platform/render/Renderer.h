@@ -2,7 +2,9 @@
 // The whole picture of a frame, into an off-screen frame buffer the window
 // then shows: render-target cameras, the screen cameras by depth, then the UI.
 // Keeping the frame off-screen lets a screenshot read the last frame at any
-// time, with or without a display. Needs a current GL context.
+// time, with or without a display. The ad network's test ads go over it all.
+// Needs a current GL context.
+#include "platform/render/AdLayer.h"
 #include "platform/render/IconStudio.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UIRenderer.h"
@@ -45,6 +47,7 @@ private:
 
     SceneRenderer scene_;
     UIRenderer ui_;
+    AdLayer ads_; // the ad network's test ads, over the UI
     IconStudio icons_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;

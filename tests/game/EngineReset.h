@@ -5,6 +5,7 @@
 #include "game/shared/Instances.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
@@ -14,6 +15,7 @@ inline void resetEngine() {
     dw::Log::clear();
     dw::Prefs::deleteAll();
     dw::Analytics::resetForTests();
+    dw::AdNetwork::resetForTests();
     dw::Device::resetForTests();
     dw::Device::setTestNetwork(false);
     game::flags::resetForNewRun();
