@@ -87,6 +87,21 @@ bool expectQuit(ScenarioRun&, ScenarioArgs);
 bool expectAudio(ScenarioRun&, ScenarioArgs);
 bool expectPlayed(ScenarioRun&, ScenarioArgs);
 bool expectStateHash(ScenarioRun&, ScenarioArgs);
+
+// The ad network's test settings, the hand on a shown ad, and what it shows (ScenarioAds.cpp).
+bool adFill(ScenarioRun&, ScenarioArgs);
+bool adLatency(ScenarioRun&, ScenarioArgs);
+bool adFail(ScenarioRun&, ScenarioArgs);
+bool adClose(ScenarioRun&, ScenarioArgs);
+bool adWatch(ScenarioRun&, ScenarioArgs);
+bool adClick(ScenarioRun&, ScenarioArgs);
+bool expectAdShowing(ScenarioRun&, ScenarioArgs);
+bool expectAdView(ScenarioRun&, ScenarioArgs);
+bool expectAdReady(ScenarioRun&, ScenarioArgs);
+bool expectAdRequests(ScenarioRun&, ScenarioArgs);
+bool expectAdCountdown(ScenarioRun&, ScenarioArgs);
+bool expectAdClose(ScenarioRun&, ScenarioArgs);
+bool expectClock(ScenarioRun&, ScenarioArgs);
 } // namespace scenario
 
 } // namespace dw

@@ -370,6 +370,13 @@ bool watchToEnd() {
     return true;
 }
 
+std::vector<std::string> readyUnits(Format f) {
+    std::vector<std::string> out;
+    for (const auto& [key, u] : state().units)
+        if (key.first == f && u.ready && state().initialized) out.push_back(key.second);
+    return out;
+}
+
 int loadRequests(Format f) { return state().loads[f]; }
 int showRequests(Format f) { return state().shows[f]; }
 

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dw::AdNetwork {
 
@@ -185,6 +186,9 @@ bool pressClose();
 bool pressAd();
 // Runs the shown rewarded video to its end (the reward follows on the next frame); false when none.
 bool watchToEnd();
+
+// The ad units of a full-screen format holding a loaded ad.
+std::vector<std::string> readyUnits(Format f);
 
 // Counts since start (or the last reset), for tests: load and show requests per format.
 int loadRequests(Format f);
