@@ -46,5 +46,6 @@ void buildSeaAndCollecting(GameplayScene& scene);   // sea, raft, player, spawne
 void buildVitalsAndInventory(GameplayScene& scene); // vitals bars, inventory screen, pause, failure
 void buildQuestLadder(GameplayScene& scene);        // quest map, build button, raft stages, completion
 void buildSharkAndWater(GameplayScene& scene);      // shark, spear, raft damage and repair, falling in
+void buildWatchVideo(GameplayScene& scene);         // the watch-video buttons on the item pages, their notices
 
 } // namespace game

@@ -55,6 +55,7 @@ void buildMenuScene(dw::World& world) {
     buildLanguageScreen(scene);
     buildStory(scene);
     buildStartupScreens(scene);
+    buildMenuAds(scene);
 }
 
 } // namespace game

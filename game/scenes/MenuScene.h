@@ -49,6 +49,7 @@ void buildMenuDialogs(MenuScene& scene);
 void buildLanguageScreen(MenuScene& scene);
 void buildStartupScreens(MenuScene& scene);
 void buildStory(MenuScene& scene);
+void buildMenuAds(MenuScene& scene); // the ad component, its MRec canvas, the menu's reward receiver
 
 // Every menu button also plays the click.
 void addClick(MenuScene& scene, dw::Button& button, dw::GameObject& target, const std::string& operation,

@@ -16,6 +16,7 @@ void buildGameplayScene(dw::World& world) {
     buildVitalsAndInventory(scene);
     buildQuestLadder(scene);
     buildSharkAndWater(scene);
+    buildWatchVideo(scene);
 }
 
 } // namespace game

@@ -145,6 +145,7 @@ TEST_F(MainMenuTest, QuitAsksFirstAndEndsTheAppOnYes) {
     for (bool online : {false, true}) {
         restart();
         dw::Device::setTestNetwork(online);
+        dw::AdNetwork::testSettings().fillRate = 0; // the question alone, no interstitial over it
         openMenu();
         click("Exitbtn");
         EXPECT_EQ(shown("quitPanel"), !online) << "offline the question comes at once";

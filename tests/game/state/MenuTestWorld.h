@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,7 @@ inline void freshAppRun(Moment& clock) {
     dw::Log::clear();
     dw::Prefs::deleteAll();
     dw::Analytics::resetForTests();
+    dw::AdNetwork::resetForTests();
     dw::Device::resetForTests();
     dw::Device::setUrlLauncher(std::string());
     dw::Device::setTestNetwork(false);

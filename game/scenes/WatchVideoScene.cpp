@@ -1,0 +1,56 @@
+// The gameplay scene's watch-video buttons: on the page of every item a video
+// can pay, a button that asks the reward receiver for a video of that item,
+// and the receiver's notices over the whole screen.
+#include "game/scenes/GameplayScene.h"
+#include "game/scenes/VitalsSceneBuilders.h"
+#include "game/services/WatchVideoBehaviour.h"
+#include "platform/ui/Button.h"
+
+#include <string>
+
+namespace game {
+
+using namespace vitals;
+
+namespace {
+
+// The inventory page of an item, and the reward name its video pays.
+struct VideoButton {
+    const char* page;
+    const char* reward;
+};
+constexpr VideoButton kVideoButtons[] = {
+    {"woodPressed", "plank"},        {"bushPressed", "bush"},        {"leavePressed", "leave"},
+    {"metalPressed", "metal"},       {"barrelPressed", "barrel"},    {"clothPressed", "cloth"},
+    {"oilcanPressed", "oil"},        {"createPressed", "crate"},     {"foodcanPressed", "food"},
+    {"waterbottlePressed", "water"}, {"toolkitPressed", "firstaid"}, {"woodenplankPressed", "wood"},
+    {"ropePressed", "grass"},        {"nailsPressed", "nail"},
+};
+
+} // namespace
+
+void buildWatchVideo(GameplayScene& scene) {
+    dw::World& world = *scene.world;
+    auto& receiver = world.createObject("WatchVideo").addComponent<WatchVideoBehaviour>();
+
+    // The notices sit over every screen, the pause menu's included.
+    dw::GameObject& top = canvas(world, "videoNoticeCanvas", 35);
+    dw::GameObject& frame = dialog("notifypanel", &top, 520, 170, "Watch video");
+    receiver.notifypanel = &frame;
+    dw::GameObject& noNet = layer("internetnot", &frame);
+    text("text", &noNet, 20, 60, 480, 90, "No internet connection. Connect to watch a video.", 24).wrap = true;
+    receiver.internetnot = &noNet;
+    dw::GameObject& noVideo = layer("novideoob", &frame);
+    text("text", &noVideo, 20, 60, 480, 90, "No video is available right now. Try again later.", 24).wrap = true;
+    receiver.novideoob = &noVideo;
+    for (dw::GameObject* o : {&frame, &noNet, &noVideo}) o->setActive(false);
+
+    for (const auto& b : kVideoButtons) {
+        dw::GameObject* page = world.findIncludingInactive(b.page);
+        if (!page) continue;
+        dw::Button& watch = button("watchvideo", page, 796, 634, 196, 56, sand, "+1  Watch video", 22);
+        watch.addClick(receiver.gameObject(), "WatchVideo", std::string(b.reward));
+    }
+}
+
+} // namespace game

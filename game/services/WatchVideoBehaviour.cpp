@@ -1,0 +1,53 @@
+#include "game/services/WatchVideoBehaviour.h"
+
+#include "platform/core/World.h"
+#include "platform/device/Device.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+using dw::setShown;
+
+void WatchVideoBehaviour::update() {
+    if (novideo != 1) return;
+    setShown(novideoob, true);
+    setShown(notifypanel, true);
+    // Once: a call a frame would pile up while the clock stands still.
+    if (!isInvoking("off")) invoke("off", kNoticeSeconds);
+}
+
+void WatchVideoBehaviour::WatchVideo(const std::string& video) {
+    videoName = video;
+    if (!dw::Device::networkReachable()) {
+        setShown(internetnot, true);
+        setShown(notifypanel, true);
+        invoke("off", kNoticeSeconds);
+        return;
+    }
+    ads::ShowAd(2);
+}
+
+void WatchVideoBehaviour::giveReward() {
+    // The receiver that counts is the active one; the menu's is hidden, so the menu pays shells.
+    auto* active = dw::Objects::findComponent<WatchVideoBehaviour>();
+    if (!active) {
+        dw::Prefs::setInt("Shells", dw::Prefs::getInt("Shells") + kShellsWithoutReceiver);
+        return;
+    }
+    for (const auto& r : kVideoRewards) {
+        if (active->videoName != r.name) continue;
+        dw::Prefs::setInt(r.counter, dw::Prefs::getInt(r.counter) + 1);
+        if (!r.event.empty()) dw::EventAnalytics::logEvent(r.event);
+        return;
+    }
+}
+
+void WatchVideoBehaviour::off() {
+    setShown(novideoob, false);
+    setShown(internetnot, false);
+    setShown(notifypanel, false);
+    novideo = 0;
+}
+
+} // namespace game
