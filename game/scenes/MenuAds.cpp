@@ -24,7 +24,7 @@ void buildMenuAds(MenuScene& scene) {
     tmpl.setActive(false);
 
     auto& ads = w.createObject("HomeScreen").addComponent<HomeScreen>();
-    ads.bannerPosition = dw::AdNetwork::TopCenter;
+    ads.bannerPosition = dw::AdNetwork::BottomCenter; // clear of the HUD's buttons
     ads.recBannerPosition = dw::AdNetwork::CenterLeft;
     ads.recBannerCanvas = &tmpl;
 

@@ -93,7 +93,7 @@ void HomeScreen::showBg(bool on) {
     if (auto* r = bg->gameObject().getComponent<dw::UIRect>(); r && on) {
         const dw::Vec2 canvas = dw::UI::system().canvasSize();
         const auto box = dw::AdNetwork::viewBox(Format::MRec, recBannerPosition, canvas);
-        const float margin = kMRecMargin * std::min(canvas.x, canvas.y) / 360.0f;
+        const float margin = kMRecMargin * dw::AdNetwork::devicePoint(canvas);
         r->anchored(dw::Anchor::TopLeft, {box.x - margin, box.y - margin}, {box.w + 2 * margin, box.h + 2 * margin});
     }
     bg->gameObject().setActive(on);

@@ -118,7 +118,7 @@ void paintFullScreen(Painter& p, const AdNetwork::Screen::FullScreenAd& a, Vec2 
         p.box(bar, kShade);
         p.box({bar.x, bar.y, bar.w * (a.rewardEarned ? 1.0f : done), bar.h}, l.accent);
         if (a.rewardEarned)
-            p.text("Reward earned! Close the ad to collect it.", status, 20 * pt, kInk, true);
+            p.text("Reward earned!", status, 20 * pt, kInk, true);
         else
             p.text("Reward in " + std::to_string(int(std::ceil(a.secondsLeft))) + " s  ·  closing now gives no reward",
                    status, 20 * pt, kInk, true);
@@ -151,7 +151,7 @@ bool AdLayer::buildOnce(const AdNetwork::Screen& screen, Vec2 canvas, float pixe
     const bool any =
         screen.fullScreen || (screen.banner && screen.banner->shown) || (screen.mrec && screen.mrec->shown);
     if (!any) return true;
-    const float pt = std::min(canvas.x, canvas.y) / 360.0f;
+    const float pt = AdNetwork::devicePoint(canvas);
     Painter p(list_, text_, pixelsPerUnit);
     if (screen.banner && screen.banner->shown) paintView(p, *screen.banner, canvas, pt);
     if (screen.mrec && screen.mrec->shown) paintView(p, *screen.mrec, canvas, pt);

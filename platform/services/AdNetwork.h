@@ -141,7 +141,9 @@ bool covering(); // a full-screen ad is on the screen
 
 // Places, in canvas pixels of a canvas of the given size (origin top-left). A
 // banner is 320x50 and a medium rectangle 300x250 device points, a point being
-// a 360th of the short side.
+// a 432nd of the short side (a phone of 768x432 points held sideways).
+inline constexpr float kShortSidePoints = 432;
+float devicePoint(Vec2 canvas); // canvas pixels per device point
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }

@@ -9,14 +9,15 @@ using namespace detail;
 
 namespace {
 
-// Device points: a 360th of the screen's short side, as a phone held sideways has.
-float point(Vec2 canvas) { return std::min(canvas.x, canvas.y) / 360.0f; }
+float point(Vec2 canvas) { return devicePoint(canvas); }
 
 Vec2 viewSize(Format f) { return f == Format::MRec ? Vec2(300, 250) : Vec2(320, 50); }
 
 bool rewardedFormat(Format f) { return f == Format::Rewarded || f == Format::RewardedInterstitial; }
 
 } // namespace
+
+float devicePoint(Vec2 canvas) { return std::min(canvas.x, canvas.y) / kShortSidePoints; }
 
 const Screen& screen() {
     auto& s = state();

@@ -231,7 +231,8 @@ TEST_F(AdNetworkTest, ABannerLoadsAgainEveryRefreshAndShowsOnlyWhenAskedAndLoade
     AdNetwork::hideView(Format::Banner, kUnit);
     EXPECT_FALSE(AdNetwork::screen().banner->shown);
     AdNetwork::Box b = AdNetwork::viewBox(Format::Banner, AdNetwork::BottomCenter, kCanvas);
-    EXPECT_NEAR(b.w, 640, 0.5);
+    EXPECT_NEAR(b.w, 320 * 720 / 432.0, 0.5);
+    EXPECT_NEAR(b.x + b.w / 2, 640, 0.5);
     EXPECT_NEAR(b.y + b.h, 720, 0.5);
 }
 
