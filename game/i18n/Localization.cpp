@@ -1,10 +1,10 @@
 #include "game/i18n/Localization.h"
 
 #include "game/i18n/LocalizedLabels.h"
+#include "game/shared/EventReport.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -135,8 +135,7 @@ void Localization::AnalyticsLanguageEvents() {
     if (language < 0 || language > 7) return;
     const LanguageReport& r = kReports[language];
     dw::log(r.logLine);
-    dw::DesignAnalytics::newDesignEvent(r.event);
-    dw::EventAnalytics::logEvent(r.event);
+    analytics::send(r.event);
 }
 
 } // namespace game

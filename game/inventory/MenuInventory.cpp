@@ -2,10 +2,10 @@
 // requirement label and the tool buttons' states, recomputed each frame.
 #include "game/inventory/MenuInventory.h"
 
+#include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
 #include "game/shared/Recipes.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -50,11 +50,6 @@ void setTouchable(const dw::Ref<dw::Button>& button, bool on) {
 
 } // namespace
 
-void reportToBoth(std::string_view event) {
-    dw::DesignAnalytics::newDesignEvent(event);
-    dw::EventAnalytics::logEvent(event);
-}
-
 void MenuInventory::awake() {
     instances::MenuInventory = this;
     hide(LoadingMenu);
@@ -80,10 +75,7 @@ void MenuInventory::play(const dw::AudioClipPtr& clip) {
     if (auto* source = gameObject().getComponentInParent<dw::AudioSource>()) source->playOneShot(clip);
 }
 
-void MenuInventory::Opening_inventory() {
-    dw::DesignAnalytics::newDesignEvent("Open Inventory");
-    dw::EventAnalytics::logEvent("OpenInventory");
-}
+void MenuInventory::Opening_inventory() { analytics::send("OpenInventory"); }
 
 void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, dw::Prefs::getInt("FishingSpear") > 0); }
 

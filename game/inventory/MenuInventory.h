@@ -166,7 +166,4 @@ private:
     void refillVitals();
 };
 
-// Both analytics services get the same name: the design event first.
-void reportToBoth(std::string_view event);
-
 } // namespace game

@@ -4,6 +4,7 @@
 // confirmation comes even when the help had stopped the game.
 #include "game/inventory/CraftTexts.h"
 #include "game/inventory/MenuInventory.h"
+#include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
@@ -42,7 +43,7 @@ void MenuInventory::UseofWaterbottle() {
     invoke("offCosumemsgthirst", 2);
     dw::Time::setTimeScale(1);
     play(usesound);
-    reportToBoth("Useable_Waterbottle");
+    analytics::send("Useable_Waterbottle");
     closeRefillHelp();
 }
 
@@ -55,7 +56,7 @@ void MenuInventory::Useoffoodpack() {
     invoke("offCosumemsghunger", 2);
     dw::Time::setTimeScale(1);
     play(usesound);
-    reportToBoth("Useable_Foodcan");
+    analytics::send("Useable_Foodcan");
     closeRefillHelp();
 }
 

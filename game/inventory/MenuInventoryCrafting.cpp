@@ -5,6 +5,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "game/shared/Recipes.h"
+#include "game/shared/EventReport.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -61,7 +62,7 @@ void MenuInventory::refuse(bool hints, std::string_view logLine) {
 }
 
 void MenuInventory::crafted(std::string_view event, const Texts& texts, bool badge) {
-    reportToBoth(event);
+    analytics::send(event);
     if (badge) dw::setShown(craftdone, true);
     putText(CraftMessageDisplay, texts);
     dw::setShown(LoadingObjectCraft, true);
@@ -70,7 +71,7 @@ void MenuInventory::crafted(std::string_view event, const Texts& texts, bool bad
 }
 
 void MenuInventory::converted(std::string_view event, const Texts& texts, bool badge) {
-    reportToBoth(event);
+    analytics::send(event);
     if (badge) dw::setShown(converiondone, true);
     putText(ConvertMessageDisplay, texts);
     dw::setShown(LoadingObjectConvert, true);
@@ -95,7 +96,7 @@ bool MenuInventory::makeAndConfirm(const Recipe& r, const Texts& confirmation) {
 void MenuInventory::Hammarcraft() {
     constexpr const Recipe& r = recipe("Hammarcraft");
     if (!make(r)) return refuse(true, r.refusalLog);
-    if (dw::Prefs::getInt("Quests") == 0) reportToBoth("Quest1_Step9_Cleared");
+    if (dw::Prefs::getInt("Quests") == 0) analytics::send("Quest1_Step9_Cleared");
     crafted(r.event, CraftTexts::hammer, r.badge);
 }
 

@@ -1,10 +1,10 @@
 // The quest ladder at scene start, and its small operations.
 #include "game/quests/QuestManager.h"
 
+#include "game/shared/EventReport.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
 #include <string>
@@ -14,11 +14,6 @@ namespace game {
 using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
-void QuestManager::reportToBothSdks(const std::string& eventName) {
-    dw::DesignAnalytics::newDesignEvent(eventName);
-    dw::EventAnalytics::logEvent(eventName);
-}
-
 void QuestManager::start() {
     dw::setShown(hammerClearscrean, false);
     dw::setShown(questOneRewardPanel, false);
@@ -27,7 +22,7 @@ void QuestManager::start() {
     if (valueOfquest <= 9) {
         const std::string number = std::to_string(valueOfquest + 1);
         dw::log(number);
-        reportToBothSdks("QuestLaunched_" + number);
+        analytics::send("QuestLaunched_" + number);
     }
 
     currentQuest = valueOfquest;

@@ -138,7 +138,6 @@ public:
     void showRaftByStage(); // by the shown-stage key "build"
 
 private:
-    static void reportToBothSdks(const std::string& eventName);
     void playHammerClip();
     void startCompletionCamera(const dw::Ref<dw::GameObject>& cam, const dw::Ref<dw::GameObject>& fireworks);
 };

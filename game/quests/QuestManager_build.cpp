@@ -1,5 +1,6 @@
 // The build button, and the tutorial's hammer completion.
 #include "game/quests/QuestManager.h"
+#include "game/shared/EventReport.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
@@ -39,7 +40,7 @@ void QuestManager::QuestBuild() {
         invoke("Delay", 1);
     }
 
-    reportToBothSdks("QuestCompleted_" + std::to_string(step + 1));
+    analytics::send("QuestCompleted_" + std::to_string(step + 1));
 
     setInt("bottle", 1);
     setInt("food", 1);
@@ -58,7 +59,7 @@ void QuestManager::TestHammercrafting() {
     playHammerClip();
     dw::setShown(Load, true);
     btnsoundeffect();
-    reportToBothSdks("QuestCompleted_10");
+    analytics::send("QuestCompleted_10");
     // The hammer's own sequence: its cleared screen leads on into the rest of
     // the tutorial (ResetTutQuest) instead of a new start of the scene.
     invoke("HammeroffLoad", 4);

@@ -56,6 +56,7 @@ void buildMenuScene(dw::World& world) {
     buildStory(scene);
     buildStartupScreens(scene);
     buildMenuAds(scene);
+    buildMenuServices(scene);
 }
 
 } // namespace game

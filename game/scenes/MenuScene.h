@@ -50,6 +50,8 @@ void buildLanguageScreen(MenuScene& scene);
 void buildStartupScreens(MenuScene& scene);
 void buildStory(MenuScene& scene);
 void buildMenuAds(MenuScene& scene); // the ad component, its MRec canvas, the menu's reward receiver
+// The analytics start-up and the asset bundles.
+void buildMenuServices(MenuScene& scene);
 
 // Every menu button also plays the click.
 void addClick(MenuScene& scene, dw::Button& button, dw::GameObject& target, const std::string& operation,

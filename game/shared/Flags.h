@@ -29,6 +29,11 @@ inline int loadnotagain = 0;
 inline int showstory = 0;
 inline bool load1Time = true;
 
+// AnalyticsSetup: the event SDK is usable (a dependency check succeeded);
+// "GameLaunched" has gone out in this run.
+inline bool gameLaunched = false;
+inline bool gameLaunchedSent = false;
+
 // Any hint of the exclusion family on screen.
 inline bool anyHintShown() {
     return Checkhammar || checkThunger || checkTthirst || checkTjump || checkSpear || checkRaftHealth;
@@ -40,6 +45,7 @@ inline void resetForNewRun() {
     Checkhammar = checkThunger = checkTthirst = checkTjump = checkSpear = checkRaftHealth = false;
     startloss = check = loadnotagain = showstory = 0;
     load1Time = true;
+    gameLaunched = gameLaunchedSent = false;
 }
 
 } // namespace game::flags

@@ -1,5 +1,6 @@
 #include "game/state/MainMenu.h"
 
+#include "game/shared/EventReport.h"
 #include "game/shared/Links.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -126,13 +127,12 @@ dw::Routine MainMenu::interstitial() {
 }
 
 void MainMenu::loadscenecon() {
-    dw::DesignAnalytics::newDesignEvent("Gameplay Launched");
-    dw::EventAnalytics::logEvent("GameplayLaunched");
+    analytics::send("GameplayLaunched");
     dw::Scenes::load(1);
 }
 
 void MainMenu::loadscenestart() {
-    dw::DesignAnalytics::newDesignEvent("Gameplay Launched");
+    analytics::send("Gameplay Launched");
     dw::Scenes::load(1);
 }
 

@@ -1,9 +1,9 @@
 #include "game/state/TimedRewardPanel.h"
 
+#include "game/shared/EventReport.h"
 #include "game/state/RewardTimer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
 #include <cmath>
@@ -87,8 +87,7 @@ void TimedRewardPanel::pay() {
     if (randomReward < 0 || randomReward >= kKindCount) return;
     const RewardKind& kind = kKinds[randomReward];
     dw::Prefs::setInt(kind.counter, dw::Prefs::getInt(kind.counter) + randomQuantity);
-    dw::DesignAnalytics::newDesignEvent(kind.event);
-    dw::EventAnalytics::logEvent(kind.event);
+    analytics::send(kind.event);
 }
 
 void TimedRewardPanel::Taptoopen() {

@@ -1,12 +1,12 @@
 // The end of a run: the failure when a bar runs out, the wasted failure that
 // also steps the quest ladder back, the timed calls that stop the clock behind
 // the interstitial, and the restart.
+#include "game/shared/EventReport.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/FirstPersonController.h"
-#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
 #include <string>
@@ -46,8 +46,7 @@ void PlayerHealth::failed() {
 
     if (flag == 0) {
         const std::string event = "QuestFailed_" + std::to_string(dw::saturatingAdd(valueOfquest, 1));
-        dw::DesignAnalytics::newDesignEvent(event);
-        dw::EventAnalytics::logEvent(event);
+        analytics::send(event);
         if (dw::Device::networkReachable()) invoke("Delay", 1);
         invoke("nativecall", 1);
         flag = 1;

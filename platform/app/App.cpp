@@ -102,7 +102,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
         return rc;
     }
     if (cl.mode == CommandLine::Mode::Events) {
-        printEvents(std::cout);
+        printEvents(std::cout, cl.eventsJson);
         shutdownEngine();
         return 0;
     }

@@ -122,6 +122,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
             continue;
         }
         if (cl.mode == CommandLine::Mode::Save && takeSaveWords(cl, args, i)) continue;
+        if (cl.mode == CommandLine::Mode::Events && a == "--json") {
+            cl.eventsJson = true;
+            continue;
+        }
         const Flag* f = findFlag(a);
         if (!f) {
             cl.error = "unknown option " + a;
@@ -148,7 +152,8 @@ std::string usageText(const std::string& p) {
                       "  " + p + " save set KEY VALUE       set one entry (its type is kept, or guessed from VALUE;\n"
                       "                                   VALUE is taken as is, even when it starts with --)\n"
                       "  " + p + " save delete KEY          delete one entry\n"
-                      "  " + p + " events                   print the analytics events the game recorded\n"
+                      "  " + p + " events [--json]          print the analytics events the game recorded: time, SDK,\n"
+                      "                                   scene and name (--json: one JSON object a line)\n"
                       "options:\n";
     for (const auto& f : kFlags) {
         out += "  " + std::string(f.name);

@@ -19,6 +19,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::optional<std::string> screenshot;
     std::vector<std::string> saveArgs; // after `save`: [set KEY VALUE | delete KEY]
+    bool eventsJson = false;           // `events --json`: one JSON object a line
     std::string error;                 // non-empty: the line could not be read
 };
 

@@ -122,5 +122,5 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
 #include "platform/services/Analytics.h"
 
 namespace dw {
-void printEvents(std::ostream& out) { Analytics::print(out); }
+void printEvents(std::ostream& out, bool json) { Analytics::print(out, json); }
 } // namespace dw

@@ -2,8 +2,8 @@
 // Stand-ins for the two analytics SDKs, and the record of what they were given.
 //
 // Nothing leaves the machine: every event handed to either SDK is recorded, in
-// order, with its SDK ("design" or "event"), the game time and the wall-clock
-// time, in memory and durably in <data folder>/events.db. That file is apart
+// order, with its SDK ("design" or "event"), the game time, the wall-clock
+// time and the scene, in memory and durably in <data folder>/events.db. That file is apart
 // from the settings store, so a new game's delete-all keeps the record.
 // All of it is for the main thread.
 #include "platform/core/World.h"
@@ -31,6 +31,11 @@ namespace EventAnalytics {
 void checkDependencies(std::function<void(bool available)> onResult);
 // The status of the last completed check: 0 available, anything else a failure code.
 int lastDependencyStatus();
+// The SDK's default application object; null until a check has succeeded.
+struct App {
+    std::string name;
+};
+const App* defaultApp();
 void setCollectionEnabled(bool on);
 bool collectionEnabled();
 // While collection is off or no check has succeeded, the event is still
@@ -51,6 +56,7 @@ struct RecordedEvent {
     double gameTime = 0;   // game seconds; 0 when no world runs
     std::string wallTime;  // UTC, e.g. "2024-06-07T12:00:00.123Z"
     bool delivered = true; // false when the SDK was not ready to collect it
+    int scene = -1;        // the active scene's build index; -1 when no world runs
 };
 
 // Opens (or creates) <dataFolder>/events.db and loads the events already in it.
@@ -69,8 +75,9 @@ void install(World& world); // adds the AnalyticsSystem
 
 // Every event since the file was first made (or since start, without a file), oldest first.
 std::vector<RecordedEvent> recorded();
-// One line per event, for `driftwood events`.
-void print(std::ostream& out);
+// One line per event, for `driftwood events`: wall time, game time, SDK,
+// scene, name. With `json`, one JSON object a line for tools.
+void print(std::ostream& out, bool json = false);
 
 // Back to a fresh app run in memory: closes the file, forgets the records in
 // memory, both SDKs' state, pending checks and the test value.

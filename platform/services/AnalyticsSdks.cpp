@@ -46,6 +46,10 @@ void checkDependencies(std::function<void(bool available)> onResult) {
 }
 
 int lastDependencyStatus() { return sdk().lastStatus; }
+const App* defaultApp() {
+    static const App app{"[DEFAULT]"};
+    return sdk().dependenciesOk ? &app : nullptr;
+}
 void setCollectionEnabled(bool on) { sdk().collection = on; }
 bool collectionEnabled() { return sdk().collection; }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every game test starts from: a quiet log, an empty store and event
 // record, and a device with no network, as on a fresh install.
+#include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
 #include "game/shared/Instances.h"
 #include "platform/core/Log.h"
@@ -20,5 +21,6 @@ inline void resetEngine() {
     dw::Device::setTestNetwork(false);
     game::flags::resetForNewRun();
     game::instances::resetForNewRun();
+    game::analytics::resetForNewRun();
 }
 } // namespace gametest

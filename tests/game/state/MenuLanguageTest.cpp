@@ -222,10 +222,11 @@ TEST_F(MenuLanguageTest, TheLanguageEventIsLoggedAndSentToBothSdks) {
         dw::Prefs::setInt("Language", c.language);
         click("languagescreen/card/selectbtn");
         EXPECT_FALSE(shown("languagescreen")) << c.language;
-        auto rec = dw::Analytics::recorded();
-        long languageEvents = 0;
-        for (const auto& e : rec)
-            if (e.name.rfind("Lang_", 0) == 0) ++languageEvents;
+        // Only the language events: the analytics start-up sends its own.
+        std::vector<dw::Analytics::RecordedEvent> rec;
+        for (const auto& e : dw::Analytics::recorded())
+            if (e.name.rfind("Lang_", 0) == 0) rec.push_back(e);
+        long languageEvents = long(rec.size());
         if (!c.event) {
             EXPECT_EQ(languageEvents, 0) << c.language;
             continue;

@@ -3,6 +3,8 @@
 // device offline unless a test says otherwise, and a wall clock the test moves.
 #include "game/scenes/Scenes.h"
 #include "game/services/InternetConnection.h"
+#include "game/shared/EventReport.h"
+#include "game/shared/Flags.h"
 #include "game/state/MainMenu.h"
 #include "game/state/RewardTimer.h"
 #include "game/state/RoundTripTime.h"
@@ -45,6 +47,8 @@ inline void freshAppRun(Moment& clock) {
     InternetConnection::loadnotagain = 0;
     InternetConnection::showstory = 0;
     InternetConnection::load1Time = true;
+    flags::gameLaunched = flags::gameLaunchedSent = false;
+    analytics::resetForNewRun();
     MainMenu::novideo = 0;
     clock = clockStart();
     RoundTripTime::setClockForTests([&clock] { return clock; });

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/Sqlite.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -69,9 +70,52 @@ TEST_F(AnalyticsTest, EventsAreRecordedInOrderWithTheirSdkAndTimes) {
     EXPECT_NEAR(e.gameTime, 0.5, 1e-6);
     EXPECT_TRUE(std::regex_match(e.wallTime, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)"))) << e.wallTime;
 
-    std::ostringstream printed;
+    std::ostringstream printed, json;
     Analytics::print(printed);
-    EXPECT_NE(printed.str().find("design  Open Inventory\n"), std::string::npos) << printed.str();
+    EXPECT_NE(printed.str().find("design  scene -  Open Inventory\n"), std::string::npos) << printed.str();
+    Analytics::print(json, true);
+    std::string first = json.str().substr(0, json.str().find('\n'));
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(\{"wallTime":"[^"]+","gameTime":0\.4999\d*,"sdk":"design",)"
+                                                   R"("scene":-1,"name":"Open Inventory","delivered":true\})")))
+        << first;
+}
+
+TEST_F(AnalyticsTest, EachEventCarriesTheSceneItWasSentIn) {
+    ASSERT_TRUE(Analytics::open(dir.string()));
+    World::registerScene(7, "analytics test scene", [](World&) {});
+    {
+        Game game;
+        game.world.loadSceneNow(7);
+        EventAnalytics::logEvent("GameLaunched");
+    }
+    EventAnalytics::logEvent("OpenInventory"); // no world runs
+    Analytics::resetForTests();
+    ASSERT_TRUE(Analytics::open(dir.string()));
+    const auto rec = Analytics::recorded();
+    ASSERT_EQ(rec.size(), 2u);
+    EXPECT_EQ(rec[0].scene, 7);
+    EXPECT_EQ(rec[1].scene, -1);
+}
+
+TEST_F(AnalyticsTest, ARecordFromBeforeScenesGainsTheColumnAndKeepsItsEvents) {
+    {
+        sql::Database db;
+        ASSERT_TRUE(db.open((dir / "events.db").string()));
+        ASSERT_TRUE(db.exec("CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, "
+                            "name TEXT NOT NULL, game_time REAL NOT NULL, wall_time TEXT NOT NULL, "
+                            "delivered INTEGER NOT NULL)"));
+        ASSERT_TRUE(db.exec("INSERT INTO events(sdk, name, game_time, wall_time, delivered) "
+                            "VALUES('event', 'GameLaunched', 1.5, '2026-01-01T00:00:00.000Z', 1)"));
+    }
+    ASSERT_TRUE(Analytics::open(dir.string()));
+    EventAnalytics::logEvent("OpenInventory");
+    const auto rec = Analytics::recorded();
+    ASSERT_EQ(rec.size(), 2u);
+    EXPECT_EQ(rec[0].name, "GameLaunched");
+    EXPECT_EQ(rec[0].scene, -1);
+    EXPECT_EQ(rec[1].name, "OpenInventory");
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("corrupt"), std::string::npos) << e.path();
 }
 
 TEST_F(AnalyticsTest, TheRecordSurvivesAReopenAndANewGamesDeleteAll) {
