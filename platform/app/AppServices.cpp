@@ -1,6 +1,8 @@
 #include "platform/app/AppServices.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/bundles/BundleCache.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -27,6 +29,8 @@ bool openDataFolder(const std::optional<std::string>& dir) {
     Log::openFile((std::filesystem::path(folder) / "driftwood.log").string());
     Prefs::open((std::filesystem::path(folder) / "settings.db").string());
     Analytics::open(folder);
+    if (!bundles::BundleCache::get().open((std::filesystem::path(folder) / "bundles").string()))
+        log("bundle cache: cannot make " + folder + "/bundles; remote bundles are not loaded");
     return true;
 }
 
@@ -67,6 +71,7 @@ void installEngineSystems(World& world) {
 void shutdownEngine() {
     Prefs::close();
     Analytics::close();
+    bundles::BundleCache::get().close();
     Audio::closeDevice();
     Log::closeFile();
 }

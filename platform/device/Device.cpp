@@ -143,4 +143,23 @@ void setDataFolder(const std::string& path) {
     ensureFolder(s.dataFolder);
 }
 
+namespace {
+std::string& streamingAssets() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+std::string streamingAssetsFolder() {
+    std::string& f = streamingAssets();
+    if (f.empty()) {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        f = ((ec ? std::filesystem::current_path() : exe.parent_path()) / "StreamingAssets").string();
+    }
+    return f;
+}
+
+void setStreamingAssetsFolder(const std::string& path) { streamingAssets() = path; }
+
 } // namespace dw::Device

@@ -43,4 +43,9 @@ void resetForTests();
 std::string dataFolder();
 void setDataFolder(const std::string& path);
 
+// The files shipped with the game for it to read at run time (local asset
+// bundles): "StreamingAssets" beside the executable unless set otherwise.
+std::string streamingAssetsFolder();
+void setStreamingAssetsFolder(const std::string& path);
+
 } // namespace dw::Device

@@ -45,4 +45,25 @@ std::vector<std::uint8_t> readPng(const std::string& path, int& w, int& h) {
     return out;
 }
 
+std::vector<std::uint8_t> decodePng(std::string_view bytes, int& w, int& h, int maxSide) {
+    w = h = 0;
+    int channels = 0;
+    auto* p = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int len = bytes.size() > 0x7fffffff ? 0 : int(bytes.size());
+    // The size is read from the header first: a huge picture is refused before it is unpacked.
+    if (len == 0 || !stbi_info_from_memory(p, len, &w, &h, &channels) || w <= 0 || h <= 0 || w > maxSide ||
+        h > maxSide) {
+        w = h = 0;
+        return {};
+    }
+    unsigned char* data = stbi_load_from_memory(p, len, &w, &h, &channels, 4);
+    if (!data) {
+        w = h = 0;
+        return {};
+    }
+    std::vector<std::uint8_t> out(data, data + size_t(w) * size_t(h) * 4);
+    stbi_image_free(data);
+    return out;
+}
+
 } // namespace dw

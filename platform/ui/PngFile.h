@@ -2,6 +2,7 @@
 // PNG pictures of the UI (stb_image_write), and reading them back for comparisons.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dw {
@@ -10,5 +11,7 @@ namespace dw {
 bool writePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba);
 // Empty, with a log line, when the file is missing or not a PNG.
 std::vector<std::uint8_t> readPng(const std::string& path, int& w, int& h);
+// A PNG held in memory, at most `maxSide` pixels a side; empty when it is not one.
+std::vector<std::uint8_t> decodePng(std::string_view bytes, int& w, int& h, int maxSide);
 
 } // namespace dw

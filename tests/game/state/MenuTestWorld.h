@@ -3,6 +3,7 @@
 // device offline unless a test says otherwise, and a wall clock the test moves.
 #include "game/scenes/Scenes.h"
 #include "game/services/InternetConnection.h"
+#include "game/services/WebBundleLoader.h"
 #include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
 #include "game/state/MainMenu.h"
@@ -49,6 +50,7 @@ inline void freshAppRun(Moment& clock) {
     InternetConnection::load1Time = true;
     flags::gameLaunched = flags::gameLaunchedSent = false;
     analytics::resetForNewRun();
+    WebBundleLoader::noAddressSaid = false;
     MainMenu::novideo = 0;
     clock = clockStart();
     RoundTripTime::setClockForTests([&clock] { return clock; });
