@@ -24,7 +24,10 @@ dw::Routine WebBundleLoader::load() {
     auto& cache = dw::bundles::BundleCache::get();
     co_await dw::waitUntil([&cache] { return cache.ready(); });
     auto request = cache.load(bundleUrl, version);
-    co_await dw::waitUntil([request] { return request->done(); });
+    // A raw pointer in the wait: `request` keeps it alive, and no shared
+    // pointer is copied into a temporary of the co_await expression.
+    const dw::bundles::BundleRequest* pending = request.get();
+    co_await dw::waitUntil([pending] { return pending->done(); });
     if (!request->error().empty()) {
         dw::log(kFailed + bundleUrl + " (version " + std::to_string(version) + "): " + request->error());
         co_return;

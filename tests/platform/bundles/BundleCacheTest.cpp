@@ -46,8 +46,8 @@ protected:
     }
 
     TempDir dir{"bundle-cache"};
-    LoopbackServer server;
     std::string good, newer;
+    LoopbackServer server; // stops (and finishes its requests) before the bytes it serves go
 };
 
 TEST_F(BundleCacheTest, AGoodBundleIsDownloadedOnceAndThenReadFromTheCache) {
@@ -85,16 +85,16 @@ TEST_F(BundleCacheTest, ANewVersionReplacesTheOldOne) {
 
 TEST_F(BundleCacheTest, AFailedDownloadSaysWhyAndLeavesNothingInTheCache) {
     server.server().Get("/missing.bundle", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
-    server.server().Get("/slow.bundle", [this](const httplib::Request&, httplib::Response& res) {
+    server.server().Get("/slow.bundle", [bytes = good](const httplib::Request&, httplib::Response& res) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-        res.set_content(good, "application/octet-stream");
+        res.set_content(bytes, "application/octet-stream");
     });
-    server.server().Get("/cut.bundle", [this](const httplib::Request&, httplib::Response& res) {
+    server.server().Get("/cut.bundle", [bytes = good](const httplib::Request&, httplib::Response& res) {
         // Promises the whole bundle, sends the first part, and hangs up.
-        res.set_content_provider(good.size() * 4, "application/octet-stream",
-                                 [this](size_t offset, size_t, httplib::DataSink& sink) {
+        res.set_content_provider(bytes.size() * 4, "application/octet-stream",
+                                 [bytes](size_t offset, size_t, httplib::DataSink& sink) {
                                      if (offset > 0) return false;
-                                     sink.write(good.data(), good.size() / 2);
+                                     sink.write(bytes.data(), bytes.size() / 2);
                                      return true;
                                  });
     });
