@@ -2,7 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
-#include "platform/services/Analytics.h"
+#include "game/shared/EventReport.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -38,7 +38,7 @@ void WatchVideoBehaviour::giveReward() {
     for (const auto& r : kVideoRewards) {
         if (active->videoName != r.name) continue;
         dw::Prefs::setInt(r.counter, dw::Prefs::getInt(r.counter) + 1);
-        if (!r.event.empty()) dw::EventAnalytics::logEvent(r.event);
+        if (!r.event.empty()) analytics::send(r.event);
         return;
     }
 }
