@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -165,6 +166,24 @@ void SceneRenderer::applyCommon(GlProgram& prog, const Pass& p) {
     glUniform2f(prog.uniform("uShadowTexel"), texel, texel);
     Mat4 lookup = shadowMap_.lookupMatrix();
     glUniformMatrix4fv(prog.uniform("uShadowMatrix"), 1, GL_FALSE, &lookup[0][0]);
+    applyPointLights(prog, p);
+}
+
+void SceneRenderer::applyPointLights(GlProgram& prog, const Pass& p) {
+    const GLint count = prog.uniform("uPointCount");
+    if (count < 0) return; // a program without point lights
+    const std::vector<Light*> near = Light::pointLights(p.eye, std::min(Quality::pixelLightCount(), kMaxPointLights));
+    Vec4 pos[kMaxPointLights];
+    Vec3 col[kMaxPointLights];
+    const double t = Time::time();
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        pos[i] = Vec4(near[i]->transform().position(), near[i]->range);
+        col[i] = rgb(near[i]->color) * near[i]->intensityAt(t);
+    }
+    glUniform1i(count, GLint(near.size()));
+    if (near.empty()) return;
+    glUniform4fv(prog.uniform("uPointPos"), GLsizei(near.size()), &pos[0][0]);
+    glUniform3fv(prog.uniform("uPointColor"), GLsizei(near.size()), &col[0][0]);
 }
 
 void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height) {

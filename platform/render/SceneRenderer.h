@@ -56,6 +56,9 @@ private:
     void drawSea(const Pass& p, MeshRenderer& r);
     void drawFx(const Pass& p, std::uint32_t cullingMask);
     void applyCommon(GlProgram& prog, const Pass& p);
+    // The nearest point lights, as many as the quality level allows (the lit shader holds 8).
+    void applyPointLights(GlProgram& prog, const Pass& p);
+    static constexpr int kMaxPointLights = 8;
     bool visible(const Pass& p, const MeshRenderer& r) const;
 
     GlProgram lit_, sea_, sky_, shadow_, fx_;

@@ -28,7 +28,7 @@ void main() {
 }
 )GLSL";
 
-// Vertex colours times the tint, a hemisphere-tinted ambient and the sun.
+// Vertex colours times the tint, a hemisphere-tinted ambient, the sun and the point lights.
 const char* const litFragment = R"GLSL(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -43,6 +43,11 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform float uLit;
 uniform float uReceiveShadows;
+// Point lights (fires, lamps): position and range, colour times intensity.
+const int kMaxPointLights = 8;
+uniform int uPointCount;
+uniform vec4 uPointPos[kMaxPointLights];
+uniform vec3 uPointColor[kMaxPointLights];
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 base = vColor * uTint;
@@ -54,7 +59,16 @@ void main() {
         float diffuse = max(dot(n, uSunDir), 0.0);
         float shade = uReceiveShadows > 0.5 ? shadowAt(vShadow) : 1.0;
         vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        c = base.rgb * (ambient + uSunColor * diffuse * shade);
+        vec3 light = ambient + uSunColor * diffuse * shade;
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float dist = length(d);
+            float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+            // Half-wrapped, so the side of a plank turned away still glows a little.
+            float facing = max(dot(n, d / max(dist, 0.0001)) * 0.75 + 0.25, 0.0);
+            light += uPointColor[i] * facing * fade * fade;
+        }
+        c = base.rgb * light;
     }
     fragColor = vec4(applyFog(c, distance(vWorld, uCameraPos)), base.a);
 }
