@@ -47,5 +47,6 @@ void buildVitalsAndInventory(GameplayScene& scene); // vitals bars, inventory sc
 void buildQuestLadder(GameplayScene& scene);        // quest map, build button, raft stages, completion
 void buildSharkAndWater(GameplayScene& scene);      // shark, spear, raft damage and repair, falling in
 void buildWatchVideo(GameplayScene& scene);         // the watch-video buttons on the item pages, their notices
+void buildTorchAndFishing(GameplayScene& scene);    // fire spots, torch in hand, crossbow, fishing
 
 } // namespace game

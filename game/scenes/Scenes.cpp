@@ -17,6 +17,7 @@ void buildGameplayScene(dw::World& world) {
     buildQuestLadder(scene);
     buildSharkAndWater(scene);
     buildWatchVideo(scene);
+    buildTorchAndFishing(scene);
 }
 
 } // namespace game

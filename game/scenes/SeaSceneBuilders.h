@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of the gameplay scene's first part (the sea, the raft, the
 // player, the debris and the HUD), one file each, and the small helpers they
-// share. Only the SeaAndCollecting / Sea*.cpp files include this.
+// share. The Sea*.cpp files include this, and the later parts that stand on
+// the raft (the fire spots, fishing) for its deck height and helpers.
 #include "game/scenes/GameplayScene.h"
 #include "platform/core/World.h"
 #include "platform/render/Mesh.h"

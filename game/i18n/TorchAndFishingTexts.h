@@ -1,0 +1,32 @@
+#pragma once
+// The texts of the torch buttons and of fishing in the eight languages
+// (English, Chinese, Indonesian, Portuguese, Russian, Thai, Turkish, Vietnamese).
+#include "game/shared/Lang.h"
+
+namespace game::TorchAndFishingTexts {
+
+inline constexpr Texts takeTorch = {"Take torch",  "拿起火把", "Ambil obor",  "Pegar tocha",
+                                    "Взять факел", "ถือคบเพลิง", "Meşaleyi al", "Cầm đuốc"};
+inline constexpr Texts putOut = {"Put out", "熄灭", "Padamkan", "Apagar", "Потушить", "ดับไฟ", "Söndür", "Dập tắt"};
+inline constexpr Texts light = {"Light", "点燃", "Nyalakan", "Acender", "Зажечь", "จุดไฟ", "Yak", "Thắp lửa"};
+inline constexpr Texts findSpot = {"Find a glowing fire spot",
+                                   "找到发光的火点",
+                                   "Temukan titik api yang bercahaya",
+                                   "Encontre um ponto de fogo brilhante",
+                                   "Найдите светящееся место для костра",
+                                   "หาจุดไฟที่เรืองแสง",
+                                   "Parlayan bir ateş noktası bul",
+                                   "Tìm điểm lửa đang phát sáng"};
+inline constexpr Texts catchFish = {"Catch", "捕捉", "Tangkap", "Pegar", "Поймать", "จับ", "Yakala", "Bắt cá"};
+inline constexpr Texts stopFishing = {"Stop fishing",      "停止钓鱼", "Berhenti memancing",  "Parar de pescar",
+                                      "Закончить рыбалку", "หยุดตกปลา", "Balık tutmayı bırak", "Ngừng câu cá"};
+inline constexpr Texts swingRod = {"Drag sideways to swing the rod",
+                                   "左右拖动来挥动鱼竿",
+                                   "Geser ke samping untuk mengayunkan joran",
+                                   "Arraste para o lado para balançar a vara",
+                                   "Проведите в сторону, чтобы качнуть удочку",
+                                   "ลากไปด้านข้างเพื่อเหวี่ยงคันเบ็ด",
+                                   "Oltayı sallamak için yana sürükleyin",
+                                   "Kéo sang ngang để vung cần câu"};
+
+} // namespace game::TorchAndFishingTexts

@@ -1,0 +1,214 @@
+// The raft's five fire spots (a stand with the torch fixture, the hint, the
+// flame and the trigger named "1" to "5" of each), the torch in hand, the
+// torch buttons, and the crossbow on its rack. The gameplay scene's parts for
+// the torch, the crossbow and fishing start here.
+#include "game/i18n/LocalizeTorchAndFishing.h"
+#include "game/presentation/FireAndFishingMeshes.h"
+#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/SeaSceneBuilders.h"
+#include "game/scenes/TorchAndFishingBuilders.h"
+#include "game/survival/CrossbowAnimation.h"
+#include "game/survival/TorchSetting.h"
+#include "platform/anim/Animation.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Layers.h"
+#include "platform/render/Light.h"
+#include "platform/render/Meshes.h"
+
+#include <array>
+
+namespace game {
+
+void buildTorchAndFishing(GameplayScene& scene) {
+    dw::GameObject& localizer = dw::Objects::create("LocalizeTorchAndFishing");
+    auto& texts = localizer.addComponent<LocalizeTorchAndFishing>();
+    torchfishing::buildFireSpots(scene, texts);
+    torchfishing::buildCrossbow(scene);
+    torchfishing::buildFishing(scene, texts);
+}
+
+namespace torchfishing {
+
+namespace {
+using sea::addMesh;
+using sea::deckHeight;
+using sea::object;
+
+// On the starting deck (4 x 4 m): the front corners, the two sides and the
+// back, clear of the later walls and of the player's place at the start.
+constexpr std::array<dw::Vec2, TorchSetting::kSpots> kSpotAt = {
+    {{-1.7f, 1.6f}, {1.7f, 1.6f}, {-1.7f, -0.6f}, {1.7f, -0.6f}, {0.0f, -1.3f}}};
+constexpr float kTorchTop = 1.1f;                      // the bracket's height above the deck
+const dw::Vec3 kSpotZone{1.2f, 2.0f, 1.2f};            // where the player counts as standing at a spot
+constexpr dw::Color kFireLight{1.0f, 0.62f, 0.28f, 1}; // a warm orange
+
+// The hint of an unlit spot: slow golden motes rising round the stand.
+void addHint(dw::GameObject& o) {
+    auto& p = o.addComponent<dw::ParticleSystem>();
+    p.shape = dw::ParticleSystem::Shape::Cone;
+    p.coneAngle = 8;
+    p.radius = 0.4f;
+    p.emissionRate = 22;
+    p.maxParticles = 50;
+    p.lifetimeMin = 1.2f;
+    p.lifetimeMax = 1.8f;
+    p.speedMin = 0.25f;
+    p.speedMax = 0.5f;
+    p.sizeMin = 0.06f;
+    p.sizeMax = 0.1f;
+    p.sizeAtEnd = 0.4f;
+    p.startColor = dw::Color(1.0f, 0.9f, 0.45f, 0.9f);
+    p.endColor = dw::Color(1.0f, 0.7f, 0.2f, 0);
+    p.additive = true;
+}
+
+dw::Button& hudButton(dw::World& world, const std::string& name, dw::GameObject& parent, dw::Vec2 pos, menu::Tone tone,
+                      const std::string& english, dw::Ref<dw::Label>& caption) {
+    dw::Button& b = menu::button(world, name, parent, menu::at(dw::Anchor::Bottom, pos.x, pos.y, 210, 74),
+                                 menu::toneButton(tone, 210, 74));
+    caption = &menu::caption(world, b.gameObject(), english, menu::textStyle(28, true));
+    return b;
+}
+} // namespace
+
+void addFlame(dw::GameObject& o, float scale, float lightRange, float lightIntensity) {
+    // The body: orange tongues that redden and clear as they rise. Blended,
+    // not added, so they stay orange against a bright sky.
+    auto& body = o.addComponent<dw::ParticleSystem>();
+    body.shape = dw::ParticleSystem::Shape::Cone;
+    body.coneAngle = 12;
+    body.radius = 0.05f * scale;
+    body.emissionRate = 40;
+    body.maxParticles = 50;
+    body.lifetimeMin = 0.3f;
+    body.lifetimeMax = 0.55f;
+    body.speedMin = 0.3f * scale;
+    body.speedMax = 0.6f * scale;
+    body.sizeMin = 0.08f * scale;
+    body.sizeMax = 0.12f * scale;
+    body.sizeAtEnd = 0.3f;
+    body.startColor = dw::Color(1.0f, 0.45f, 0.05f, 0.85f);
+    body.endColor = dw::Color(0.7f, 0.1f, 0.0f, 0);
+    body.gravity = -0.05f;
+
+    // The core: yellow sparks added on top, the glow of the hottest part.
+    dw::GameObject& core = sea::object("core", &o);
+    auto& glow = core.addComponent<dw::ParticleSystem>();
+    glow.shape = dw::ParticleSystem::Shape::Cone;
+    glow.coneAngle = 8;
+    glow.radius = 0.03f * scale;
+    glow.emissionRate = 35;
+    glow.maxParticles = 40;
+    glow.lifetimeMin = 0.2f;
+    glow.lifetimeMax = 0.4f;
+    glow.speedMin = 0.2f * scale;
+    glow.speedMax = 0.45f * scale;
+    glow.sizeMin = 0.05f * scale;
+    glow.sizeMax = 0.08f * scale;
+    glow.sizeAtEnd = 0.2f;
+    glow.startColor = dw::Color(1.0f, 0.85f, 0.35f, 0.7f);
+    glow.endColor = dw::Color(1.0f, 0.4f, 0.05f, 0);
+    glow.additive = true;
+
+    auto& light = o.addComponent<dw::Light>();
+    light.type = dw::Light::Type::Point;
+    light.color = kFireLight;
+    light.intensity = lightIntensity;
+    light.range = lightRange;
+    light.flicker = 0.35f;
+    light.flickerSpeed = 9;
+}
+
+void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
+    dw::World& world = *scene.world;
+    auto& torches = scene.player->addComponent<TorchSetting>();
+    dw::GameObject& spots = object("FireSpots", scene.raft);
+    for (int i = 0; i < TorchSetting::kSpots; ++i) {
+        const std::size_t k = std::size_t(i);
+        const std::string number = std::to_string(i + 1);
+        dw::GameObject& spot = object("firespot" + number, &spots, {kSpotAt[k].x, deckHeight, kSpotAt[k].y});
+        addMesh(object("stand", &spot), presentation::torchFixture());
+
+        dw::GameObject& fixture = object("TorchOB", &spot, {0, kTorchTop - 0.12f, 0.07f});
+        fixture.transform().setLocalEuler({12, 0, 0});
+        addMesh(fixture, presentation::torchHead());
+        torches.TorchOB[k] = &fixture;
+
+        dw::GameObject& flame = object("FireOB", &spot, {0, kTorchTop + 0.18f, 0.1f});
+        addFlame(flame, 1.6f, 4.5f, 0.8f);
+        torches.FireOB[k] = &flame;
+
+        dw::GameObject& hint = object("ParticleOB", &spot, {0, 0.05f, 0});
+        addHint(hint);
+        torches.ParticleOB[k] = &hint;
+
+        dw::GameObject& zone = object(number, &spot, {0, kSpotZone.y * 0.5f, 0});
+        zone.setTag("Torch");
+        zone.setLayer(dw::Layers::IgnoreRaycast);
+        auto& box = zone.addComponent<dw::BoxCollider>();
+        box.setSize(kSpotZone);
+        box.setTrigger(true);
+        torches.ColliderOB[k] = &zone;
+    }
+
+    // The torch in the left hand, burning.
+    dw::GameObject& inHand = object("torchinhand", scene.camera, {-0.3f, -0.36f, 0.78f});
+    inHand.transform().setLocalEuler({-10, 0, 10});
+    inHand.transform().setLocalScale(dw::Vec3(0.8f));
+    addMesh(inHand, presentation::torchHead());
+    dw::GameObject& handFlame = object("flame", &inHand, {0, 0.3f, 0});
+    addFlame(handFlame, 0.45f, 3, 0.7f);
+    // The flame goes where the hand goes.
+    handFlame.getComponent<dw::ParticleSystem>()->worldSpace = false;
+    handFlame.child("core")->getComponent<dw::ParticleSystem>()->worldSpace = false;
+    inHand.setActive(false);
+    torches.torchinhand = &inHand;
+
+    // The buttons: take the torch, and while it burns, put it out or light the spot.
+    dw::GameObject& group = menu::fill(world, "TorchButtons", *scene.playscreen);
+    dw::Button& take =
+        hudButton(world, "torchactive", group, {-120, -40}, menu::Tone::Orange, "Take torch", texts.takeTorch);
+    take.addClick(*scene.player, "FireTorchActive");
+    torches.torchactive = &take;
+
+    dw::GameObject& burning = menu::fill(world, "torchburning", group);
+    dw::Button& off = hudButton(world, "torchoff", burning, {-120, -40}, menu::Tone::Grey, "Put out", texts.putOut);
+    off.addClick(*scene.player, "noFireTorchActive");
+    dw::Button& fire = hudButton(world, "Firebtn", burning, {120, -40}, menu::Tone::Red, "Light", texts.light);
+    fire.addClick(*scene.player, "FirebtnCall");
+    torches.Firebtn = &fire;
+    dw::Label& find = menu::label(world, "findSpot", burning, menu::at(dw::Anchor::Bottom, 0, -130, 520, 40),
+                                  "Find a glowing fire spot", menu::textStyle(26, true));
+    texts.findSpot = &find;
+    burning.setActive(false);
+    torches.torchoff = &burning;
+}
+
+void buildCrossbow(GameplayScene& scene) {
+    dw::GameObject& rack = object("crossbowrack", scene.raft, {-0.9f, deckHeight, -1.3f});
+    addMesh(object("post", &rack, {0, 0.45f, 0}), dw::Meshes::box({0.08f, 0.9f, 0.08f}, {0.42f, 0.28f, 0.15f}));
+    dw::GameObject& bow = object("crossbow", &rack, {0, 0.95f, 0});
+    addMesh(bow, presentation::crossbow());
+    dw::GameObject& bolt = object("bolt", &bow, {0, 0.045f, 0.12f});
+    addMesh(bolt, presentation::crossbowBolt());
+
+    // The shot: the stock kicks and the bolt flies 8 m out and is gone; the
+    // reload brings the next bolt up into the groove.
+    const dw::Vec3 rest{0, 0.045f, 0.12f};
+    auto shoot = std::make_shared<dw::AnimationClip>("shoot");
+    shoot->rotation({{0, dw::Vec3(0)}, {0.06f, dw::Vec3(-8, 0, 0)}, {0.3f, dw::Vec3(0)}})
+        .position({{0, rest}, {0.25f, rest + dw::Vec3(0, 0, 8)}}, "bolt")
+        .scale({{0, dw::Vec3(1)}, {0.25f, dw::Vec3(1)}, {0.26f, dw::Vec3(0)}}, "bolt");
+    auto getitem = std::make_shared<dw::AnimationClip>("getitem");
+    getitem->position({{0, rest + dw::Vec3(0, -0.1f, -0.15f)}, {0.5f, rest}}, "bolt")
+        .scale({{0, dw::Vec3(1)}, {0.5f, dw::Vec3(1)}}, "bolt");
+    auto& player = bow.addComponent<dw::Animation>();
+    player.playAutomatically = false;
+    auto& crossbow = bow.addComponent<CrossbowAnimation>();
+    crossbow.shoot = shoot;
+    crossbow.getitem = getitem;
+    crossbow.anim = &player;
+}
+
+} // namespace torchfishing
+} // namespace game
