@@ -35,6 +35,9 @@ void TorchSetting::update() {
             dw::setShown(FireOB[k], false);
         }
     }
+    // A spot hidden around the player (the torch put out) reports no exit:
+    // the fire button closes with it, or it would light that spot from afar.
+    if (dw::GameObject* spot = getCollider.get(); spot && !spot->activeInHierarchy()) setFireButton(false);
     dw::setShown(torchinhand, burning);
     dw::setShown(torchoff, burning);
 }
