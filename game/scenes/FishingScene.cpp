@@ -12,6 +12,7 @@
 #include "game/survival/FishingRodControl.h"
 #include "game/survival/fishmovement.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/FirstPersonController.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Layers.h"
@@ -59,7 +60,7 @@ dw::GameObject& rod(dw::GameObject& spot) {
     auto rest = clip("rest", true);
     rest->rotation({{0, dw::Vec3(0)}, {1, dw::Vec3(0)}});
     auto reel = clip("reelin", false);
-    reel->rotation({{0, dw::Vec3(0)}, {0.4f, dw::Vec3(-28, 0, 0)}, {0.8f, dw::Vec3(-22, 0, 0)}});
+    reel->rotation({{0, dw::Vec3(0)}, {0.3f, dw::Vec3(-9, 0, 0)}, {0.6f, dw::Vec3(-6, 0, 0)}});
     anim.addClip(rest).addClip(reel).addRule("Fishing", "reelin");
     anim.defaultClip = "rest";
 
@@ -71,7 +72,7 @@ dw::GameObject& rod(dw::GameObject& spot) {
     line.setPositions({{0, presentation::kPoleTipY, presentation::kPoleTipZ}, {0, hang, presentation::kPoleTipZ}});
 
     dw::GameObject& hook = object("fishingHook", &pole, {0, hang, presentation::kPoleTipZ});
-    hook.setTag("fishingHook");
+    hook.setTag(Fishing::kHookTag);
     hook.setLayer(dw::Layers::IgnoreRaycast);
     addMesh(hook, presentation::fishingHook());
     hook.addComponent<dw::Rigidbody>().setKinematic(true);
@@ -143,6 +144,15 @@ void screen(GameplayScene& scene, LocalizeTorchAndFishing& texts, FishingMode& m
                                   "Drag sideways to swing the rod", menu::textStyle(26, true));
     s.setActive(false);
     mode.fishingscreen = &s;
+
+    // Over the look area, under every button: the drag swings the rod only.
+    dw::GameObject& pad =
+        menu::node(world, "swingpad", *scene.touchControls, menu::at(dw::Anchor::Right, 0, 0, 760, 720));
+    menu::image(pad, nullptr, dw::Color(1, 1, 1, 0)).raycastTarget = true;
+    pad.setActive(false);
+    mode.swingpad = &pad;
+    // The torch buttons sit where the catch button does.
+    if (dw::GameObject* torch = scene.playscreen->child("TorchButtons")) mode.offwhilefishing.emplace_back(torch);
 }
 } // namespace
 
@@ -155,6 +165,9 @@ void buildFishing(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     Fishing& zone = fish(spot, rodObject);
     spot.setActive(false);
     mode.fishingspot = &spot;
+    // The view looks down the fish's path when fishing begins.
+    mode.fishingview = &object("fishingview", &spot, (kSwimStart + kSwimEnd) * 0.5f + dw::Vec3(-0.4f, 0, 0.3f));
+    mode.fps = scene.player->getComponent<dw::FirstPersonController>();
     mode.fishzone = &zone;
 
     mode.loosefish = &looseFishTemplate(scene);

@@ -54,12 +54,29 @@ void addHint(dw::GameObject& o) {
     p.lifetimeMax = 1.8f;
     p.speedMin = 0.25f;
     p.speedMax = 0.5f;
-    p.sizeMin = 0.06f;
-    p.sizeMax = 0.1f;
+    p.sizeMin = 0.08f;
+    p.sizeMax = 0.14f;
     p.sizeAtEnd = 0.4f;
-    p.startColor = dw::Color(1.0f, 0.9f, 0.45f, 0.9f);
-    p.endColor = dw::Color(1.0f, 0.7f, 0.2f, 0);
+    p.startColor = dw::Color(1.0f, 0.85f, 0.3f, 1);
+    p.endColor = dw::Color(1.0f, 0.6f, 0.1f, 0);
     p.additive = true;
+    // And a slow warm halo round the foot of the stand.
+    dw::GameObject& halo = sea::object("halo", &o, {0, 0.15f, 0});
+    auto& h = halo.addComponent<dw::ParticleSystem>();
+    h.shape = dw::ParticleSystem::Shape::Sphere;
+    h.radius = 0.15f;
+    h.emissionRate = 6;
+    h.maxParticles = 12;
+    h.lifetimeMin = 1.2f;
+    h.lifetimeMax = 1.6f;
+    h.speedMin = 0.02f;
+    h.speedMax = 0.06f;
+    h.sizeMin = 0.6f;
+    h.sizeMax = 0.8f;
+    h.sizeAtEnd = 1.3f;
+    h.startColor = dw::Color(1.0f, 0.7f, 0.2f, 0.35f);
+    h.endColor = dw::Color(1.0f, 0.5f, 0.1f, 0);
+    h.additive = true;
 }
 
 dw::Button& hudButton(dw::World& world, const std::string& name, dw::GameObject& parent, dw::Vec2 pos, menu::Tone tone,
@@ -67,6 +84,8 @@ dw::Button& hudButton(dw::World& world, const std::string& name, dw::GameObject&
     dw::Button& b = menu::button(world, name, parent, menu::at(dw::Anchor::Bottom, pos.x, pos.y, 210, 74),
                                  menu::toneButton(tone, 210, 74));
     caption = &menu::caption(world, b.gameObject(), english, menu::textStyle(28, true));
+    // Greyed out, not just faded, so a closed button never reads as usable over the bright deck.
+    b.disabledColor = dw::Color(0.35f, 0.35f, 0.38f, 0.85f);
     return b;
 }
 } // namespace
@@ -143,7 +162,7 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
         torches.ParticleOB[k] = &hint;
 
         dw::GameObject& zone = object(number, &spot, {0, kSpotZone.y * 0.5f, 0});
-        zone.setTag("Torch");
+        zone.setTag(TorchSetting::kSpotTag);
         zone.setLayer(dw::Layers::IgnoreRaycast);
         auto& box = zone.addComponent<dw::BoxCollider>();
         box.setSize(kSpotZone);

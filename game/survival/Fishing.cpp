@@ -10,8 +10,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kHookTag = "fishingHook";
-
 // 0 .. length .. 0 over a period of twice the length.
 float pingPong(double t, float length) {
     const double period = 2.0 * double(length);

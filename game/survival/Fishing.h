@@ -21,6 +21,7 @@ class Fishing : public dw::Component {
 public:
     static constexpr float kCatchDelay = 1.5f; // from the press to the death
     static constexpr float kTurnNear = 0.1f;   // this close to an end the fish turns about
+    static constexpr const char* kHookTag = "fishingHook";
 
     dw::Ref<dw::GameObject> startPoint, endPoint;
     dw::Ref<dw::GameObject> fish;

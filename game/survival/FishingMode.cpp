@@ -2,6 +2,7 @@
 
 #include "game/survival/Fishing.h"
 #include "platform/core/World.h"
+#include "platform/input/FirstPersonController.h"
 #include "platform/physics/Collider.h"
 
 namespace game {
@@ -11,6 +12,9 @@ void FishingMode::OpenFishing() {
     open_ = true;
     dw::setShown(fishingspot, true);
     dw::setShown(fishingscreen, true);
+    dw::setShown(swingpad, true);
+    for (const auto& o : offwhilefishing) dw::setShown(o, false);
+    if (dw::FirstPersonController* c = fps.get(); c && fishingview) c->lookAt(fishingview->transform().position());
     dw::GameObject* tmpl = loosefish.get();
     if (!tmpl || !dw::Objects::findAllWithTag("Fishes").empty()) return;
     for (const auto& p : loosefishpoints)
@@ -25,6 +29,8 @@ void FishingMode::CloseFishing() {
     cancelInvoke("CloseFishing");
     dw::setShown(fishingspot, false);
     dw::setShown(fishingscreen, false);
+    dw::setShown(swingpad, false);
+    for (const auto& o : offwhilefishing) dw::setShown(o, true);
 }
 
 void FishingMode::update() {

@@ -11,6 +11,10 @@
 
 #include <vector>
 
+namespace dw {
+class FirstPersonController;
+}
+
 namespace game {
 
 class Fishing;
@@ -24,6 +28,12 @@ public:
 
     dw::Ref<dw::GameObject> fishingspot;   // the rod, the fish and its zone
     dw::Ref<dw::GameObject> fishingscreen; // the catch and leave buttons, the hint
+    // Over the look area while fishing: a sideways drag swings the rod and
+    // leaves the view where it is.
+    dw::Ref<dw::GameObject> swingpad;
+    std::vector<dw::Ref<dw::GameObject>> offwhilefishing; // HUD parts in the way of the fishing buttons
+    dw::Ref<dw::GameObject> fishingview;                  // where the view turns to when fishing begins
+    dw::Ref<dw::FirstPersonController> fps;
     dw::Ref<Fishing> fishzone;
     dw::Ref<dw::GameObject> loosefish; // the template of a loose fish (tagged "Fishes")
     std::vector<dw::Ref<dw::GameObject>> loosefishpoints;

@@ -7,11 +7,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kSpotTag = "Torch";
-constexpr const char* kTorchesHeld = "Torch";
-} // namespace
-
 void TorchSetting::start() {
     setFireButton(false);
     firetorchactive = 0;

@@ -23,6 +23,8 @@ class TorchSetting : public dw::Component {
     DW_OPERATIONS(TorchSetting, DW_OP(FireTorchActive), DW_OP(noFireTorchActive), DW_OP(FirebtnCall))
 public:
     static constexpr int kSpots = 5;
+    static constexpr const char* kSpotTag = "Torch";     // the spots' triggers
+    static constexpr const char* kTorchesHeld = "Torch"; // the save key of the torches held
     using Spots = std::array<dw::Ref<dw::GameObject>, kSpots>;
 
     Spots ParticleOB;                    // the hint effect per spot

@@ -79,6 +79,16 @@ bool FirstPersonController::jumpInput() {
     return pressed;
 }
 
+void FirstPersonController::lookAt(const Vec3& worldPoint) {
+    const Vec3 eye = camera ? camera->transform().position() : transform().position();
+    const Vec3 d = worldPoint - eye;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat < 1e-5f && std::abs(d.y) < 1e-5f) return;
+    if (flat >= 1e-5f) transform().setRotation(math::euler(0, degrees(std::atan2(d.x, d.z)), 0));
+    pitch_ = std::clamp(degrees(std::atan2(-d.y, flat)), minPitch, maxPitch); // down is positive
+    if (camera) camera->transform().setLocalRotation(math::euler(pitch_, 0, 0));
+}
+
 void FirstPersonController::look() {
     Vec2 d(0);
     if (auto* area = lookArea.get()) d = area->lookDelta();

@@ -46,6 +46,9 @@ public:
     Vec3 velocity() const { return velocity_; }
     float pitch() const { return pitch_; }
     float yaw() const;
+    // Turns the body and tilts the camera so the view looks at a world point
+    // (the pitch within its limits).
+    void lookAt(const Vec3& worldPoint);
     Vec3 feet() const;
 
     void awake() override;
