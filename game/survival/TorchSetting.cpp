@@ -14,7 +14,7 @@ void TorchSetting::start() {
 }
 
 void TorchSetting::update() {
-    if (dw::Button* b = torchactive.get()) b->interactable = dw::Prefs::getInt(kTorchesHeld) > 0;
+    if (dw::Button* b = torchactive.get()) b->interactable = dw::Prefs::getInt(keys::Torch) > 0;
     const bool burning = firetorchactive == 1;
     for (int i = 0; i < kSpots; ++i) {
         const std::size_t k = std::size_t(i);
@@ -53,7 +53,7 @@ void TorchSetting::noFireTorchActive() { firetorchactive = 0; }
 
 void TorchSetting::FirebtnCall() {
     setFireButton(false);
-    dw::Prefs::setInt(kTorchesHeld, 0);
+    dw::Prefs::setInt(keys::Torch, 0);
     if (dw::GameObject* spot = getCollider.get()) {
         const std::string& name = spot->name();
         for (int i = 1; i <= kSpots; ++i)

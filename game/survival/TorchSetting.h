@@ -5,6 +5,7 @@
 // fire button lights it for good ("Fire1" to "Fire5" = 1): its flame and torch
 // fixture show from then on, after a restart too. Lighting uses the torch up.
 // The component sits on the player, whose body carries it into the spots.
+#include "game/shared/Keys.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -22,9 +23,8 @@ namespace game {
 class TorchSetting : public dw::Component {
     DW_OPERATIONS(TorchSetting, DW_OP(FireTorchActive), DW_OP(noFireTorchActive), DW_OP(FirebtnCall))
 public:
-    static constexpr int kSpots = 5;
-    static constexpr const char* kSpotTag = "Torch";     // the spots' triggers
-    static constexpr const char* kTorchesHeld = "Torch"; // the save key of the torches held
+    static constexpr int kSpots = int(keys::firePlaces.size());
+    static constexpr const char* kSpotTag = "Torch"; // the spots' triggers
     using Spots = std::array<dw::Ref<dw::GameObject>, kSpots>;
 
     Spots ParticleOB;                    // the hint effect per spot
@@ -39,7 +39,7 @@ public:
     dw::Ref<dw::GameObject> torchinhand, torchoff;
 
     // The save key of spot i (1 to 5): "Fire1" ... "Fire5".
-    static std::string fireKey(int spot) { return "Fire" + std::to_string(spot); }
+    static std::string fireKey(int spot) { return std::string(keys::firePlaces[std::size_t(spot - 1)]); }
 
     void start() override;
     void update() override;
