@@ -20,7 +20,7 @@ void QuestManager::start() {
     valueOfquest = getInt("Quests");
 
     if (valueOfquest <= 9) {
-        const std::string number = std::to_string(valueOfquest + 1);
+        const std::string number = std::to_string(quests::shownAs(valueOfquest));
         dw::log(number);
         analytics::send("QuestLaunched_" + number);
     }

@@ -18,6 +18,7 @@
 //   QuestManager_raft.cpp        the raft stages
 //   QuestLinks.cpp               what the ladder asks of the other parts of the scene
 #include "game/shared/Flags.h"
+#include "game/shared/QuestTable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -119,6 +120,8 @@ public:
         int QuestManager::*target;
     };
     static std::vector<Need> needsOfStep(int step);
+    // The field that holds a target of the quest table.
+    static int QuestManager::*targetField(quests::Target t);
     // The fill image of quest q (0..9), or null.
     dw::Image* fillOf(int quest) const;
 

@@ -40,7 +40,7 @@ void QuestManager::QuestBuild() {
         invoke("Delay", 1);
     }
 
-    analytics::send("QuestCompleted_" + std::to_string(step + 1));
+    analytics::send("QuestCompleted_" + std::to_string(quests::shownAs(step)));
 
     setInt("bottle", 1);
     setInt("food", 1);
@@ -55,7 +55,9 @@ void QuestManager::QuestBuild() {
 void QuestManager::TestHammercrafting() {
     if (getInt("Quests") != 0) return;
     dw::log("playeeeddd");
-    if (getInt("Hammar") < 0 || getInt("metal") <= 0) return;
+    // A hammer must have been made. (The tutorial's metal scrap went into it,
+    // so no scrap need be left over.)
+    if (getInt("Hammar") <= 0) return;
     playHammerClip();
     dw::setShown(Load, true);
     btnsoundeffect();

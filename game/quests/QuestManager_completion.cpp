@@ -133,6 +133,8 @@ void QuestManager::ResetTutQuest() {
     dw::Time::setTimeScale(1);
     if (player && spawnpos) player->transform().setPosition(spawnpos->transform().position());
     controllerOn(fps, true);
+    // The hammer's completion hid the build button; the floors' build needs it.
+    dw::setShown(Hammarbtn, true);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 // The quest table: what each quest asks for, and the per-frame display of it.
 #include "game/quests/QuestManager.h"
+#include "game/shared/QuestTable.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -13,57 +14,6 @@ namespace game {
 using dw::Prefs::getInt;
 
 namespace {
-
-
-// Quests with one counter fill by its exact count: entry n is the fill at count n.
-struct CountFill {
-    const char* counter;
-    std::vector<float> fills;
-};
-
-const CountFill* countFillOf(int quest) {
-    static const CountFill raftFloor{"raftpiece", {0, 0.25f, 0.5f, 0.75f, 1}};
-    static const CountFill walls{"woodenwall", {0, 0.325f, 0.65f, 1}};
-    static const CountFill roofTop{"raftpiece", {0, 0.335f, 0.65f, 1}};
-    static const CountFill topWall{"wood", {0, 0.325f, 0.65f, 1}};
-    switch (quest) {
-    case 0:
-        return &raftFloor;
-    case 3:
-        return &walls;
-    case 4:
-        return &roofTop;
-    case 7:
-        return &topWall;
-    default:
-        return nullptr;
-    }
-}
-
-// Quests with several counters fill to 1 when each equals its target and to
-// 0.5 when at least one does. Equalities: holding more does not count.
-struct Goal {
-    const char* counter;
-    int target;
-};
-
-std::vector<Goal> goalsOf(int quest) {
-    switch (quest) {
-    case 1:
-    case 5:
-        return {{"grass", 4}, {"nail", 4}, {"wood", 4}};
-    case 2:
-        return {{"grass", 2}, {"nail", 2}, {"wood", 2}};
-    case 6:
-        return {{"metal", 3}, {"grass", 4}, {"wood", 3}};
-    case 8:
-        return {{"cloth", 5}, {"grass", 5}, {"wood", 5}};
-    case 9:
-        return {{"metal", 15}, {"wood", 10}};
-    default:
-        return {};
-    }
-}
 
 void writeCountOver(const QuestManager::Labels& labels, int count, const std::string& over) {
     for (const auto& ref : labels)
@@ -80,28 +30,20 @@ void showEach(const QuestManager::Objects& objects, bool on) {
 
 } // namespace
 
+int QuestManager::*QuestManager::targetField(quests::Target t) {
+    static constexpr std::array<int QuestManager::*, quests::kTargetCount> fields{
+        &QuestManager::NBarrels,  &QuestManager::Ncloth,  &QuestManager::NGrasses,    &QuestManager::NWoods,
+        &QuestManager::Nplanks,   &QuestManager::NBushes, &QuestManager::NLeaves,     &QuestManager::Ncrates,
+        &QuestManager::Nmetal,    &QuestManager::NiceBox, &QuestManager::Nwoodenwall, &QuestManager::Nnails,
+        &QuestManager::Nraftpiece};
+    return fields[std::size_t(t)];
+}
+
 std::vector<QuestManager::Need> QuestManager::needsOfStep(int step) {
-    switch (step) {
-    case 0:
-    case 4:
-        return {{"raftpiece", &QuestManager::Nraftpiece}};
-    case 1:
-    case 2:
-    case 5:
-        return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"nail", &QuestManager::Nnails}};
-    case 3:
-        return {{"woodenwall", &QuestManager::Nwoodenwall}};
-    case 6:
-        return {{"wood", &QuestManager::NWoods}, {"grass", &QuestManager::NGrasses}, {"metal", &QuestManager::Nmetal}};
-    case 7:
-        return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"metal", &QuestManager::Nmetal}};
-    case 8:
-        return {{"wood", &QuestManager::NWoods}, {"cloth", &QuestManager::Ncloth}, {"grass", &QuestManager::NGrasses}};
-    case 9:
-        return {{"wood", &QuestManager::NWoods}, {"metal", &QuestManager::Nmetal}};
-    default:
-        return {};
-    }
+    std::vector<Need> needs;
+    if (const quests::QuestRow* row = quests::questRow(step))
+        for (quests::Target t : row->builds) needs.push_back({quests::counterOf(t), targetField(t)});
+    return needs;
 }
 
 dw::Image* QuestManager::fillOf(int quest) const {
@@ -129,57 +71,25 @@ void QuestManager::showQuestPanel() {
 }
 
 void QuestManager::setTargets() {
-    switch (valueOfquest) {
-    case 0:
-        Nraftpiece = 4;
-        break;
-    case 1:
-    case 5:
-        NGrasses = NWoods = Nnails = 4;
-        break;
-    case 2:
-        NGrasses = NWoods = Nnails = 2;
-        break;
-    case 3:
-        Nwoodenwall = 3;
-        break;
-    case 4:
-        Nraftpiece = 3;
-        break;
-    case 6:
-        Nmetal = 3;
-        NGrasses = 4;
-        NWoods = 3;
-        break;
-    case 7:
-        Nwoodenwall = 4;
-        break; // build step 7 tests wood, cloth and metal by their scene values
-    case 8:
-        Ncloth = NGrasses = NWoods = 5;
-        break;
-    case 9:
-        Nmetal = 15;
-        NWoods = 10;
-        break;
-    default:
-        break; // quest 10 and above asks for nothing
-    }
+    // Quest 10 and above asks for nothing; targets a quest does not set keep their scene values.
+    if (const quests::QuestRow* row = quests::questRow(valueOfquest))
+        for (const quests::TargetValue& s : row->sets) this->*targetField(s.target) = s.value;
 }
 
 void QuestManager::updateFill() {
     dw::Image* fill = fillOf(valueOfquest);
-    if (!fill) return;
-    if (const CountFill* byCount = countFillOf(valueOfquest)) {
-        const int n = getInt(byCount->counter);
-        if (n >= 0 && std::size_t(n) < byCount->fills.size()) fill->fillAmount = byCount->fills[std::size_t(n)];
+    const quests::QuestRow* row = quests::questRow(valueOfquest);
+    if (!fill || !row) return;
+    if (row->fillCounter) {
+        const int n = getInt(row->fillCounter);
+        if (n >= 0 && std::size_t(n) < row->fillByCount.size()) fill->fillAmount = row->fillByCount[std::size_t(n)];
         return;
     }
-    const auto goals = goalsOf(valueOfquest);
-    if (goals.empty()) return;
+    // Equalities: holding more than a target does not count.
     int met = 0;
-    for (const Goal& g : goals)
-        if (getInt(g.counter) == g.target) ++met;
-    if (met == int(goals.size()))
+    for (const quests::TargetValue& s : row->sets)
+        if (getInt(quests::counterOf(s.target)) == s.value) ++met;
+    if (met == int(row->sets.size()))
         fill->fillAmount = 1;
     else if (met > 0)
         fill->fillAmount = 0.5f;

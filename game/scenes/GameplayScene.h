@@ -2,8 +2,8 @@
 // The gameplay scene is built in parts, one file each, in this order: the sea,
 // raft, player, spawner and collecting (SeaAndCollectingScene.cpp and the
 // Sea*.cpp files), then the vitals, inventory and pause screens, then the
-// quest ladder, then the shark and the water (Shark*.cpp). Each part finds what the earlier ones made through this
-// struct.
+// quest ladder, then the shark and the water (Shark*.cpp), then the tutorial
+// (Tutorial*.cpp). Each part finds what the earlier ones made through this struct.
 #include "platform/core/World.h"
 
 #include <array>
@@ -48,5 +48,6 @@ void buildQuestLadder(GameplayScene& scene);        // quest map, build button, 
 void buildSharkAndWater(GameplayScene& scene);      // shark, spear, raft damage and repair, falling in
 void buildWatchVideo(GameplayScene& scene);         // the watch-video buttons on the item pages, their notices
 void buildTorchAndFishing(GameplayScene& scene);    // fire spots, torch in hand, crossbow, fishing
+void buildTutorial(GameplayScene& scene);           // tutorial panels, floors, building pieces, tutorial texts
 
 } // namespace game

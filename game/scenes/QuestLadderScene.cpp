@@ -130,11 +130,9 @@ void buildQuestLadder(GameplayScene& scene) {
     ladderObject.addComponent<dw::AudioSource>();
     QuestManager& q = ladderObject.addComponent<QuestManager>();
     q.btnsound = dw::Audio::clip("click");
-    q.Nplanks = ladder::kPlanks;
-    q.NBushes = ladder::kBushes;
-    q.Nmetal = ladder::kMetal;
-    q.NWoods = ladder::kWoods;
-    q.Ncloth = ladder::kCloth;
+    // The targets no quest sets take the quest table's scene values.
+    for (std::size_t t = 0; t < quests::kTargetCount; ++t)
+        q.*QuestManager::targetField(quests::Target(t)) = quests::kSceneTarget[t];
 
     dw::GameObject& textsObject = world.createObject("LocalizationQuestSystem");
     LocalizationQuestSystem& texts = textsObject.addComponent<LocalizationQuestSystem>();

@@ -32,12 +32,6 @@ void buildQuestMap(Build& b); // the quest map, the level list and one panel per
 void buildScreens(Build& b);  // building overlay, cleared screens, reward panel (QuestScreens.cpp)
 void wireTexts(Build& b);     // labels of the other parts that the quest texts reach (QuestLadderScene.cpp)
 
-// The scene values of the targets no quest sets. Build step 7 tests wood,
-// cloth and metal by them, so the top wall needs 3 planks, 2 cloth and a
-// scrap of metal; at the first quest the hammer hint waits for a plank, a
-// bush and a metal scrap: what a hammer takes.
-inline constexpr int kPlanks = 1, kBushes = 1, kMetal = 1, kWoods = 3, kCloth = 2;
-
 // --- small helpers over the menu's widgets
 using menu::at;
 inline constexpr dw::Color kPanelInk{0.06f, 0.17f, 0.3f, 0.92f};

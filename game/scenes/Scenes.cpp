@@ -18,6 +18,7 @@ void buildGameplayScene(dw::World& world) {
     buildSharkAndWater(scene);
     buildWatchVideo(scene);
     buildTorchAndFishing(scene);
+    buildTutorial(scene);
 }
 
 } // namespace game

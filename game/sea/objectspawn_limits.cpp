@@ -101,8 +101,15 @@ void objectspawn::CheckingMeshPieces() {
     collect(Findcrates, "crates");
     collect(Findwood, "plank");
     collect(Findbarrels, "barrel");
+    // The last kind afloat decides; with none afloat the spawners may place
+    // (else a full sea that was then cleared would stop them for good).
+    bool any = false;
     for (auto* found : {&Findcrates, &Findwood, &Findbarrels})
-        if (!found->empty()) spawning = found->size() <= 3;
+        if (!found->empty()) {
+            spawning = found->size() <= 3;
+            any = true;
+        }
+    if (!any) spawning = true;
 }
 
 void objectspawn::LimitizeSpawingPartA() {

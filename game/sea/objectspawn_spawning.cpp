@@ -23,8 +23,10 @@ void objectspawn::start() {
           &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1, &quest2tuguide})
         setShown(*panel, false);
     limitizes = false;
+    buildingStart();
     startSchedule();
     setShown(HammerCrafingPanel, false);
+    firstRaftStart();
 }
 
 namespace {

@@ -1,0 +1,62 @@
+#include "game/quests/RaftPointController.h"
+
+#include "game/shared/Links.h"
+#include "platform/core/Log.h"
+
+namespace game {
+
+namespace {
+// The player-zone component's flag; a scene without the zone counts as "not in".
+bool playerIn() {
+    PlayerZoneLink* zone = playerZoneLink();
+    return zone && zone->playerIN();
+}
+} // namespace
+
+bool RaftPointController::hasPoints() const {
+    if (!pointsArray.empty()) return true;
+    dw::log("RaftPointController: no placement points");
+    return false;
+}
+
+void RaftPointController::start() {
+    for (auto* o : {&craftbutton, &justjoytick, &touchControls, &step13}) dw::setShown(*o, false);
+    for (const auto& p : pointsArray) dw::setShown(p, false);
+    currentIndex = -1;
+}
+
+void RaftPointController::ActivatePoint(int newIndex) {
+    if (newIndex < 0 || newIndex >= int(pointsArray.size())) return;
+    if (currentIndex >= 0 && currentIndex < int(pointsArray.size()))
+        dw::setShown(pointsArray[std::size_t(currentIndex)], false);
+    currentIndex = newIndex;
+    dw::setShown(pointsArray[std::size_t(currentIndex)], true);
+}
+
+void RaftPointController::ActivateFirstPoint() {
+    if (!hasPoints()) return;
+    currentIndex = 0;
+    for (std::size_t i = 0; i < pointsArray.size(); ++i) dw::setShown(pointsArray[i], i == 0);
+}
+
+void RaftPointController::IncrementIndex() {
+    if (!hasPoints()) return;
+    const int n = int(pointsArray.size());
+    ActivatePoint((currentIndex + 1) % n);
+    if (currentIndex < n && playerIn()) {
+        dw::log("palyer in");
+        ++currentIndex;
+        invoke("Delay", 0.5f);
+    }
+    dw::setShown(touchControls, true);
+    dw::setShown(step13, true);
+}
+
+void RaftPointController::DecrementIndex() {
+    if (!hasPoints()) return;
+    ActivatePoint(currentIndex - 1 < 0 ? int(pointsArray.size()) - 1 : currentIndex - 1);
+}
+
+void RaftPointController::Delay() { count = count >= 3 ? 0 : count + 1; }
+
+} // namespace game

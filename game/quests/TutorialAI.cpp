@@ -1,0 +1,29 @@
+#include "game/quests/TutorialAI.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/services/Analytics.h"
+#include "platform/store/Prefs.h"
+
+namespace game {
+
+void TutorialAI::start() {
+    // Only a first quest shows it, and only until the collecting steps are done.
+    const bool seen = dw::Prefs::getInt("Quests") != 0 || dw::Prefs::getInt("Tgameplay") == 1;
+    dw::setShown(NewTutorial, !seen);
+    dw::setShown(raftBlock, !seen);
+    if (seen) return;
+    dw::DesignAnalytics::newDesignEvent("Tutorials_Launched");
+    dw::EventAnalytics::logEvent("Tutorials_Launched");
+}
+
+void TutorialAI::NewTutorial_Continue() {
+    dw::setShown(NewTutorial, false);
+    dw::setShown(raftBlock, false);
+}
+
+void TutorialAI::nextT() {
+    if (!btnsound) return;
+    if (auto* source = gameObject().getComponent<dw::AudioSource>()) source->playOneShot(btnsound);
+}
+
+} // namespace game

@@ -1,0 +1,173 @@
+// The collecting guidance panel (a row per item kind: an animated icon, a
+// fill bar with its running fill and its still picture of the full fill, and
+// a tick), the quest guidance panel of the second collecting chain, the win
+// particles and the quest buttons.
+#include "game/scenes/TutorialSceneBuilders.h"
+#include "game/scenes/VitalsSceneBuilders.h"
+#include "game/sea/objectspawn.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UIRect.h"
+
+#include <array>
+
+namespace game::tutorial {
+
+using namespace vitals;
+using Obj = dw::Ref<dw::GameObject>;
+
+namespace {
+
+// An element whose animation is switched on and off (a beat that keeps time
+// also while the clock stands still).
+dw::GameObject& animated(dw::GameObject& o, dw::AnimationClipPtr clip) {
+    auto& a = o.addComponent<dw::Animator>();
+    a.addClip(clip);
+    a.defaultClip = clip->name;
+    a.unscaledTime = true;
+    a.setEnabled(false);
+    return o;
+}
+
+// A running fill: a bar that sweeps from empty to full while its animation runs.
+dw::AnimationClipPtr sweepClip() {
+    static auto c = [] {
+        auto clip = std::make_shared<dw::AnimationClip>("Sweep", true);
+        clip->alpha({{0, 0.35f}, {0.6f, 1}, {1.2f, 0.35f}});
+        return clip;
+    }();
+    return c;
+}
+
+struct RowParts {
+    dw::Ref<dw::Image>* filler;
+    std::array<Obj*, 3> anims; // the running fills (null where a kind has fewer)
+    std::array<Obj*, 2> pngs;  // the still fills
+    Obj* tick;
+    Obj* iconAnim;
+};
+
+void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r, const char* stem) {
+    const float y = 70 + float(i) * 50;
+    dw::GameObject& ic = aroundMiddle(icon(std::string(stem) + "anim", &panelObject, 24, y, 44, kind).gameObject());
+    animated(ic, pulseClip());
+    if (r.iconAnim) *r.iconAnim = &ic;
+    dw::Image& track =
+        panel(std::string(stem) + "Track", &panelObject, 84, y + 10, 300, 24, dw::Color(0, 0, 0, 0.5f), false);
+    dw::GameObject& fillObject = box(std::string(stem) + "Filler", &track.gameObject(), 3, 3, 294, 18);
+    auto& fill = fillObject.addComponent<dw::Image>();
+    fill.color = sand;
+    fill.raycastTarget = false;
+    fill.fillMethod = dw::Image::FillMethod::Horizontal;
+    fill.fillAmount = 0;
+    if (r.filler) *r.filler = &fill;
+    int n = 0;
+    for (Obj* a : r.anims) {
+        if (!a) continue;
+        dw::GameObject& run = panel(std::string(stem) + "Filleranim" + std::to_string(++n), &track.gameObject(), 3, 3,
+                                    294, 18, dw::Color(1, 0.9f, 0.5f, 0.8f), false)
+                                  .gameObject();
+        animated(run, sweepClip());
+        *a = &run;
+    }
+    n = 0;
+    for (Obj* p : r.pngs) {
+        if (!p) continue;
+        dw::GameObject& still = panel(std::string(stem) + "FillerPng" + std::to_string(++n), &track.gameObject(), 3, 3,
+                                      294, 18, sand, false)
+                                    .gameObject();
+        still.setActive(false);
+        *p = &still;
+    }
+    if (r.tick) {
+        dw::GameObject& t =
+            panel(std::string(stem) + "Tick", &panelObject, 396, y + 4, 36, 36, dw::Color(0.22f, 0.62f, 0.32f), false)
+                .gameObject();
+        text("text", &t, 0, 0, 36, 36, "OK", 16).bold = true;
+        t.setActive(false);
+        *r.tick = &t;
+    }
+}
+
+} // namespace
+
+void buildGuidance(Build& b) {
+    objectspawn& s = b.s;
+    dw::GameObject& p = dialog("HammerCrafingPanel", b.hud, 460, 560, "", 780, 80);
+    text("title", &p, 20, 14, 420, 44, "Your first hammer", 30).bold = true;
+    const std::array<std::pair<const char*, RowParts>, 9> rows{{
+        {"leaves", {&s.leafFiller, {&s.leafFilleranim}, {&s.leafFillePng}, &s.leafTick, &s.leafanim}},
+        {"bush", {&s.BushFiller, {&s.BushFilleranim}, {&s.BushFillerpng}, &s.BushTick, &s.Bushanim}},
+        {"rope",
+         {&s.ropeFiller,
+          {&s.ropeFilleranim, &s.rope2Filleranim},
+          {&s.ropeFillerPng, &s.rope2FillerPng},
+          &s.ropeTick,
+          &s.ropeanim}},
+        {"crates", {&s.crateFiller, {&s.cratefilleranim}, {&s.cratefillerPng}, &s.crateTick, &s.crateanim}},
+        {"plank", {&s.woodFiller, {&s.woodFilleranim}, {}, &s.woodTick, &s.woodanim}},
+        {"wood",
+         {&s.woodPlankFiller,
+          {&s.woodPlankFilleranim, &s.woodPlank2Filleranim, &s.woodPlank3Filleranim},
+          {},
+          &s.woodPlankTick,
+          &s.woodPlankanim}},
+        {"barrel", {&s.barrelFiller, {&s.barrelFilleranim}, {}, &s.barrelTick, &s.barrelanim}},
+        {"metal", {&s.metalFiller, {&s.metalFillernim}, {}, &s.metalTick, &s.metalanim}},
+        {"hammer",
+         {&s.hammerFiller,
+          {&s.hammerFilleranim, &s.hammer2Filleranim, &s.hammer3Filleranim},
+          {},
+          nullptr,
+          &s.hammeranim}},
+    }};
+    const char* stems[] = {"leaf", "Bush", "rope", "crate", "wood", "woodPlank", "barrel", "metal", "hammer"};
+    for (int i = 0; i < 9; ++i) row(p, i, rows[std::size_t(i)].first, rows[std::size_t(i)].second, stems[i]);
+    // The panel's own close: it always closes (while it is open the sea is cleared).
+    dw::Button& ok = button("ok", &p, 150, 508, 160, 44, sand, "OK", 24);
+    ok.addClick(s.gameObject(), "closeGuidancePanel");
+    p.setActive(false);
+    s.HammerCrafingPanel = &p;
+
+    // --- the quest guidance panel of the second collecting chain
+    dw::GameObject& q = dialog("quest1guidepanel", b.hud, 460, 300, "", 780, 80);
+    text("title", &q, 20, 14, 420, 44, "Bush, plank, metal: a hammer", 26).bold = true;
+    const std::array<std::pair<const char*, RowParts>, 4> quest{{
+        {"bush", {nullptr, {&s.bushquestAnimFiller}, {&s.BushQuestfillerpng}, &s.BushQuestTick, &s.bushquestAnim}},
+        {"plank", {nullptr, {&s.woodquestAnimFiller}, {&s.woodquesfillrpng}, &s.woodquesTick, &s.woodquestAnim}},
+        {"metal", {nullptr, {&s.metalQuestAnimFiller}, {}, &s.MetalQuestTick, &s.metalQuestAnim}},
+        {"hammer",
+         {nullptr,
+          {&s.hammerQuestAnimFillerOne, &s.hammerQuestAnimFillerTwo, &s.hammerQuestAnimFillerThree},
+          {},
+          nullptr,
+          &s.hammerQuestAnim}},
+    }};
+    const char* qstems[] = {"bushquest", "woodquest", "metalQuest", "hammerQuest"};
+    for (int i = 0; i < 4; ++i) row(q, i, quest[std::size_t(i)].first, quest[std::size_t(i)].second, qstems[i]);
+    const std::array<dw::Ref<dw::Label>*, 3> counts{&s.QuestBushtxt, &s.QuestWoodtxt, &s.QuestMetaltxt};
+    for (int i = 0; i < 3; ++i)
+        *counts[std::size_t(i)] = &text(std::array{"QuestBushtxt", "QuestWoodtxt", "QuestMetaltxt"}[std::size_t(i)], &q,
+                                        436, 74 + float(i) * 50, 20, 36, "0", 20);
+    dw::Button& close = button("ok", &q, 150, 254, 160, 40, sand, "OK", 22);
+    close.addClick(q, "SetActive", 0);
+    q.setActive(false);
+    s.quest1guidepanel = &q;
+
+    // --- the win particles: a burst of stars over the HUD for 3 s
+    dw::GameObject& win = aroundMiddle(
+        text("WinParticles", b.hud, 440, 240, 400, 120, "* * *", 80, dw::Label::HAlign::Center, sand).gameObject());
+    animated(win, pulseClip()).getComponent<dw::Animator>()->setEnabled(true);
+    win.setActive(false);
+    s.WinParticles = &win;
+
+    // --- the quest buttons: the tutorial's and the ladder's
+    s.QuestBtn1 = &panel("QuestBtn1", b.hud, 20, 110, 64, 64, slate, false).gameObject();
+    s.QuestBtn1->setActive(false);
+    icon("icon", s.QuestBtn1.get(), 8, 8, 48, "leaves");
+    s.QuestBtn2 = &panel("QuestBtn2", b.hud, 20, 110, 64, 64, slate, false).gameObject();
+    icon("icon", s.QuestBtn2.get(), 8, 8, 48, "raftpiece");
+}
+
+} // namespace game::tutorial

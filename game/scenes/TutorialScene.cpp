@@ -1,0 +1,114 @@
+// The tutorial's part of the gameplay scene: it builds the tutorial's panels
+// and pieces and ties the spawner's quest scripts to the build button, the
+// hammer, the player and the buttons of the other parts.
+#include "game/quests/QuestManager.h"
+#include "game/scenes/TutorialSceneBuilders.h"
+#include "game/scenes/VitalsSceneBuilders.h"
+#include "game/sea/objectspawn.h"
+#include "platform/input/FirstPersonController.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+namespace {
+
+// Starts one of the spawner's repeating calls that the spawner itself never
+// starts: when its button is pressed (Begin), or at scene start when `atStart` says so.
+class RepeatingStarter : public dw::Component {
+    DW_OPERATIONS(RepeatingStarter, DW_OP(Begin))
+public:
+    dw::Ref<dw::Component> spawner;
+    std::string operation;
+    float firstDelay = 1, period = 3;
+    std::function<bool()> atStart;
+    void start() override {
+        if (atStart && atStart()) Begin();
+    }
+    // Once a scene: a chain's head started again would start its links twice.
+    void Begin() {
+        if (begun) return;
+        begun = true;
+        if (dw::Component* s = spawner.get()) s->invokeRepeating(operation, firstDelay, period);
+    }
+
+private:
+    bool begun = false;
+};
+
+RepeatingStarter& starter(dw::World& w, objectspawn& s, const char* name, const char* op, float first, float period,
+                          std::function<bool()> atStart = {}) {
+    auto& r = w.createObject(name).addComponent<RepeatingStarter>();
+    r.spawner = &s;
+    r.operation = op;
+    r.firstDelay = first;
+    r.period = period;
+    r.atStart = std::move(atStart);
+    return r;
+}
+
+int key(const char* k) { return dw::Prefs::getInt(k); }
+
+dw::Button* buttonNamed(dw::World& w, const char* name) {
+    dw::GameObject* o = w.findIncludingInactive(name);
+    return o ? o->getComponent<dw::Button>() : nullptr;
+}
+
+void wire(tutorial::Build& b) {
+    objectspawn& s = b.s;
+    dw::World& w = b.world;
+    auto* ladder = w.findComponentByName("QuestManager");
+    s.questManager = ladder;
+    s.player = b.scene.player;
+    if (b.scene.player) s.personController = b.scene.player->getComponent<dw::FirstPersonController>();
+    if (dw::GameObject* stick = w.findIncludingInactive("Joystick")) s.touchControlsPanel = stick;
+    s.playerscreenpanel = b.scene.playscreen;
+    if (dw::GameObject* build = w.findIncludingInactive("Hammarbtn")) {
+        s.hammernewbt = build;
+        s.hammerbtn = build->getComponent<dw::Button>();
+    }
+    s.thirstButton = buttonNamed(w, "usewater");
+    s.hungerButton = buttonNamed(w, "usefood");
+    s.raftButton = buttonNamed(w, "usetoolkit");
+    if (dw::GameObject* inv = w.findIncludingInactive("InventoryPanel")) s.invetorypanel = inv;
+    if (dw::GameObject* notice = w.findIncludingInactive("admightAppear")) s.admightAppear = notice;
+    if (dw::GameObject* q = w.findIncludingInactive("quest1firstTut")) s.quest1firstTut = q;
+    if (dw::GameObject* q = w.findIncludingInactive("Step9")) s.Step9 = q;
+
+    // The tutorial's hammer: crafting it at quest 0 leads to the hammer's completion.
+    if (dw::Button* craft = buttonNamed(w, "crafthammer")) craft->addClick(s.gameObject(), "ActiveHammerMessagePanel");
+    // Going on after the hammer starts phase B and its collecting chain; a
+    // restart during phase B starts the chain again until it is finished.
+    auto& chain = starter(w, s, "SecondChainStarter", "SpawnBushesTwo", 1, 3,
+                          [] { return key("Quests") == 0 && key("PartB") == 1 && key("Tgameplay") != 1; });
+    if (dw::Button* next = buttonNamed(w, "hammerNext")) {
+        next->addClick(s.gameObject(), "OnHammerCompleting");
+        next->addClick(chain.gameObject(), "Begin");
+    }
+    // Closing the fence quest's first guide starts its catch chain (crate,
+    // plank, barrel, leaf, bush) and sends the ice boxes drifting by.
+    auto& quest1 = starter(w, s, "Quest1ChainStarter", "SpawnCrateForQuest1", 1, 3);
+    auto& iceBoxes = starter(w, s, "IceBoxStarter", "SpawnIceBox", 6, 14);
+    if (s.stepquest2)
+        if (dw::GameObject* ok = s.stepquest2->child("ok"))
+            for (auto* r : {&quest1, &iceBoxes}) ok->getComponent<dw::Button>()->addClick(r->gameObject(), "Begin");
+}
+
+} // namespace
+
+void buildTutorial(GameplayScene& scene) {
+    if (!scene.spawner) return;
+    tutorial::Build b{scene, *scene.world, *scene.spawner};
+    b.hud = scene.playscreen ? scene.playscreen : scene.canvas;
+    tutorial::buildIntro(b);
+    tutorial::buildSteps(b);
+    tutorial::buildGuidance(b);
+    tutorial::buildFloors(b);
+    tutorial::buildPieces(b);
+    wire(b);
+}
+
+} // namespace game

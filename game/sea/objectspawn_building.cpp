@@ -1,0 +1,352 @@
+// The building quests piece by piece (fence, wall, roof top, roof fence, top
+// wall), their conversion hints and completion hints, and the gating of the
+// build button by the quest's own build test.
+#include "game/sea/objectspawn.h"
+#include "game/shared/QuestTable.h"
+#include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <string>
+
+namespace game {
+
+using dw::Prefs::getInt;
+
+namespace {
+bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
+int n(const char* key) { return getInt(key); }
+
+// The settle delay after a piece is built (the fence's last piece settles sooner).
+constexpr float kSettle = 3.2f, kSettleLastFence = 3.0f;
+} // namespace
+
+void objectspawn::buildingStart() {
+    // Every family starts at its first piece; built pieces of an earlier play
+    // are shown by the raft stages.
+    for (PieceFamily& f : families) {
+        f.counter = 0;
+        f.called = {};
+        f.lastOffered = false;
+    }
+    counting = 0;
+    offeredHeld = false;
+    qustfith = false;
+    fifthLogged = false;
+}
+
+// --- the quest scripts (every 5 s)
+
+void objectspawn::conversionHints(Family f) {
+    const bool panelsOpen = shown(progresspanel) || shown(invetorypanel);
+    if (f == Fence || f == RoofFence) {
+        if (!shown(progresspanel) && !shown(invetorypanel) && !shown(plankcraftquest2) && !shown(nailstep) &&
+            !shown(ropecraftquest2) && !shown(Step12) && !shown(Step15) && !shown(Step14))
+            plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = false;
+        bool any = false;
+        auto hint = [&](dw::Ref<dw::GameObject>& panel, bool& flag, bool when) {
+            if (when && !shown(panel) && !flag && !panelsOpen) {
+                setShown(panel, true);
+                any = true;
+            }
+        };
+        hint(plankcraftquest2, plankcraftStepIsactive, n("crates") > 0 && n("plank") > 0 && n("barrels") > 0);
+        hint(ropecraftquest2, RopecraftStepIsactive, n("leaves") > 0 && n("bush") > 0);
+        hint(nailstep, nailStepIsactive, n("metal") > 0);
+        if (any) plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = true;
+    } else if (f == Wall || f == TopWall) {
+        if (!shown(plankcraftquest3) && n("crates") > 0 && n("plank") > 0 && n("barrels") > 0 && n("metal") > 0 &&
+            !panelsOpen)
+            setShown(plankcraftquest3, true);
+        if (f == TopWall && shown(progresspanel)) setShown(plankcraftquest3, false);
+    } else if (f == RoofTop) {
+        if (n("crates") > 0 && n("plank") > 0 && n("barrels") > 0 && !panelsOpen && !shown(Step14) && !shown(nailstep))
+            setShown(plankcraftquest4, true);
+    }
+}
+
+void objectspawn::questScript(Family f) {
+    PieceFamily& fam = family(f);
+    if (getInt("Quests") != fam.quest) return;
+    conversionHints(f);
+    int offer = 0;
+    const int c = fam.counter;
+    switch (f) {
+    case Fence: {
+        const int g = n("grass"), w = n("wood"), m = n("nail");
+        if (c <= 1 && g >= c + 1 && w >= c + 1 && m >= c + 1)
+            offer = c + 1;
+        else if (c == 2 && g >= 3 && w >= 3 && m >= 3)
+            offer = 3;
+        else if (c == 3 && !fam.lastOffered && g > 3 && w > 3 && m > 3)
+            offer = 4;
+        break;
+    }
+    case RoofFence: {
+        const int g = n("grass"), w = n("wood"), m = n("nail");
+        if (c <= 1 && g >= c + 1 && w >= c + 1 && m > 0)
+            offer = c + 1;
+        else if (c == 2 && g >= 3 && w >= 3 && m > 0)
+            offer = 3;
+        else if (c == 3 && !fam.lastOffered && g > 3 && w > 3 && m > 0)
+            offer = 4;
+        break;
+    }
+    case Wall:
+    case TopWall: {
+        const int walls = n("woodenwall");
+        if (f == Wall) {
+            if (walltextquest3) walltextquest3->text = std::to_string(walls) + "/3";
+        } else {
+            if (questnotxt) questnotxt->text = "8";
+            if (walltextquest7) walltextquest7->text = std::to_string(walls) + "/4";
+        }
+        const int piece = c + 1;
+        const bool last = piece == fam.pieces;
+        if (piece <= fam.pieces && walls >= piece && !(last && fam.lastOffered)) offer = piece;
+        break;
+    }
+    case RoofTop: {
+        const int pieces = n("raftpiece");
+        const bool test[3] = {pieces > 0, pieces >= 2, pieces >= 3};
+        for (int p = 0; p < 3 && !offer; ++p)
+            if (!fam.called[std::size_t(p)] && test[p]) {
+                fam.called[std::size_t(p)] = true;
+                offer = p + 1;
+            }
+        break;
+    }
+    default:
+        break;
+    }
+    if (!offer) return;
+    if (offer == fam.pieces && f != RoofTop) fam.lastOffered = true;
+    counting = offer;
+    showGhost(f, offer);
+}
+
+void objectspawn::showGhost(Family f, int piece) {
+    PieceFamily& fam = family(f);
+    if (piece >= 1 && piece <= fam.pieces) {
+        const std::size_t i = std::size_t(piece - 1);
+        // The same piece comes again every 5 s until the counter moves on:
+        // while it waits for the place button, or once it stands, the player
+        // is not turned and held again.
+        const bool waiting = offeredHeld && counting == piece && shown(fam.ghost[i]);
+        if (!waiting && !shown(fam.built[i])) {
+            setShown(fam.ghost[i], true);
+            animate(fam.ghost[i]);
+            turnPlayerTo(fam.ghost[i]);
+            holdPlayer(true);
+        }
+    }
+    dw::Ref<dw::GameObject>& step = f == Wall || f == TopWall ? wallstep14 : f == RoofTop ? rooftopstep14 : Step14;
+    if (!shown(step) && !shown(progresspanel) && !shown(invetorypanel) && !(f == RoofTop && shown(nailstep)))
+        setShown(step, true);
+}
+
+// --- the place button and what follows it
+
+void objectspawn::placePiece(Family f) {
+    PieceFamily& fam = family(f);
+    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    bool ok = true;
+    switch (f) {
+    case Wall:
+    case TopWall: {
+        const int walls = n("woodenwall");
+        ok = (counting == 1 && walls > 0) || (counting >= 2 && walls >= counting);
+        if (ok) dw::log(counting == 1 ? "hel1" : counting == 2 ? "hel2" : "hel3");
+        break;
+    }
+    case RoofTop:
+        ok = n("raftpiece") > counting - 1;
+        break;
+    default:
+        break;
+    }
+    if (!ok) return;
+    HammerAnimations();
+    static constexpr const char* built[] = {"ActivateFenceMesh", "ActivateWallsMesh", "ActivateRoofTopsMesh",
+                                            "ActivateRoofTopFenceMesh", "ActivateTopWallsMesh"};
+    invoke(built[f], 2);
+}
+
+void objectspawn::pieceBuilt(Family f) {
+    PieceFamily& fam = family(f);
+    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    const std::size_t i = std::size_t(counting - 1);
+    if (f == RoofTop && n("raftpiece") <= int(i) - (counting == 3 ? 1 : 0)) return;
+    const bool fenceLike = f == Fence || f == RoofFence;
+    setShown(fam.built[i], true);
+    float settle = kSettle;
+    if (fenceLike && counting == 4) {
+        settle = kSettleLastFence;
+    } else {
+        if (fenceLike && counting == 1) setShown(fam.ghost[i], false);
+        setShown(fam.sprite[i], false);
+        setShown(fam.animSprite[i], true);
+        animate(fam.animSprite[i]);
+    }
+    if (f == TopWall) dw::log(counting == 1 ? "this is " : "this is " + std::to_string(counting));
+    static constexpr const char* panels[] = {"ShowFenceQuestBuildingPanel", "ShowWallQuestBuildingPanel",
+                                             "ShowRoofTopQuestBuildingPanel", "ShowRoofTopFenceQuestBuildingPanel",
+                                             "ShowTopWallQuestBuildingPanel"};
+    static constexpr const char* settles[] = {"FenceDelay", "WallDelay", "RoofTopDelay", "RoofFenceDelay",
+                                              "TopWallDelay"};
+    static constexpr const char* sprites[] = {"ActivateFenceMeshAnimations", "ActivateWallMeshAnimations",
+                                              "ActivateRoofTopMeshAnimations", "ActivateRoofTopFenceMeshAnimations",
+                                              "ActivateTopWallMeshAnimations"};
+    invoke(panels[f], 2);
+    invoke(settles[f], settle);
+    winParticles();
+    invoke(sprites[f], 1);
+    holdPlayer(false);
+    // The piece stands: the family's counter moves on to the next piece.
+    if (f != RoofTop) nextPiece(f);
+}
+
+void objectspawn::pieceSprites(Family f) {
+    PieceFamily& fam = family(f);
+    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    const int p = counting;
+    bool on = false;
+    int sprite = p;
+    switch (f) {
+    case Fence:
+    case RoofFence: {
+        const bool tests[4] = {n("plank") > 1, n("grass") > 0, n("wood") > 0, n("metal") > 0};
+        on = tests[p - 1];
+        break;
+    }
+    case Wall:
+        on = n("wood") > (p == 3 ? 2 : p - 1);
+        break;
+    case TopWall:
+        on = n("wood") > p - 1;
+        if (p >= 3) sprite = 3;
+        break;
+    case RoofTop:
+        on = n("raftpiece") > 0;
+        break;
+    default:
+        break;
+    }
+    if (!on) return;
+    setShown(fam.animSprite[std::size_t(sprite - 1)], true);
+    animate(fam.animSprite[std::size_t(sprite - 1)]);
+}
+
+void objectspawn::pieceSettle(Family f) {
+    PieceFamily& fam = family(f);
+    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    const int p = counting;
+    const std::size_t i = std::size_t(p - 1);
+    bool settle = false;
+    switch (f) {
+    case Fence: {
+        const bool tests[4] = {n("plank") > 1, n("grass") > 0, n("wood") > 0, n("metal") > 0};
+        settle = tests[i];
+        break;
+    }
+    case RoofFence: {
+        const int need = p == 4 ? 4 : p;
+        settle = n("wood") >= need && n("grass") >= need && n("nail") >= need;
+        break;
+    }
+    case Wall:
+        settle = n("woodenwall") > p - 1;
+        break;
+    case TopWall: {
+        const bool tests[4] = {n("plank") > 2, n("leaves") > 2, n("wood") > 0, n("wood") > 0};
+        settle = tests[i];
+        break;
+    }
+    case RoofTop:
+        settle = n("raftpiece") > p - 1;
+        break;
+    default:
+        break;
+    }
+    if (!settle) return;
+    const bool fenceLike = f == Fence || f == RoofFence;
+    setShown(fam.animSprite[p == 4 && fenceLike ? 2 : i], false);
+    if (!(p == 4 && fenceLike)) setShown(fam.sprite[i], true);
+    if (fenceLike) setShown(fam.ghost[i], false);
+    setShown(fam.built[i], true);
+}
+
+void objectspawn::nextPiece(Family f) {
+    PieceFamily& fam = family(f);
+    if ((f == RoofFence || f == TopWall) && getInt("Quests") != fam.quest) return;
+    fam.counter = fam.counter + 1 > fam.pieces - 1 ? fam.pieces - 1 : fam.counter + 1;
+}
+
+void objectspawn::IncrementFenceCounter2() {
+    for (const char* k : {"crates", "plank", "barrels", "metal"}) dw::Prefs::setInt(k, getInt(k) + 1);
+}
+
+void objectspawn::fenceSpriteAnimation(int piece) {
+    PieceFamily& fam = family(Fence);
+    setShown(fam.animSprite[std::size_t(piece - 1)], true);
+    animate(fam.animSprite[std::size_t(piece - 1)]);
+    static constexpr const char* delays[] = {"FenceSprite1Delay", "FenceSprite2Delay", "FenceSprite3Delay",
+                                             "FenceSprite4Delay"};
+    invoke(delays[piece - 1], 2);
+}
+
+void objectspawn::spriteStill(Family f, int animPiece, int stillPiece) {
+    PieceFamily& fam = family(f);
+    setShown(fam.animSprite[std::size_t(animPiece - 1)], false);
+    setShown(fam.sprite[std::size_t(stillPiece - 1)], true);
+}
+
+// --- completion hints
+
+void objectspawn::OnItemsofQuest5() {
+    if (getInt("Quests") == 5 && n("metal") == 4 && n("wood") == 4 && n("grass") == 4) setShown(Step12, true);
+}
+
+void objectspawn::OnItemsComplitionofQuest7() {
+    if (getInt("Quests") != 7) return;
+    dw::log("hellloo");
+    if (n("woodenwall") == 4) setShown(Step12, true);
+}
+
+void objectspawn::OnFourthQuestCompleting() {
+    if (getInt("Quests") == 4 && n("raftpiece") > 2) setShown(Step15, true);
+}
+
+// --- the build button
+
+namespace {
+// This scene's quest can be built now: its own build test holds (and its
+// build has not been done yet: after it the next start of the scene goes on).
+bool buildable(int quest) { return getInt("Value") == quest && quests::buildRequirementMet(quest, quest); }
+} // namespace
+
+void objectspawn::buildButtonGating() {
+    // Usable exactly while the requirement is met, at every quest index.
+    if (dw::Button* b = hammerbtn.get()) b->interactable = buildable(valueOfquest);
+}
+
+void objectspawn::ActivehammerButton() {
+    if (buildable(valueOfquest)) setShown(hammernewbt, true);
+}
+
+void objectspawn::QuestFifthCompleting() {
+    if (valueOfquest != 5) return;
+    if (!fifthLogged) {
+        fifthLogged = true;
+        dw::log("helllll");
+    }
+    if (qustfith) return;
+    if (n("nail") >= 4 && n("grass") >= 4 && n("wood") >= 4) {
+        qustfith = true;
+        dw::log("helllll00000");
+        setShown(hammernewbt, true);
+    }
+}
+
+} // namespace game

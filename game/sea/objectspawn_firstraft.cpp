@@ -1,0 +1,470 @@
+// The first raft quest: phase A's catch chain (leaf, bush, rope, crate,
+// plank, barrel, metal) with its events and panels, the hammer, and phase B's
+// raft pieces and floors, up to the build that completes quest 0.
+#include "game/sea/objectspawn.h"
+#include "game/shared/Links.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/Device.h"
+#include "platform/input/FirstPersonController.h"
+#include "platform/store/Prefs.h"
+#include "platform/ui/Label.h"
+
+#include <cmath>
+#include <string>
+
+namespace game {
+
+using dw::Prefs::getInt;
+using dw::Prefs::setInt;
+
+namespace {
+// Set to 1 when phase B begins, so a restart during it goes on with phase B.
+constexpr const char* kPartBKey = "PartB";
+
+// What the hammer step clears: every resource counter and tool, the tutorial
+// and hint flags, the torch places, the floors and quest 1's rope hint (and
+// the three vitals, which the vitals component writes back on its next frame).
+// The quest ladder's keys and the application and menu keys stay.
+constexpr const char* kClearedByHammer[] = {
+    "leaves",  "bush",   "crates",  "plank",        "barrels", "metal",       "cloth",           "oil",
+    "bottle",  "food",   "medic",   "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
+    "IceBox",  "Hammar", "Spear",   "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
+    "ThirstT", "JumT",   "HammarT", "RaftT",        "speart",  "Tgameplay",   "Fire1",           "Fire2",
+    "Fire3",   "Fire4",  "Fire5",   "FloorCount",   "Rope1"};
+
+bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
+} // namespace
+
+// --- scene start
+
+void objectspawn::firstRaftStart() {
+    if (valueOfquest != 0) return;
+    if (getInt(kPartBKey) != 1) {
+        setShown(StepLeaf1, true);
+        return;
+    }
+    // Phase B again after a restart: the floors placed so far, the next
+    // ghost's flags, and the player free to move.
+    partA = false;
+    PartB = true;
+    spawning = true;
+    const int placed = getInt("FloorCount");
+    auto fl = floors();
+    for (int n = 1; n <= 4; ++n) setShown(*fl[std::size_t(n - 1)], n <= placed);
+    for (auto* g : ghosts()) setShown(*g, false);
+    mesh1 = placed == 0;
+    mesh2 = placed == 1;
+    mesh3 = placed == 2;
+    mesh4 = placed == 3;
+    checking = placed < 3;
+    holdPlayer(false);
+    setShown(StepLeaf1, false);
+    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"}) invokeRepeating(op, 1, 3);
+}
+
+// --- the quest script of quest 0
+
+void objectspawn::JustQuest0() {
+    if (dw::Label* l = Rafttextquest0.get()) l->text = std::to_string(getInt("raftpiece")) + "/4";
+    // In phase B the next floor's ghost is offered once its raft-piece hint came.
+    if (PartB) meshProperties(getInt("FloorCount") + 1);
+}
+
+// --- phase A's step tests
+
+void objectspawn::leafStepTest() {
+    if (getInt("leaves") <= 0) return;
+    reportToBoth("Quest1_Step1_Cleared");
+    setShown(StepLeaf1, false);
+    setShown(Stepbush2, true);
+    winParticles();
+    cancelInvoke("SpawnLeaf");
+    invoke("LeafAnimDely", 2);
+}
+
+void objectspawn::bushStepTest() {
+    if (getInt("bush") <= 0) return;
+    reportToBoth("Quest1_Step2_Cleared");
+    setShown(Stepcrate4, true);
+    setShown(leafFillePng, true);
+    setShown(leafFilleranim, false);
+    animate(leafanim, false);
+    winParticles();
+    cancelInvoke("SpawnBushes");
+    invoke("BushAnimDely", 2);
+}
+
+void objectspawn::crateStepTest() {
+    if (getInt("bush") > 0 && getInt("leaves") >= 0 && !shown(Step3) && rope) {
+        rope = false;
+        startRoutine(RopeSetting());
+    }
+    if (getInt("crates") <= 0) return;
+    reportToBoth("Quest1_Step4_Cleared");
+    setShown(Stepcrate4, false);
+    setShown(Stepwood5, true);
+    animate(Bushanim, false);
+    animate(ropeanim, false);
+    setShown(BushFilleranim, false);
+    setShown(BushFillerpng, true);
+    animate(hammerFilleranim);
+    winParticles();
+    cancelInvoke("SpawnCrate");
+    limitizes = false;
+    invoke("CrateAnimDely", 2);
+}
+
+void objectspawn::afterCratePlacement() {
+    if (valueOfquest != 0) return;
+    // Started once: a second start on every placement would stack spawners.
+    if (getInt("bush") > 0 && getInt("plank") == 0 && !bush1 && wood && !isInvoking("SpawnWood"))
+        invokeRepeating("SpawnWood", 1, 3);
+}
+
+void objectspawn::plankStepTest() {
+    if (getInt("plank") <= 0) return;
+    reportToBoth("Quest1_Step5_Cleared");
+    setShown(Stepwood5, false);
+    setShown(Stepbarrel6, true);
+    setShown(cratefillerPng, true);
+    animate(crateanim, false);
+    setShown(cratefilleranim, false);
+    winParticles();
+    cancelInvoke("SpawnWood");
+    invoke("WoodAnimDely", 2);
+}
+
+void objectspawn::barrelStepTest() {
+    if (getInt("barrels") <= 0) return;
+    reportToBoth("Quest1_Step6_Cleared");
+    setShown(Stepbarrel6, false);
+    setShown(Stepmetal8, true);
+    animate(woodanim, false);
+    winParticles();
+    cancelInvoke("SpawnBarrel");
+    invoke("BarrelAnimDely", 2);
+    startRoutine(WoodSetting());
+}
+
+void objectspawn::afterBarrelPlacement() {
+    if (valueOfquest != 0) return;
+    if (getInt("bush") > 0 && getInt("metal") == 0 && !bush1 && !wood && metal1 && !isInvoking("SpawnWood"))
+        invokeRepeating("SpawnWood", 1, 3);
+    if (getInt("metal") > 0) metal1 = false;
+}
+
+void objectspawn::metalStepTest() {
+    if (getInt("metal") <= 0 || metalStepDone) return;
+    metalStepDone = true;
+    reportToBoth("Quest1_Step8_Cleared");
+    reportToBoth("Tutorials_Completed");
+    setShown(Stepmetal8, false);
+    animate(woodPlank3Filleranim, false);
+    animate(barrelFilleranim, false);
+    animate(barrelanim, false);
+    winParticles();
+    // The scraps go on floating in until the hammer is made: the nails take
+    // one and the hammer another.
+    startRoutine(MetalSetting());
+    setInt("Tgameplay", 1);
+}
+
+// --- phase A's controls
+
+void objectspawn::OkOnStepSecond() {
+    if (getInt("Quests") != 0 || getInt("bush") <= 0 || !bush) return;
+    setShown(HammerCrafingPanel, false);
+    setShown(Stepbush2, false);
+    setShown(Step3, true);
+    bush = false;
+}
+
+void objectspawn::OkOnBarrelSecond() {
+    if (getInt("Quests") != 0 || getInt("plank") <= 0 || getInt("barrels") <= 0 || getInt("crates") <= 0 ||
+        shown(Step7) || !wood)
+        return;
+    setShown(HammerCrafingPanel, false);
+    setShown(Step3, false);
+    setShown(Step7, true);
+    wood = false;
+}
+
+void objectspawn::OkOnMetalStep() {
+    if (getInt("Quests") != 0 || getInt("metal") <= 0) return;
+    setShown(HammerCrafingPanel, false);
+    setShown(nailstep, true);
+}
+
+void objectspawn::closeGuidancePanel() {
+    OkOnStepSecond();
+    OkOnBarrelSecond();
+    OkOnMetalStep();
+    // Whatever the step, the panel closes: while it is open the sea is cleared.
+    setShown(HammerCrafingPanel, false);
+}
+
+void objectspawn::LastStep() {
+    dw::Time::setTimeScale(1);
+    if (getInt("Quests") == 0 && getInt("metal") > 0 && getInt("plank") > 0 && getInt("bush") > 0)
+        setShown(Step12, true);
+}
+
+void objectspawn::SetAll() {
+    for (const char* k : {"bush", "metal", "plank"}) setInt(k, 0);
+}
+
+void objectspawn::Waitforninth() { setShown(Step9, true); }
+
+void objectspawn::ActiveStep11Panel() {
+    dw::Time::setTimeScale(1);
+    if (dw::Device::networkReachable()) {
+        setShown(admightAppear, true);
+        ads::ShowAd(0);
+    }
+    invoke("ActivePanel", 1);
+}
+
+void objectspawn::ActivePanel() {
+    dw::Time::setTimeScale(1);
+    setShown(admightAppear, false);
+    setShown(Step11, true);
+}
+
+void objectspawn::ActiveHammerMessagePanel() { invoke("ActiveStephammmerPanel", 3); }
+
+void objectspawn::ActiveStephammmerPanel() {
+    dw::Time::setTimeScale(1);
+    dw::log("testingg");
+    if (dw::Component* q = questManager.get()) q->callOperation("TestHammercrafting");
+}
+
+void objectspawn::OnWoodQuestCompleting() {
+    if (getInt("Quests") != 0 || getInt("bush") <= 0 || getInt("plank") < 0) return;
+    setShown(questStepbush2, false);
+    setShown(questStepwood5, true);
+    metal1 = true;
+}
+
+void objectspawn::OnMetalQuestCompleting() {
+    if (getInt("Quests") != 0 || getInt("bush") <= 0 || getInt("plank") <= 0 || getInt("metal") < 0) return;
+    metal1 = false;
+    setShown(questStepwood5, false);
+    setShown(questStepmetal8, true);
+}
+
+void objectspawn::OnHammerCompleting() {
+    if (valueOfquest != 0 || PartB) return; // phase B begins once
+    startRoutine(ActivateStepQuest1());
+    dw::Time::setTimeScale(1);
+    partA = false;
+    PartB = true;
+    spawning = true;
+    for (const char* k : {"barrels", "crates", "plank"}) setInt(k, 0);
+    for (const char* k : kClearedByHammer) setInt(k, 0);
+    for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::deleteKey(k);
+    setInt(kPartBKey, 1);
+    cancelInvoke("SpawnMetal");
+    for (auto* p : {&HammerCrafingPanel, &nailstep, &Step3, &Step7, &Step9, &Step11}) setShown(*p, false);
+    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"}) invokeRepeating(op, 1, 3);
+    ads::HideRecBanner();
+}
+
+// --- the second collecting chain
+
+void objectspawn::bushesTwoStep() {
+    if (getInt("bush") <= 0) return;
+    winParticles();
+    invoke("BushAnimDelyTwo", 2);
+    cancelInvoke("SpawnBushesTwo");
+    if (!isInvoking("SpawnWoodTwo")) invokeRepeating("SpawnWoodTwo", 1, 3);
+    if (getInt("Hammar") > 0 && QuestBushtxt) QuestBushtxt->text = "1";
+}
+
+void objectspawn::woodTwoStep() {
+    if (getInt("plank") <= 0) return;
+    winParticles();
+    invoke("WoodAnimDelyTwo", 3);
+    cancelInvoke("SpawnBushesTwo");
+    cancelInvoke("SpawnWoodTwo");
+    if (!isInvoking("SpawnMetalTwo")) invokeRepeating("SpawnMetalTwo", 1, 3);
+    animate(bushquestAnim, false);
+    setShown(bushquestAnimFiller, false);
+    animate(woodquestAnimFiller, false);
+    setShown(BushQuestfillerpng, true);
+    animate(hammerQuestAnimFillerThree);
+    if (getInt("Hammar") > 0 && QuestWoodtxt) QuestWoodtxt->text = "1";
+}
+
+void objectspawn::metalTwoStep() {
+    onetime = false;
+    if (getInt("metal") <= 0) return;
+    animate(woodquestAnimFiller, false);
+    setShown(woodquesfillrpng, true);
+    setShown(woodquesTick, true);
+    setShown(MetalQuestTick, true);
+    cancelInvoke("SpawnMetalTwo");
+    winParticles();
+    invoke("MetalAnimDelyTwo", 3);
+    if (!isInvoking("ObjectSpawn")) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
+    reportToBoth("Tutorials_Completed");
+    setInt("Tgameplay", 1);
+    if (getInt("Hammar") > 0 && QuestMetaltxt) QuestMetaltxt->text = "1";
+}
+
+// --- phase B: raft pieces and floors
+
+void objectspawn::raftPieceGuidance() {
+    if (getInt("crates") <= 0 || getInt("plank") <= 0 || getInt("barrels") <= 0) return;
+    if (shown(invetorypanel) || shown(progresspanel) || shown(Step13)) return;
+    const int pieces = getInt("raftpiece");
+    bool hint = true;
+    if (pieces == 0 && mesh1) {
+        mesh1 = false;
+        mesh2 = true;
+    } else if (pieces == 1 && mesh2) {
+        mesh2 = false;
+        mesh3 = true;
+    } else if (pieces == 2 && mesh3) {
+        mesh2 = mesh3 = false;
+        mesh4 = true;
+    } else if (pieces >= 3 && mesh4) {
+        setInt("Hammar", 1);
+        mesh4 = false;
+    } else {
+        hint = false;
+    }
+    if (!hint) return;
+    setShown(plankcraftTut, true);
+    setShown(progresspanel, false);
+    setShown(touchControlsPanel, true);
+    setShown(playerscreenpanel, true);
+}
+
+void objectspawn::meshProperties(int piece) {
+    bool allowed = false;
+    switch (piece) {
+    case 1:
+        allowed = !mesh1 && mesh2;
+        break;
+    case 2:
+        allowed = !mesh2 && mesh3 && !mesh4;
+        break;
+    case 3:
+        allowed = !mesh3 && !mesh2 && !mesh1;
+        if (allowed) checking = false;
+        break;
+    case 4:
+        allowed = !checking && !mesh3 && !mesh1 && !mesh2 && getInt("raftpiece") == 4;
+        break;
+    default:
+        return;
+    }
+    // A piece placed already, or offered and waiting for the place button, is
+    // not offered again: the player is not turned and held a second time.
+    const std::size_t i = std::size_t(piece - 1);
+    if (!allowed || getInt("FloorCount") >= piece || shown(*ghosts()[i])) return;
+    setShown(Step13, true);
+    setShown(*ghosts()[i], true);
+    setShown(piece == 4 ? Mesh3 : Mesh4, false);
+    animate(*ghostParts()[i]);
+    auto tr = triggers();
+    for (std::size_t n = 0; n < 4; ++n) setShown(*tr[n], n == i);
+    turnPlayerTo(*ghostParts()[i]);
+    holdPlayer(true);
+}
+
+void objectspawn::PlaceMeshPieces() {
+    static constexpr const char* waits[] = {"FloorOneWaiting", "Floor2ndWaiting", "Floor3rdWaiting", "Floor4thWaiting"};
+    const int placed = getInt("FloorCount");
+    if (placed < 0 || placed > 3) return;
+    // Only the floor whose ghost is waiting.
+    if (!shown(*ghosts()[std::size_t(placed)])) return;
+    HammerAnimations();
+    invoke(waits[placed], 2);
+}
+
+void objectspawn::floorPlaced(int piece) {
+    const std::size_t i = std::size_t(piece - 1);
+    if (getInt("FloorCount") >= piece) return; // a second press of the same piece
+    setShown(*floors()[i], true);
+    if (piece == 1)
+        for (std::size_t n = 1; n < 4; ++n) setShown(*floors()[n], false);
+    setShown(*ghosts()[i], false);
+    setShown(Step13, false);
+    setInt("FloorCount", piece);
+    invoke("ShowQuestBuildingPanel", 2);
+    static constexpr const char* sprites[] = {"Mesh1SpriteAnimation", "Mesh2SpriteAnimation", "Mesh3SpriteAnimation",
+                                              "Mesh4SpriteAnimation"};
+    invoke(sprites[i], 1);
+    winParticles();
+    holdPlayer(false);
+    if (piece == 4) QuestOneComplete();
+}
+
+void objectspawn::meshSpriteAnimation(int piece) {
+    const std::size_t i = std::size_t(piece - 1);
+    setShown(*animSprites()[i], true);
+    animate(*animSprites()[i]);
+    static constexpr const char* delays[] = {"Sprite1Delay", "Sprite2Delay", "Sprite3Delay", "Sprite4Delay"};
+    invoke(delays[i], 2);
+}
+
+void objectspawn::spriteSettle(int piece) {
+    const std::size_t i = std::size_t(piece - 1);
+    setShown(*animSprites()[i], false);
+    setShown(*sprites()[i], true);
+}
+
+void objectspawn::ShowQuestBuildingPanel() { setShown(quest1meshpanel, true); }
+
+void objectspawn::JustJoistick() {
+    if (getInt("FloorCount") <= 4 && !justjoy) {
+        setShown(justjoytick, true);
+        setShown(touchControlsPanel, true);
+    } else if (getInt("FloorCount") > 4) {
+        justjoy = true;
+        setShown(justjoytick, false);
+        setShown(touchControlsPanel, false);
+    }
+}
+
+void objectspawn::QuestOneComplete() {
+    for (auto* t : triggers()) setShown(*t, false);
+    if (getInt("FloorCount") > 3) setShown(Step12, true);
+}
+
+void objectspawn::HammerAnimations() {
+    if (dw::Component* q = questManager.get()) q->callOperation("HammerAnimation");
+}
+
+void objectspawn::turnPlayerTo(const dw::Ref<dw::GameObject>& target) {
+    dw::GameObject* p = player.get();
+    if (!p || !target) return;
+    const dw::Vec3 d = target->transform().position() - p->transform().position();
+    if (std::abs(d.x) + std::abs(d.z) < 1e-4f) return;
+    p->transform().setEuler(dw::Vec3(0, glm::degrees(std::atan2(d.x, d.z)), 0));
+}
+
+void objectspawn::holdPlayer(bool held) {
+    offeredHeld = held;
+    if (dw::FirstPersonController* c = personController.get()) c->setEnabled(!held);
+}
+
+// --- completion hints of the next quests
+
+void objectspawn::QuestTwoComplete() {
+    if (getInt("Quests") == 1 && getInt("grass") > 3 && getInt("wood") > 3 && getInt("nail") > 3)
+        setShown(Step15, true);
+}
+
+void objectspawn::QuestThreeComplete() {
+    if (getInt("Quests") == 2 && getInt("wood") > 0 && getInt("leaves") > 2 && getInt("plank") > 2)
+        setShown(Step15, true);
+}
+
+void objectspawn::QuestFourComplete() {
+    if (getInt("Quests") == 3 && getInt("raftpiece") > 2 && getInt("nail") > 3) setShown(Step15, true);
+}
+
+} // namespace game
