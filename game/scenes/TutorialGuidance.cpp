@@ -30,11 +30,12 @@ dw::GameObject& animated(dw::GameObject& o, dw::AnimationClipPtr clip) {
     return o;
 }
 
-// A running fill: a bar that sweeps from empty to full while its animation runs.
+// A running fill: a bar that sweeps from empty to full while its animation
+// runs; before that it is empty, and stopped it stays where it got to.
 dw::AnimationClipPtr sweepClip() {
     static auto c = [] {
         auto clip = std::make_shared<dw::AnimationClip>("Sweep", true);
-        clip->alpha({{0, 0.35f}, {0.6f, 1}, {1.2f, 0.35f}});
+        clip->scale({{0, dw::Vec3(0, 1, 1)}, {1.0f, dw::Vec3(1)}, {1.6f, dw::Vec3(1)}});
         return clip;
     }();
     return c;
@@ -49,7 +50,7 @@ struct RowParts {
 };
 
 void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r, const char* stem) {
-    const float y = 70 + float(i) * 50;
+    const float y = 56 + float(i) * 46;
     dw::GameObject& ic = aroundMiddle(icon(std::string(stem) + "anim", &panelObject, 24, y, 44, kind).gameObject());
     animated(ic, pulseClip());
     if (r.iconAnim) *r.iconAnim = &ic;
@@ -68,6 +69,7 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
         dw::GameObject& run = panel(std::string(stem) + "Filleranim" + std::to_string(++n), &track.gameObject(), 3, 3,
                                     294, 18, dw::Color(1, 0.9f, 0.5f, 0.8f), false)
                                   .gameObject();
+        aroundMiddle(run).transform().setLocalScale(dw::Vec3(0, 1, 1));
         animated(run, sweepClip());
         *a = &run;
     }
@@ -94,8 +96,8 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
 
 void buildGuidance(Build& b) {
     objectspawn& s = b.s;
-    dw::GameObject& p = dialog("HammerCrafingPanel", b.hud, 460, 560, "", 780, 80);
-    text("title", &p, 20, 14, 420, 44, "Your first hammer", 30).bold = true;
+    dw::GameObject& p = dialog("HammerCrafingPanel", b.hud, 460, 500, "", 800, 206);
+    text("title", &p, 20, 10, 420, 40, "Your first hammer", 28).bold = true;
     const std::array<std::pair<const char*, RowParts>, 9> rows{{
         {"leaves", {&s.leafFiller, {&s.leafFilleranim}, {&s.leafFillePng}, &s.leafTick, &s.leafanim}},
         {"bush", {&s.BushFiller, {&s.BushFilleranim}, {&s.BushFillerpng}, &s.BushTick, &s.Bushanim}},
@@ -125,13 +127,13 @@ void buildGuidance(Build& b) {
     const char* stems[] = {"leaf", "Bush", "rope", "crate", "wood", "woodPlank", "barrel", "metal", "hammer"};
     for (int i = 0; i < 9; ++i) row(p, i, rows[std::size_t(i)].first, rows[std::size_t(i)].second, stems[i]);
     // The panel's own close: it always closes (while it is open the sea is cleared).
-    dw::Button& ok = button("ok", &p, 150, 508, 160, 44, sand, "OK", 24);
+    dw::Button& ok = button("ok", &p, 150, 454, 160, 40, sand, "OK", 24);
     ok.addClick(s.gameObject(), "closeGuidancePanel");
     p.setActive(false);
     s.HammerCrafingPanel = &p;
 
     // --- the quest guidance panel of the second collecting chain
-    dw::GameObject& q = dialog("quest1guidepanel", b.hud, 460, 300, "", 780, 80);
+    dw::GameObject& q = dialog("quest1guidepanel", b.hud, 460, 280, "", 800, 266);
     text("title", &q, 20, 14, 420, 44, "Bush, plank, metal: a hammer", 26).bold = true;
     const std::array<std::pair<const char*, RowParts>, 4> quest{{
         {"bush", {nullptr, {&s.bushquestAnimFiller}, {&s.BushQuestfillerpng}, &s.BushQuestTick, &s.bushquestAnim}},
@@ -150,7 +152,7 @@ void buildGuidance(Build& b) {
     for (int i = 0; i < 3; ++i)
         *counts[std::size_t(i)] = &text(std::array{"QuestBushtxt", "QuestWoodtxt", "QuestMetaltxt"}[std::size_t(i)], &q,
                                         436, 74 + float(i) * 50, 20, 36, "0", 20);
-    dw::Button& close = button("ok", &q, 150, 254, 160, 40, sand, "OK", 22);
+    dw::Button& close = button("ok", &q, 150, 234, 160, 40, sand, "OK", 22);
     close.addClick(q, "SetActive", 0);
     q.setActive(false);
     s.quest1guidepanel = &q;

@@ -65,7 +65,8 @@ void buildSteps(Build& b) {
     s.questStepbush2 = &stepPanel(b, "questStepbush2", "Catch a bush.");
     s.questStepwood5 = &stepPanel(b, "questStepwood5", "Catch a plank.");
     s.questStepmetal8 = &stepPanel(b, "questStepmetal8", "Catch a metal scrap.");
-    s.quest1meshpanel = &stepPanel(b, "quest1meshpanel", "Floor piece placed!", true);
+    s.quest1meshpanel = &stepPanel(b, "quest1meshpanel", "Floor piece placed! Raft pieces made:", true);
+    s.Rafttextquest0 = &text("Rafttextquest0", s.quest1meshpanel.get(), 500, 14, 100, 68, "0/4", 30);
     // --- the building quests
     s.Step14 = &placePanel(b, "Step14", "Place the piece where it shows.",
                            {"FencePlaceMeshPieces", "RoofTopFencePlaceMeshPieces"});

@@ -103,11 +103,12 @@ void buildTutorial(GameplayScene& scene) {
     if (!scene.spawner) return;
     tutorial::Build b{scene, *scene.world, *scene.spawner};
     b.hud = scene.playscreen ? scene.playscreen : scene.canvas;
-    tutorial::buildIntro(b);
     tutorial::buildSteps(b);
     tutorial::buildGuidance(b);
     tutorial::buildFloors(b);
     tutorial::buildPieces(b);
+    tutorial::buildIntro(b); // last, so the introduction covers the rest of the HUD
+
     wire(b);
 }
 

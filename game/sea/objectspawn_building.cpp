@@ -167,6 +167,7 @@ void objectspawn::placePiece(Family f) {
         break;
     }
     if (!ok) return;
+    settling = counting; // the next offer may move `counting` on before this piece settles
     HammerAnimations();
     static constexpr const char* built[] = {"ActivateFenceMesh", "ActivateWallsMesh", "ActivateRoofTopsMesh",
                                             "ActivateRoofTopFenceMesh", "ActivateTopWallsMesh"};
@@ -175,21 +176,21 @@ void objectspawn::placePiece(Family f) {
 
 void objectspawn::pieceBuilt(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
-    const std::size_t i = std::size_t(counting - 1);
-    if (f == RoofTop && n("raftpiece") <= int(i) - (counting == 3 ? 1 : 0)) return;
+    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    const std::size_t i = std::size_t(settling - 1);
+    if (f == RoofTop && n("raftpiece") <= int(i)) return; // > 0, > 1, >= 3 for the three roofs
     const bool fenceLike = f == Fence || f == RoofFence;
     setShown(fam.built[i], true);
     float settle = kSettle;
-    if (fenceLike && counting == 4) {
+    if (fenceLike && settling == 4) {
         settle = kSettleLastFence;
     } else {
-        if (fenceLike && counting == 1) setShown(fam.ghost[i], false);
+        if (fenceLike && settling == 1) setShown(fam.ghost[i], false);
         setShown(fam.sprite[i], false);
         setShown(fam.animSprite[i], true);
         animate(fam.animSprite[i]);
     }
-    if (f == TopWall) dw::log(counting == 1 ? "this is " : "this is " + std::to_string(counting));
+    if (f == TopWall) dw::log(settling == 1 ? "this is " : "this is " + std::to_string(settling));
     static constexpr const char* panels[] = {"ShowFenceQuestBuildingPanel", "ShowWallQuestBuildingPanel",
                                              "ShowRoofTopQuestBuildingPanel", "ShowRoofTopFenceQuestBuildingPanel",
                                              "ShowTopWallQuestBuildingPanel"};
@@ -209,8 +210,8 @@ void objectspawn::pieceBuilt(Family f) {
 
 void objectspawn::pieceSprites(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
-    const int p = counting;
+    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    const int p = settling;
     bool on = false;
     int sprite = p;
     switch (f) {
@@ -240,8 +241,8 @@ void objectspawn::pieceSprites(Family f) {
 
 void objectspawn::pieceSettle(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
-    const int p = counting;
+    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    const int p = settling;
     const std::size_t i = std::size_t(p - 1);
     bool settle = false;
     switch (f) {

@@ -38,6 +38,7 @@ struct BuildingParts {
     std::array<PieceFamily, FamilyCount> families;
 
     int counting = 0;         // the piece number last offered, 1..4
+    int settling = 0;         // the piece last built, which its timed steps settle
     bool offeredHeld = false; // the offered piece holds the player until it is placed
     bool plankcraftStepIsactive = false, RopecraftStepIsactive = false, nailStepIsactive = false;
     bool qustfith = false;

@@ -60,6 +60,7 @@ void objectspawn::firstRaftStart() {
     checking = placed < 3;
     holdPlayer(false);
     setShown(StepLeaf1, false);
+    cancelInvoke("SpawnLeaf"); // phase A's leaves are done with
     for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"}) invokeRepeating(op, 1, 3);
 }
 
