@@ -33,6 +33,12 @@ void LocalizationTutorial::update() {
     for (std::size_t i = 0; i < lines.size(); ++i) putText(*lines[i], tutorialtexts::Description[i], language);
 }
 
+void LocalizeTutorialSteps::update() {
+    const int language = languageIndex();
+    for (const Entry& e : labels)
+        if (e.texts) putText(e.label, *e.texts, language);
+}
+
 void TipsShown::update() {
     timer += dw::Time::deltaTime();
     if (timer > kTipSeconds) {

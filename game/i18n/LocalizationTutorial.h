@@ -2,6 +2,7 @@
 // The localizer of the tutorial pages: twelve one-line explanations, the
 // attention headings and the next buttons, and the pictures with writing in
 // them, one variant per language, of which only the player's shows.
+#include "game/shared/Lang.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Label.h"
@@ -26,6 +27,20 @@ public:
 
 private:
     std::size_t usableVariants() const;
+};
+
+// The step panels', hints' and guidance panels' own texts: each label with
+// its row of the table (TutorialStepTexts.h), written every frame.
+class LocalizeTutorialSteps : public dw::Component {
+    DW_COMPONENT(LocalizeTutorialSteps)
+public:
+    struct Entry {
+        dw::Ref<dw::Label> label;
+        const Texts* texts = nullptr;
+    };
+    std::vector<Entry> labels;
+
+    void update() override;
 };
 
 // The tips, one at a time, each for 20 seconds, then the next, round again.

@@ -2,6 +2,7 @@
 
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
+#include "platform/store/Prefs.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ namespace {
 // The player-zone component's flag; a scene without the zone counts as "not in".
 bool playerIn() {
     PlayerZoneLink* zone = playerZoneLink();
-    return zone && zone->playerIN();
+    return zone && zone->readPlayerIN();
 }
 } // namespace
 
@@ -20,7 +21,9 @@ bool RaftPointController::hasPoints() const {
 }
 
 void RaftPointController::start() {
-    for (auto* o : {&craftbutton, &justjoytick, &touchControls, &step13}) dw::setShown(*o, false);
+    for (auto* o : {&craftbutton, &justjoytick, &step13}) dw::setShown(*o, false);
+    // The joystick waits while the collecting steps run (there is nowhere to walk to yet).
+    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("Tgameplay") != 1) dw::setShown(touchControls, false);
     for (const auto& p : pointsArray) dw::setShown(p, false);
     currentIndex = -1;
 }

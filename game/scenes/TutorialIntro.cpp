@@ -67,15 +67,26 @@ void buildIntro(Build& b) {
     // Six lines on the page: the controls and the raft; the others come with their hints.
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string name = "Descriptiont" + std::to_string(i + 1);
-        const bool onPage = i == 6 || i == 7 || i == 9 || i == 10;
+        // The hunger, thirst and jump lines are the vitals' own hints.
+        if (i >= 9) {
+            const char* hintName = i == 9 ? "HungerT/text" : i == 10 ? "ThirstT/text" : "JumpT/text";
+            if (dw::GameObject* o = w.findIncludingInactive(hintName)) {
+                *lines[i] = o->getComponent<dw::Label>();
+                continue;
+            }
+        }
+        const bool onPage = i >= 5 && i <= 8;
         dw::GameObject* parent = &page;
-        const float y = onPage ? 80 + float(i == 6 ? 0 : i == 7 ? 1 : i == 9 ? 2 : 3) * 52 : 0;
+        const float y = onPage ? 80 + float(i - 5) * 52 : 0;
         auto& l = text(name, parent, 30, y, 840, 48, std::string(tutorialtexts::Description[i][0]), 24,
                        dw::Label::HAlign::Left);
         l.gameObject().setActive(onPage);
         *lines[i] = &l;
     }
     pictures(texts, page);
+    for (const char* title : {"HungerT/title", "ThirstT/title", "JumpT/title", "UseAbblePanel/title"})
+        if (dw::GameObject* o = w.findIncludingInactive(title))
+            texts.Attention.emplace_back(o->getComponent<dw::Label>());
     dw::Button& go = button("Next", &page, 330, 490, 240, 80, sand, "Continue", 32);
     if (auto* caption = go.gameObject().child("text")) texts.Next.emplace_back(caption->getComponent<dw::Label>());
     go.addClick(host, "NewTutorial_Continue");

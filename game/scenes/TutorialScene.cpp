@@ -1,6 +1,8 @@
 // The tutorial's part of the gameplay scene: it builds the tutorial's panels
 // and pieces and ties the spawner's quest scripts to the build button, the
 // hammer, the player and the buttons of the other parts.
+#include "game/i18n/LocalizationTutorial.h"
+#include "game/i18n/TutorialStepTexts.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/TutorialSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
@@ -57,6 +59,66 @@ dw::Button* buttonNamed(dw::World& w, const char* name) {
     return o ? o->getComponent<dw::Button>() : nullptr;
 }
 
+// Every text of the tutorial's panels, and the vitals' refill hints, by the
+// label's path and its row of the step texts.
+void wireTexts(dw::World& w) {
+    auto& loc = w.createObject("LocalizeTutorialSteps").addComponent<LocalizeTutorialSteps>();
+    auto add = [&](const std::string& path, const char* key) {
+        if (dw::GameObject* o = w.findIncludingInactive(path))
+            if (auto* l = o->getComponent<dw::Label>()) loc.labels.push_back({l, tutorialtexts::stepText(key)});
+    };
+    const std::pair<const char*, const char*> panels[] = {{"StepLeaf1", "catchLeaf"},
+                                                          {"Stepbush2", "catchBush"},
+                                                          {"Step3", "makeRope"},
+                                                          {"Stepcrate4", "catchCrate"},
+                                                          {"Stepwood5", "catchPlank"},
+                                                          {"Stepbarrel6", "catchBarrel"},
+                                                          {"Step7", "makeWoodenPlank"},
+                                                          {"Stepmetal8", "catchMetal"},
+                                                          {"nailstep", "makeNailsAndHammer"},
+                                                          {"Step9", "nailsReady"},
+                                                          {"Step10", "wallsReady"},
+                                                          {"Step11", "hammerYours"},
+                                                          {"Step12", "pressBuild"},
+                                                          {"Step15", "pressBuild"},
+                                                          {"stepquest1", "buildFloor"},
+                                                          {"stepquest2", "buildFence"},
+                                                          {"plankcraftTut", "raftPieceReady"},
+                                                          {"Step13", "placeFloor"},
+                                                          {"questStepbush2", "catchBush"},
+                                                          {"questStepwood5", "catchPlank"},
+                                                          {"questStepmetal8", "catchMetal"},
+                                                          {"quest1meshpanel", "floorPlaced"},
+                                                          {"Step14", "placePiece"},
+                                                          {"wallstep14", "placeWall"},
+                                                          {"rooftopstep14", "placeRoof"},
+                                                          {"plankcraftquest2", "makeWoodenPlank"},
+                                                          {"plankcraftquest3", "makeWall"},
+                                                          {"plankcraftquest4", "makeRaftPiece"},
+                                                          {"ropecraftquest2", "ropeFromLeafAndBush"},
+                                                          {"quest1secondTut", "ropeFromLeafAndBush"},
+                                                          {"quest1firstTut", "makeWoodenPlank"},
+                                                          {"fenceGuidePanel", "pieceBuilt"},
+                                                          {"wallGuidePanel", "pieceBuilt"},
+                                                          {"rooftopGuidePanel", "pieceBuilt"},
+                                                          {"rooffenceGuidePanel", "pieceBuilt"},
+                                                          {"topwallGuidePanel", "pieceBuilt"}};
+    for (const auto& [panel, key] : panels) {
+        add(std::string(panel) + "/text", key);
+        add(std::string(panel) + "/ok/text", "ok");
+        add(std::string(panel) + "/place/text", "place");
+    }
+    add("HammerCrafingPanel/title", "firstHammer");
+    add("HammerCrafingPanel/ok/text", "ok");
+    add("quest1guidepanel/title", "hammerChain");
+    add("quest1guidepanel/ok/text", "ok");
+    for (const char* hint : {"HungerT", "ThirstT", "JumpT"}) add(std::string(hint) + "/ok/text", "ok");
+    add("UseAbblePanel/useWater/text", "drinkWater");
+    add("UseAbblePanel/useFood/text", "eatFood");
+    add("hungermsg", "hungerMsg");
+    add("thirstmsg", "thirstMsg");
+}
+
 void wire(tutorial::Build& b) {
     objectspawn& s = b.s;
     dw::World& w = b.world;
@@ -108,6 +170,7 @@ void buildTutorial(GameplayScene& scene) {
     tutorial::buildFloors(b);
     tutorial::buildPieces(b);
     tutorial::buildIntro(b); // last, so the introduction covers the rest of the HUD
+    wireTexts(*scene.world);
 
     wire(b);
 }

@@ -76,14 +76,6 @@ public:
     virtual bool claimable() const = 0;
 };
 
-// The player-zone component (checkingplayer).
-class PlayerZoneLink {
-public:
-    virtual ~PlayerZoneLink() = default;
-    // The player is inside the zone.
-    virtual bool playerIN() const = 0;
-};
-
 namespace ads {
 inline void ShowAd(int adType) {
     if (auto* a = instances::link<AdsLink>(instances::HomeScreen)) a->ShowAd(adType);
