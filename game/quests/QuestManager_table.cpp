@@ -134,7 +134,7 @@ void QuestManager::hammerHint() {
 }
 
 void QuestManager::showRaftLevel() {
-    const std::string level = std::to_string(dw::saturatingAdd(valueOfquest, 1));
+    const std::string level = std::to_string(quests::shownAs(valueOfquest));
     for (const auto& ref : RaftLevel)
         if (dw::Label* l = ref.get()) l->text = level;
     for (std::size_t i = 0; i < RaftLevelimagep.size(); ++i) dw::setShown(RaftLevelimagep[i], int(i) == valueOfquest);

@@ -98,7 +98,7 @@ inline const QuestRow* questRow(int quest) {
 }
 
 // The number the player sees for a quest index (raft level labels, events).
-inline int shownAs(int quest) { return quest + 1; }
+inline int shownAs(int quest) { return dw::saturatingAdd(quest, 1); }
 
 // A target's value at a quest with the scene's values.
 inline int targetAt(int quest, Target t) {
