@@ -1,8 +1,8 @@
 // One frame of the renderer at 1280x720: the sea, a raft, 100 floating items
 // and a full UI canvas, drawn off-screen. Skips when no GL context can be made.
+#include "game/presentation/Showcase.h"
 #include "platform/core/World.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Showcase.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/DrawList.h"
 
@@ -64,7 +64,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     dw::World world;
     world.setBackend(&backend);
-    dw::Showcase::build(world, 100);
+    game::Showcase::build(world, 100);
     auto icon = std::make_shared<dw::Sprite>();
     icon->width = icon->height = 64;
     icon->rgba.assign(64 * 64 * 4, 200);

@@ -1,4 +1,5 @@
-// The game's executable: the engine's app runner with Driftwood's scenes.
+// The game's executable: the engine's app runner with Driftwood's scenes and art.
+#include "game/presentation/Icons.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/App.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char** argv) {
     game.name = "Driftwood";
     game.registerScenes = game::registerScenes;
     game.firstScene = 0;
+    game::Icons::paintWithEachRenderer();
     return dw::runApp(argc, argv, game);
 }

@@ -9,10 +9,10 @@
 #include "game/inventory/InventoryScreen.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
+#include "game/presentation/Icons.h"
 #include "game/scenes/VitalsSceneBuilders.h"
 #include "game/shared/Recipes.h"
 #include "platform/anim/Animation.h"
-#include "platform/render/Icons.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -398,11 +398,11 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
     dw::GameObject* o = &b.gameObject();
     // The slot keeps the pictures a slot can show, and shows its own.
     auto& slot = o->addComponent<Inventory>();
-    slot.barrel = dw::Icons::get("barrel");
-    slot.wood = dw::Icons::get("wood");
-    slot.stone = dw::Icons::get("metal");
-    slot.grass = dw::Icons::get("bush");
-    slot.rope = dw::Icons::get("rope");
+    slot.barrel = Icons::get("barrel");
+    slot.wood = Icons::get("wood");
+    slot.stone = Icons::get("metal");
+    slot.grass = Icons::get("bush");
+    slot.rope = Icons::get("rope");
     slot.img = &icon("icon", o, 26, 12, 96, item.icon);
     slot.image.resize(1);
     dw::Label& name = text("name", o, 6, 112, cellW - 12, 40, item.english, 22);

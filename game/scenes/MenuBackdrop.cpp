@@ -1,11 +1,12 @@
 // Behind the menu: the open sea under a day sky, and a small raft riding the
 // swell with a barrel and a crate aboard and a little debris drifting by.
+#include "game/presentation/ItemMeshes.h"
+#include "game/presentation/RaftMeshes.h"
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
 
@@ -61,12 +62,12 @@ void buildMenuBackdrop(MenuScene& scene) {
     raft.transform().setLocalEuler(dw::Vec3(0, 28, 0));
     raft.addComponent<menu::RideSwell>().sea = &sea;
     for (int i = 0; i < 4; ++i)
-        mesh(w, "floor" + std::to_string(i), raft, dw::Meshes::raftFloor(),
+        mesh(w, "floor" + std::to_string(i), raft, RaftMeshes::floor(),
              dw::Vec3(i % 2 == 0 ? -1.0f : 1.0f, 0, i < 2 ? -1.0f : 1.0f));
-    mesh(w, "fence", raft, dw::Meshes::raftFence(), dw::Vec3(-1, 0.15f, 2));
-    mesh(w, "fence", raft, dw::Meshes::raftFence(), dw::Vec3(1, 0.15f, 2));
-    mesh(w, "barrel", raft, dw::Meshes::item("barrel"), dw::Vec3(-1.1f, 0.2f, 0.9f));
-    mesh(w, "crate", raft, dw::Meshes::item("crates"), dw::Vec3(0.9f, 0.2f, 0.6f), dw::Vec3(0, 20, 0));
+    mesh(w, "fence", raft, RaftMeshes::fence(), dw::Vec3(-1, 0.15f, 2));
+    mesh(w, "fence", raft, RaftMeshes::fence(), dw::Vec3(1, 0.15f, 2));
+    mesh(w, "barrel", raft, ItemMeshes::get("barrel"), dw::Vec3(-1.1f, 0.2f, 0.9f));
+    mesh(w, "crate", raft, ItemMeshes::get("crates"), dw::Vec3(0.9f, 0.2f, 0.6f), dw::Vec3(0, 20, 0));
 
     // Debris drifting past.
     struct Drift {
@@ -79,7 +80,7 @@ void buildMenuBackdrop(MenuScene& scene) {
                             {"crates", {6.5f, 0, 12}},
                             {"bottle", {3, 0, 2.5f}}};
     for (const auto& d : debris) {
-        auto& item = mesh(w, std::string("drift_") + d.kind, root, dw::Meshes::item(d.kind), d.at, dw::Vec3(0, 40, 0));
+        auto& item = mesh(w, std::string("drift_") + d.kind, root, ItemMeshes::get(d.kind), d.at, dw::Vec3(0, 40, 0));
         item.addComponent<menu::RideSwell>().sea = &sea;
     }
 }

@@ -79,9 +79,9 @@ dw::GameObject& dimmer(dw::World& world, const std::string& name, dw::GameObject
 
 } // namespace game::menu
 
+#include "game/presentation/Icons.h"
+#include "game/presentation/ItemMeshes.h"
 #include "game/scenes/MenuArt.h"
-#include "platform/render/Icons.h"
-#include "platform/render/Meshes.h"
 
 #include <map>
 #include <tuple>
@@ -142,7 +142,7 @@ dw::SpritePtr speechBubble(int w, int h) {
 }
 
 dw::SpritePtr itemIcon(const char* kind) {
-    if (dw::Meshes::isKnownItem(kind)) return dw::Icons::get(kind);
+    if (ItemMeshes::isKnown(kind)) return Icons::get(kind);
     return art::icon(art::Icon::Gift, 96);
 }
 

@@ -9,8 +9,6 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/input/FirstPersonController.h"
-#include "platform/render/Icons.h"
-#include "platform/render/Meshes.h"
 #include "platform/ui/Canvas.h"
 
 #include <string_view>

@@ -1,13 +1,13 @@
 // The 3D side of the quest ladder: the hammer in the player's hand, the
 // respawn point, the two orbiting cameras, the fireworks and the sparkle that
 // greets a new raft stage.
+#include "game/presentation/ItemMeshes.h"
 #include "game/quests/QuestManager.h"
 #include "game/scenes/QuestSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace game::ladder {
@@ -96,7 +96,7 @@ void buildStage(Build& b) {
         hammer.transform().setLocalScale(dw::Vec3(0.8f));
         dw::GameObject& model = b.world.createObject("hammerModel", &hammer);
         model.transform().setLocalPosition(dw::Vec3(0, 0.12f, 0));
-        model.addComponent<dw::MeshRenderer>(dw::Meshes::item("hammer")).castShadows = false;
+        model.addComponent<dw::MeshRenderer>(ItemMeshes::get("hammer")).castShadows = false;
         auto& anim = hammer.addComponent<dw::Animation>();
         anim.playAutomatically = false;
         anim.addClip(hammerSwing());

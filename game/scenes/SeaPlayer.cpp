@@ -3,6 +3,7 @@
 // ("startpoint"), its home ("hookstartpoint") and the throw direction ("instant").
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/CreatureMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
@@ -69,7 +70,7 @@ void buildPlayer(GameplayScene& scene) {
     tip.setTag("startpoint");
     dw::GameObject& resting = object("hooktoshowoff", &rod, dw::Vec3(0, 0.1f, 0.53f));
     resting.transform().setLocalScale(dw::Vec3(0.6f));
-    addMesh(resting, dw::Meshes::hook());
+    addMesh(resting, CreatureMeshes::hook());
 
     auto& launcher = hand.addComponent<InstantiateHook>();
     launcher.Hook = scene.templates->child("Hook");

@@ -11,6 +11,8 @@
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/collisionobjectignore.h"
 #include "game/collect/positionget.h"
+#include "game/presentation/CreatureMeshes.h"
+#include "game/presentation/ItemMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/FloatObject.h"
 #include "platform/anim/AnimationClip.h"
@@ -131,7 +133,7 @@ dw::GameObject& splashTemplate(dw::GameObject& templates) {
 dw::GameObject& hookTemplate(dw::GameObject& templates, dw::GameObject& splash) {
     dw::GameObject& o = object("Hook", &templates);
     o.setTag("Hook");
-    addMesh(o, dw::Meshes::hook());
+    addMesh(o, CreatureMeshes::hook());
     auto& body = o.addComponent<dw::Rigidbody>();
     body.setMass(1);
     body.setDrag(0.2f);
@@ -158,20 +160,20 @@ void buildTemplates(GameplayScene& scene) {
     templates.setActive(false);
     scene.templates = &templates;
 
-    debris(templates, "leaves", "Leaves", dw::Meshes::item("leaves"), Hint::Always);
-    debris(templates, "Grass", "bush", dw::Meshes::item("bush"), Hint::Bush);
-    debris(templates, "crates", "crates", dw::Meshes::item("crate"), Hint::Crate);
-    debris(templates, "Wood1", "plank", dw::Meshes::item("plank"), Hint::Plank);
-    debris(templates, "barrel_1", "barrel", dw::Meshes::item("barrel"), Hint::Barrel);
-    debris(templates, "metal piece", "metal", dw::Meshes::item("metal"), Hint::Metal);
-    debris(templates, "cloth", "cloth", dw::Meshes::item("cloth"), Hint::None);
+    debris(templates, "leaves", "Leaves", ItemMeshes::get("leaves"), Hint::Always);
+    debris(templates, "Grass", "bush", ItemMeshes::get("bush"), Hint::Bush);
+    debris(templates, "crates", "crates", ItemMeshes::get("crate"), Hint::Crate);
+    debris(templates, "Wood1", "plank", ItemMeshes::get("plank"), Hint::Plank);
+    debris(templates, "barrel_1", "barrel", ItemMeshes::get("barrel"), Hint::Barrel);
+    debris(templates, "metal piece", "metal", ItemMeshes::get("metal"), Hint::Metal);
+    debris(templates, "cloth", "cloth", ItemMeshes::get("cloth"), Hint::None);
     debris(templates, "IceBox", "IceBox", dw::Meshes::box(dw::Vec3(0.6f, 0.45f, 0.4f), dw::Color(0.85f, 0.93f, 1.0f)),
            Hint::None);
-    debris(templates, "waterbottle", "bottle", dw::Meshes::item("bottle"), Hint::None);
-    debris(templates, "foodcan", "Fish", dw::Meshes::item("food"), Hint::None);
-    debris(templates, "oilcan", "oil", dw::Meshes::item("oil"), Hint::None);
-    debris(templates, "medikit", "medikit", dw::Meshes::item("medikit"), Hint::None);
-    debris(templates, "Rope", "Rope", dw::Meshes::item("rope"), Hint::None);
+    debris(templates, "waterbottle", "bottle", ItemMeshes::get("bottle"), Hint::None);
+    debris(templates, "foodcan", "Fish", ItemMeshes::get("food"), Hint::None);
+    debris(templates, "oilcan", "oil", ItemMeshes::get("oil"), Hint::None);
+    debris(templates, "medikit", "medikit", ItemMeshes::get("medikit"), Hint::None);
+    debris(templates, "Rope", "Rope", ItemMeshes::get("rope"), Hint::None);
 
     dw::GameObject& splash = splashTemplate(templates);
     hookTemplate(templates, splash);

@@ -1,4 +1,6 @@
 // The sea, its zones, the sun and the raft with its ten hidden stages.
+#include "game/presentation/ItemMeshes.h"
+#include "game/presentation/RaftMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/SeaDrag.h"
 #include "platform/physics/Physics.h"
@@ -34,7 +36,7 @@ dw::GameObject& piece(const std::string& name, dw::GameObject* parent, dw::MeshP
 
 // Solid floor tiles, tagged "Raft": debris that bumps into them goes.
 void floorTiles(dw::GameObject& parent, const std::vector<dw::Vec2>& centres, const std::string& prefix) {
-    dw::MeshPtr tile = dw::Meshes::raftFloor();
+    dw::MeshPtr tile = RaftMeshes::floor();
     const dw::Bounds b = tile->bounds();
     const float thick = b.size().y;
     dw::GameObject& solid = object(prefix + "Floor", &parent);
@@ -108,31 +110,31 @@ void buildRaft(GameplayScene& scene) {
     floorTiles(*stage(0), {{-3, -1}, {-3, 1}, {3, -1}, {3, 1}}, "Side");
     // 1: a fence round the back and the sides.
     for (int i = 0; i < 4; ++i)
-        piece("backFence" + std::to_string(i + 1), stage(1), dw::Meshes::raftFence(), {-3.0f + 2 * i, top, -2});
+        piece("backFence" + std::to_string(i + 1), stage(1), RaftMeshes::fence(), {-3.0f + 2 * i, top, -2});
     for (float x : {-4.0f, 4.0f})
         for (float z : {-1.0f, 1.0f})
-            piece(std::string(x < 0 ? "left" : "right") + "Fence" + (z < 0 ? "1" : "2"), stage(1),
-                  dw::Meshes::raftFence(), {x, top, z}, 90);
+            piece(std::string(x < 0 ? "left" : "right") + "Fence" + (z < 0 ? "1" : "2"), stage(1), RaftMeshes::fence(),
+                  {x, top, z}, 90);
     // 2: stores lashed to the front corners.
-    piece("storeLeft", stage(2), dw::Meshes::item("crates"), {-3.4f, top, 1.4f});
-    piece("storeRight", stage(2), dw::Meshes::item("barrel"), {3.4f, top, 1.4f});
+    piece("storeLeft", stage(2), ItemMeshes::get("crates"), {-3.4f, top, 1.4f});
+    piece("storeRight", stage(2), ItemMeshes::get("barrel"), {3.4f, top, 1.4f});
     // 3: three walls across the back.
     for (int i = 0; i < 3; ++i)
-        piece("wall" + std::to_string(i + 1), stage(3), dw::Meshes::raftWall(), {-2.0f + 2 * i, top, -1.8f});
+        piece("wall" + std::to_string(i + 1), stage(3), RaftMeshes::wall(), {-2.0f + 2 * i, top, -1.8f});
     // 4: a roof over the back half.
-    const float roofY = top + dw::Meshes::raftWall()->bounds().size().y;
+    const float roofY = top + RaftMeshes::wall()->bounds().size().y;
     for (int i = 0; i < 3; ++i)
-        piece("roof" + std::to_string(i + 1), stage(4), dw::Meshes::raftRoof(), {-2.0f + 2 * i, roofY, -1});
+        piece("roof" + std::to_string(i + 1), stage(4), RaftMeshes::roof(), {-2.0f + 2 * i, roofY, -1});
     // 5: fences round the roof.
-    const float roofTop = roofY + dw::Meshes::raftRoof()->bounds().size().y;
+    const float roofTop = roofY + RaftMeshes::roof()->bounds().size().y;
     for (int i = 0; i < 4; ++i)
-        piece("roofFence" + std::to_string(i + 1), stage(5), dw::Meshes::raftFence(), {-3.0f + 2 * i, roofTop, 0});
+        piece("roofFence" + std::to_string(i + 1), stage(5), RaftMeshes::fence(), {-3.0f + 2 * i, roofTop, 0});
     // 6: a mast at the front right.
     dw::GameObject& mast = object("mastPole", stage(6), {3.4f, top + 2.5f, 0});
     addMesh(mast, dw::Meshes::cylinder(0.08f, 5, 8, dw::Color(0.45f, 0.32f, 0.2f)));
     // 7: walls on the upper level.
     for (int i = 0; i < 4; ++i)
-        piece("topWall" + std::to_string(i + 1), stage(7), dw::Meshes::raftWall(), {-3.0f + 2 * i, roofTop, -1.8f});
+        piece("topWall" + std::to_string(i + 1), stage(7), RaftMeshes::wall(), {-3.0f + 2 * i, roofTop, -1.8f});
     // 8: a sail on the mast.
     dw::GameObject& sail = object("sailCloth", stage(8), {3.4f, top + 3.2f, 0.6f});
     addMesh(sail, dw::Meshes::box({0.05f, 2.2f, 1.1f}, dw::Color(0.93f, 0.9f, 0.8f)));

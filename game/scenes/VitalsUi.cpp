@@ -1,7 +1,7 @@
 // Small UI builders for the vitals, inventory, pause and failure screens.
+#include "game/presentation/Icons.h"
 #include "game/scenes/VitalsSceneBuilders.h"
 #include "platform/anim/Animation.h"
-#include "platform/render/Icons.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -69,7 +69,7 @@ dw::Button& button(const std::string& name, dw::GameObject* parent, float x, flo
 dw::Image& icon(const std::string& name, dw::GameObject* parent, float x, float y, float side,
                 const std::string& kind) {
     dw::Image& img = panel(name, parent, x, y, side, side, dw::Color::white(), false);
-    img.sprite = dw::Icons::get(kind);
+    img.sprite = Icons::get(kind);
     return img;
 }
 

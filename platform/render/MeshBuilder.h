@@ -1,6 +1,6 @@
 #pragma once
 // Builds low-poly, vertex-coloured, flat-shaded meshes from simple shapes.
-// Shapes go through a transform stack, so a barrel is "a lathe, then hoops
+// Shapes go through a transform stack, so a cask is "a lathe, then hoops
 // moved up a little". The outward side of a triangle (a, b, c) is where
 // cross(b - a, c - a) points; the renderer treats that side as the front.
 #include "platform/render/Mesh.h"
@@ -19,7 +19,7 @@ public:
     // --- state for the shapes that follow
     MeshBuilder& color(const Color& c);
     // Each triangle's colour is scaled by 1 +- amount (a fixed hash, not the game's
-    // random generator), so flat faces read as hand-made planks and facets.
+    // random generator), so flat faces read as hand-made boards and facets.
     MeshBuilder& colorJitter(float amount);
     void push();
     void pop();
@@ -46,7 +46,7 @@ public:
     // An open plane facing +Y, sizeX by sizeZ, centred; one vertex per grid point.
     void grid(float sizeX, float sizeZ, int cellsX, int cellsZ);
 
-    // Recolours the vertices added since `firstVertex` (e.g. a shark's pale belly).
+    // Recolours the vertices added since `firstVertex` (e.g. a pale belly under a dark back).
     void recolorSince(std::size_t firstVertex, const std::function<Color(const Vec3& pos, const Vec3& normal)>& fn);
     std::size_t vertexCount() const { return mesh_->positions.size(); }
 

@@ -38,8 +38,8 @@ MeshPtr plane(float sizeX, float sizeZ, int cellsX, int cellsZ, const Color& c) 
 }
 
 MeshPtr seaGrid(float halfExtent, float innerHalfExtent, float innerCell) {
-    // Even cells under the raft, then rings that grow outwards to the rim: the
-    // waves near the player get clean facets while the far sea costs little.
+    // Even cells in the middle, then rings that grow outwards to the rim: the
+    // waves near the camera get clean facets while the far sea costs little.
     innerCell = std::max(innerCell, 0.1f);
     innerHalfExtent = std::max(innerHalfExtent, innerCell);
     halfExtent = std::max(halfExtent, innerHalfExtent + innerCell);

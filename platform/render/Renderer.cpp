@@ -6,8 +6,6 @@
 #include "platform/render/Display.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Graphics.h"
-#include "platform/render/Icons.h"
-#include "platform/render/Meshes.h"
 #include "platform/ui/DrawList.h"
 
 namespace dw {
@@ -20,7 +18,8 @@ Renderer* g_hooked = nullptr;
 Renderer::~Renderer() {
     if (g_hooked == this) {
         Graphics::setCameraRenderer({});
-        Icons::setPainter({});
+        Graphics::setMeshSnapshotter({});
+        Graphics::rendererStopped();
         g_hooked = nullptr;
     }
     freeFrameBuffer();
@@ -35,16 +34,17 @@ bool Renderer::init(int width, int height) {
     ready_ = true;
     g_hooked = this;
     Graphics::setCameraRenderer([this](Camera& cam) { renderCameraNow(cam); });
-    if (icons_.init(Icons::size))
-        Icons::setPainter([this](const MeshPtr& mesh, Sprite& sprite) {
+    Graphics::MeshSnapshotter snapshotter;
+    if (snapshots_.init())
+        snapshotter = [this](const MeshPtr& mesh, const SnapshotView& view, Snapshot& out) {
             GLint previous = 0;
             glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-            bool ok = icons_.paint(mesh, sprite, scene_.cache());
+            bool ok = snapshots_.take(mesh, view, out, scene_.cache());
             glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
             return ok;
-        });
-    // Every item's icon now, at start-up, so opening the inventory never stalls a frame.
-    for (const auto& kind : Meshes::itemKinds()) Icons::get(kind);
+        };
+    Graphics::setMeshSnapshotter(std::move(snapshotter));
+    Graphics::rendererStarted();
     return true;
 }
 

@@ -5,7 +5,7 @@
 // time, with or without a display. The ad network's test ads go over it all.
 // Needs a current GL context.
 #include "platform/render/AdLayer.h"
-#include "platform/render/IconStudio.h"
+#include "platform/render/MeshSnapshotRenderer.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UIRenderer.h"
 
@@ -24,7 +24,7 @@ public:
     Renderer() = default;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
-    ~Renderer(); // detaches from Graphics and Icons
+    ~Renderer(); // detaches from Graphics
 
     // Builds the shaders and the frame buffer; false (with a log line) if the GPU cannot.
     bool init(int width, int height);
@@ -48,7 +48,7 @@ private:
     SceneRenderer scene_;
     UIRenderer ui_;
     AdLayer ads_; // the ad network's test ads, over the UI
-    IconStudio icons_;
+    MeshSnapshotRenderer snapshots_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
     bool ready_ = false;

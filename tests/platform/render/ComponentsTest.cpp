@@ -1,7 +1,7 @@
-// Materials, renderers, lines, the sea and the icons without a GPU.
+// Materials, renderers, lines and the sea without a GPU.
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "platform/render/Icons.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Layers.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -117,32 +117,24 @@ TEST_F(Components, TheSeaRidesOnItsObjectsHeightAndMovesWithTime) {
     EXPECT_FLOAT_EQ(sea.heightAt(3, 4, 2.0), 1.5f);
 }
 
-TEST_F(Components, IconsAreOneSpritePerKindWithAPlaceholderUntilARendererPaintsThem) {
-    SpritePtr barrel = Icons::get("barrels");
-    ASSERT_TRUE(barrel);
-    EXPECT_EQ(barrel, Icons::get("barrel"));
-    EXPECT_EQ(barrel->name, "icon_barrel");
-    EXPECT_EQ(barrel->width, Icons::size);
-    ASSERT_EQ(barrel->rgba.size(), std::size_t(Icons::size * Icons::size * 4));
-    EXPECT_EQ(barrel->rgba[3], 0) << "the placeholder's corner is clear";
-    EXPECT_EQ(barrel->rgba[std::size_t((Icons::size / 2 * Icons::size + Icons::size / 2) * 4 + 3)], 255);
-    EXPECT_NE(Icons::get("crate")->rgba, barrel->rgba) << "placeholders already differ by colour";
-    EXPECT_FALSE(Icons::painted("barrel"));
+TEST_F(Components, HeadlessThereIsNoSnapshotAndListenersHearARendererComeAndGo) {
+    Snapshot shot;
+    EXPECT_FALSE(Graphics::snapshotMesh(Meshes::box(), SnapshotView{}, shot));
+    EXPECT_EQ(shot.size, 0);
 
-    int painted = 0;
-    std::uint64_t before = barrel->version;
-    Icons::setPainter([&](const MeshPtr& mesh, Sprite& s) {
-        ++painted;
-        s.rgba.assign(s.rgba.size(), mesh->name() == "barrel" ? 200 : 100);
-        return true;
-    });
-    EXPECT_GE(painted, 2) << "icons made before the renderer came are painted then";
-    EXPECT_GT(barrel->version, before);
-    EXPECT_EQ(barrel->rgba[0], 200);
-    EXPECT_TRUE(Icons::painted("barrel"));
-    SpritePtr hammer = Icons::get("Hammar");
-    EXPECT_EQ(hammer->rgba[0], 100) << "icons asked for later are painted at once";
-    Icons::setPainter({});
+    std::vector<bool> first, second;
+    int a = Graphics::addRendererListener([&](bool running) { first.push_back(running); });
+    int b = Graphics::addRendererListener([&](bool running) { second.push_back(running); });
+    EXPECT_TRUE(first.empty()) << "no renderer yet";
+    Graphics::rendererStarted();
+    Graphics::removeRendererListener(b);
+    Graphics::rendererStopped();
+    Graphics::rendererStopped(); // a second stop tells no one
+    Graphics::removeRendererListener(a);
+    Graphics::rendererStarted();
+    Graphics::rendererStopped();
+    EXPECT_EQ(first, (std::vector<bool>{true, false}));
+    EXPECT_EQ(second, std::vector<bool>{true});
 }
 
 } // namespace

@@ -1,75 +1,22 @@
-// Every mesh the game builds must be a closed, outward-facing solid (or, for
-// the flat ones, face up): an inside-out part shows as a hole in the light, a
-// gap as a see-through crack, and both break the shadow map.
+// Every primitive and every shape of the mesh builder must be a closed,
+// outward-facing solid (or, for the flat ones, face up): see SolidMeshChecks.h.
 #include "platform/render/MeshBuilder.h"
 
-#include "platform/core/Log.h"
 #include "platform/render/Meshes.h"
+#include "tests/platform/render/SolidMeshChecks.h"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
-#include <numeric>
-#include <tuple>
 
 using namespace dw;
+using namespace dw::test;
 
 namespace {
 
-struct Shape {
-    std::vector<std::uint32_t> weld; // vertex -> welded position id
-    std::size_t positions = 0;
-};
-
-Shape weldPositions(const Mesh& m) {
-    Shape s;
-    std::map<std::tuple<long, long, long>, std::uint32_t> ids;
-    for (const auto& p : m.positions) {
-        auto key = std::make_tuple(std::lround(p.x * 1e4), std::lround(p.y * 1e4), std::lround(p.z * 1e4));
-        auto it = ids.try_emplace(key, std::uint32_t(ids.size())).first;
-        s.weld.push_back(it->second);
-    }
-    s.positions = ids.size();
-    return s;
-}
-
-// Each directed edge a->b is matched by as many b->a: closed, and every
-// neighbouring pair of triangles agrees on which side is out.
-std::string firstOpenEdge(const Mesh& m, const Shape& s) {
-    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3)
-        for (int k = 0; k < 3; ++k) {
-            std::uint32_t a = s.weld[m.indices[t + k]], b = s.weld[m.indices[t + (k + 1) % 3]];
-            edges[{a, b}] += 1;
-            edges[{b, a}] -= 1;
-        }
-    for (const auto& [e, n] : edges)
-        if (n != 0) {
-            Vec3 p = m.positions[std::size_t(std::find(s.weld.begin(), s.weld.end(), e.first) - s.weld.begin())];
-            return "open or flipped edge near (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-                   std::to_string(p.z) + ")";
-        }
-    return {};
-}
-
-// Signed volume of every connected part: an inside-out part is negative even
-// when the rest of the mesh outweighs it.
-std::vector<double> partVolumes(const Mesh& m, const Shape& s) {
-    std::vector<std::uint32_t> parent(s.positions);
-    std::iota(parent.begin(), parent.end(), 0u);
-    std::function<std::uint32_t(std::uint32_t)> root = [&](std::uint32_t x) {
-        return parent[x] == x ? x : parent[x] = root(parent[x]);
-    };
-    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3)
-        for (int k = 1; k < 3; ++k) parent[root(s.weld[m.indices[t + k]])] = root(s.weld[m.indices[t]]);
-    std::map<std::uint32_t, double> vol;
-    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-        Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
-        vol[root(s.weld[m.indices[t]])] += double(glm::dot(a, glm::cross(b, c))) / 6.0;
-    }
-    std::vector<double> out;
-    for (auto& [k, v] : vol) out.push_back(v);
-    return out;
+MeshPtr built(const std::function<void(MeshBuilder&)>& shapes) {
+    MeshBuilder b;
+    shapes(b);
+    return b.build("shape");
 }
 
 struct SolidCase {
@@ -87,47 +34,42 @@ std::vector<SolidCase> solidCases() {
         {"sphere", [] { return Meshes::sphere(0.7f, 5, 8); }},
         {"capsule", [] { return Meshes::capsule(0.4f, 2, 8); }},
         {"capsule_round", [] { return Meshes::capsule(0.5f, 1, 6); }}, // no straight middle
-        {"raft_plank", Meshes::raftPlank},
-        {"raft_floor", Meshes::raftFloor},
-        {"raft_wall", Meshes::raftWall},
-        {"raft_fence", Meshes::raftFence},
-        {"raft_roof", Meshes::raftRoof},
-        {"hook", Meshes::hook},
-        {"shark", Meshes::shark},
+        {"lathe_pointed",
+         [] {
+             return built([](MeshBuilder& b) {
+                 const Vec2 profile[] = {{0, -0.5f}, {0.4f, -0.1f}, {0.3f, 0.3f}, {0, 0.5f}};
+                 b.lathe(profile, 8);
+             });
+         }},
+        {"lathe_capped",
+         [] {
+             return built([](MeshBuilder& b) {
+                 const Vec2 profile[] = {{0.30f, -0.5f}, {0.39f, 0.0f}, {0.30f, 0.5f}};
+                 b.lathe(profile, 10);
+             });
+         }},
+        {"cone", [] { return built([](MeshBuilder& b) { b.cone(0.3f, 0.8f, 5); }); }},
+        {"torus", [] { return built([](MeshBuilder& b) { b.torus(0.2f, 0.04f, 12, 5); }); }},
+        {"prism",
+         [] {
+             return built([](MeshBuilder& b) {
+                 const Vec2 outline[] = {{0, 0}, {0.1f, -0.08f}, {0.13f, 0}, {0.1f, 0.08f}};
+                 b.prism(outline, 0.02f);
+             });
+         }},
+        {"moved_and_turned",
+         [] {
+             return built([](MeshBuilder& b) {
+                 b.translate({1, 2, 3}).rotate({30, 45, 60}).scale({1, 2, 0.5f}).box(Vec3(0.5f));
+             });
+         }},
     };
-    for (const auto& kind : Meshes::itemKinds()) cases.push_back({kind, [kind] { return Meshes::item(kind); }});
     return cases;
 }
 
 class SolidMeshes : public ::testing::TestWithParam<SolidCase> {};
 
-TEST_P(SolidMeshes, AreClosedOutwardSolidsWithUnitNormals) {
-    MeshPtr m = GetParam().make();
-    ASSERT_TRUE(m);
-    ASSERT_GT(m->triangleCount(), 0u);
-    ASSERT_EQ(m->indices.size() % 3, 0u);
-    ASSERT_EQ(m->normals.size(), m->positions.size());
-    ASSERT_EQ(m->colors.size(), m->positions.size());
-    for (auto i : m->indices) ASSERT_LT(i, m->vertexCount());
-
-    Shape s = weldPositions(*m);
-    EXPECT_EQ(firstOpenEdge(*m, s), "");
-    for (double v : partVolumes(*m, s)) EXPECT_GT(v, 0.0) << "a part of the mesh is inside out";
-
-    for (std::size_t t = 0; t < m->indices.size(); t += 3) {
-        std::uint32_t i0 = m->indices[t], i1 = m->indices[t + 1], i2 = m->indices[t + 2];
-        Vec3 face = glm::cross(m->positions[i1] - m->positions[i0], m->positions[i2] - m->positions[i0]);
-        ASSERT_GT(glm::length(face), 1e-10f) << "degenerate triangle " << t / 3;
-        for (auto i : {i0, i1, i2}) {
-            ASSERT_NEAR(glm::length(m->normals[i]), 1.0f, 1e-3f);
-            ASSERT_GT(glm::dot(m->normals[i], glm::normalize(face)), 0.99f) << "triangle " << t / 3;
-        }
-    }
-    const Bounds& b = m->bounds();
-    EXPECT_GT(b.size().x, 0);
-    EXPECT_GT(b.size().y, 0);
-    EXPECT_GT(b.size().z, 0);
-}
+TEST_P(SolidMeshes, AreClosedOutwardSolidsWithUnitNormals) { expectClosedOutwardSolid(GetParam().make()); }
 
 INSTANTIATE_TEST_SUITE_P(AllBuilders, SolidMeshes, ::testing::ValuesIn(solidCases()),
                          [](const auto& info) { return info.param.name; });
@@ -182,43 +124,6 @@ TEST(SeaGrid, EvenCellsUnderTheRaftWiderTowardsTheRim) {
         if (xs[i] <= 40.001f && xs[i - 1] >= -40.001f) ASSERT_NEAR(cell, 2.0f, 1e-4f) << "at x " << xs[i];
         if (xs[i - 1] >= 40) ASSERT_GE(cell, xs[i - 1] - xs[i - 2] - 1e-3f) << "cells shrink at x " << xs[i];
     }
-}
-
-TEST(ItemMeshes, TagsCounterNamesAndCloneNamesShareOneMesh) {
-    struct Case {
-        const char* asked;
-        const char* kind;
-    };
-    const Case cases[] = {
-        {"barrels", "barrel"},  {"barrel_1(Clone)", "barrel"},
-        {"crates", "crate"},    {"Wood1", "plank"},
-        {"Leaves", "leaves"},   {"metal piece", "metal"},
-        {"medikit", "medikit"}, {"medic", "medikit"},
-        {"Hammar", "hammer"},   {"grass", "rope"},
-        {"Fish", "fish"},       {"FishingSpear", "fishingspear"},
-        {"oil", "oil"},         {"bottle", "bottle"},
-        {"food", "food"},       {"Shells", "shell"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(Meshes::isKnownItem(c.asked)) << c.asked;
-        EXPECT_EQ(Meshes::item(c.asked), Meshes::item(c.kind)) << c.asked;
-        EXPECT_EQ(Meshes::item(c.asked)->name(), c.kind);
-    }
-    // Kinds the player must tell apart at a glance are different meshes.
-    EXPECT_NE(Meshes::item("barrel"), Meshes::item("crate"));
-    EXPECT_NE(Meshes::item("crate"), Meshes::item("plank"));
-}
-
-TEST(ItemMeshes, AnUnknownKindGetsAStandInAndOneLogLine) {
-    Log::clear();
-    MeshPtr a = Meshes::item("anchor");
-    MeshPtr b = Meshes::item("anchor");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a, b);
-    EXPECT_FALSE(Meshes::isKnownItem("anchor"));
-    int lines = 0;
-    for (const auto& l : Log::lines()) lines += l.find("anchor") != std::string::npos;
-    EXPECT_EQ(lines, 1);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
-#include "platform/render/Showcase.h"
 #include "platform/ui/PngFile.h"
 #include "tests/platform/render/GlFixture.h"
 
@@ -30,6 +30,16 @@ Light& addSun(World& w, const Vec3& euler) {
     return o.addComponent<Light>();
 }
 
+// The open sea under the day look, seen from two metres up.
+void daySea(World& w) {
+    LookPreset look = RenderSettings::preset(Look::Day);
+    Light& sun = addSun(w, look.sunEuler);
+    sun.color = look.sunColor;
+    sun.intensity = look.sunIntensity;
+    w.createObject("Sea").addComponent<SeaSurface>();
+    addCamera(w, {0.3f, 1.95f, -0.6f}, {14, 0, 0}).fieldOfView = 60;
+}
+
 using Rendering = GlSuite<640, 360>;
 
 TEST_F(Rendering, ACameraTheSeaAndABoxDrawWithoutGlErrors) {
@@ -50,9 +60,9 @@ TEST_F(Rendering, ACameraTheSeaAndABoxDrawWithoutGlErrors) {
 }
 
 TEST_F(Rendering, AScreenshotHasTheFramesSizeWithSkyAboveAndSeaBelow) {
-    Showcase::build(world(), 12);
+    daySea(world());
     frame(2);
-    std::string path = (std::filesystem::temp_directory_path() / "driftwood_render_test.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / "render_test_screenshot.png").string();
     std::remove(path.c_str());
     ASSERT_TRUE(backend().screenshot(path));
     int w = 0, h = 0;
@@ -207,16 +217,6 @@ TEST_F(Rendering, WithNoCameraTheFrameIsBlackAndInvertedCullingShowsBackFaces) {
     Graphics::setInvertCulling(true);
     EXPECT_GT(luminance(frame().mean(0.4f, 0.4f, 0.6f, 0.6f)), 0.1f);
     Graphics::setInvertCulling(false);
-}
-
-using RenderingEs = GlSuite<320, 180, true>;
-
-TEST_F(RenderingEs, EveryShaderBuildsAndDrawsOnGlEs3) {
-    if (!backend().isGles()) GTEST_SKIP() << "the driver gave a desktop context when ES 3.0 was asked for";
-    Showcase::build(world(), 24);
-    Picture p = frame(2);
-    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
-    EXPECT_GT(luminance(p.mean(0, 0, 1, 0.2f)), luminance(p.mean(0, 0.35f, 1, 0.55f)));
 }
 
 } // namespace

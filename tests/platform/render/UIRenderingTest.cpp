@@ -1,7 +1,5 @@
-// The UI's draw list over the 3D picture, and the item icons painted from the
-// meshes once a window is up.
+// The UI's draw list over the 3D picture.
 #include "platform/render/Camera.h"
-#include "platform/render/Icons.h"
 #include "platform/ui/DrawList.h"
 #include "tests/platform/render/GlFixture.h"
 
@@ -90,31 +88,6 @@ TEST_F(UIRendering, BadCommandsAreSkippedNotDrawn) {
     Picture p = frame();
     EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
     EXPECT_LT(luminance(p.mean(0, 0, 1, 1)), 0.01f);
-}
-
-TEST_F(UIRendering, ItemIconsArePaintedFromTheirMeshes) {
-    SpritePtr barrel = Icons::get("barrel"), crate = Icons::get("crates"), leaves = Icons::get("Leaves");
-    ASSERT_TRUE(Icons::painted("barrel")) << "a running renderer paints icons as they are asked for";
-    ASSERT_EQ(barrel->width, Icons::size);
-    ASSERT_EQ(barrel->rgba.size(), std::size_t(Icons::size * Icons::size * 4));
-    auto alphaAt = [](const Sprite& s, int x, int y) { return s.rgba[std::size_t((y * s.width + x) * 4 + 3)]; };
-    auto meanColour = [](const Sprite& s) {
-        Vec3 sum(0);
-        float n = 0;
-        for (std::size_t i = 0; i < s.rgba.size(); i += 4)
-            if (s.rgba[i + 3] > 250) {
-                sum += Vec3(s.rgba[i], s.rgba[i + 1], s.rgba[i + 2]) / 255.0f;
-                n += 1;
-            }
-        return n > 0 ? sum / n : sum;
-    };
-    EXPECT_EQ(alphaAt(*barrel, 0, 0), 0) << "transparent around the item";
-    EXPECT_EQ(alphaAt(*barrel, Icons::size / 2, Icons::size / 2), 255);
-    Vec3 b = meanColour(*barrel), c = meanColour(*crate), l = meanColour(*leaves);
-    EXPECT_GT(b.r, b.b + 0.15f) << "a brown barrel";
-    EXPECT_GT(l.g, l.r) << "green leaves";
-    EXPECT_GT(glm::length(b - c), 0.05f) << "barrel and crate differ";
-    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
 }
 
 } // namespace

@@ -7,21 +7,23 @@
 #include <vector>
 
 namespace dw {
-
 class Camera;
 class Light;
 class SeaSurface;
 class ParticleSystem;
+} // namespace dw
+
+namespace game {
 
 struct Showcase {
-    Camera* camera = nullptr;
-    Light* sun = nullptr;
-    SeaSurface* sea = nullptr;
-    ParticleSystem* splash = nullptr;
-    std::vector<GameObject*> debris;
+    dw::Camera* camera = nullptr;
+    dw::Light* sun = nullptr;
+    dw::SeaSurface* sea = nullptr;
+    dw::ParticleSystem* splash = nullptr;
+    std::vector<dw::GameObject*> debris;
 
     // `debrisCount` items, every kind in turn, spread over the water ahead.
-    static Showcase build(World& world, int debrisCount = 0);
+    static Showcase build(dw::World& world, int debrisCount = 0);
 };
 
-} // namespace dw
+} // namespace game

@@ -1,10 +1,11 @@
 // What the player makes from debris: rope, planks, nails, raft pieces, walls
 // and the tools. They show mostly as inventory icons, so each keeps a clear
 // outline against a plain background.
-#include "platform/render/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
-namespace dw::meshkit {
+namespace game::meshkit {
 
+using namespace dw;
 using namespace palette;
 
 void ropeCoil(MeshBuilder& b) {
@@ -147,4 +148,4 @@ void shell(MeshBuilder& b) {
     b.pop();
 }
 
-} // namespace dw::meshkit
+} // namespace game::meshkit

@@ -1,9 +1,13 @@
 #pragma once
-// Internal to the mesh files: the builders of the game's own meshes, and the
-// palette they share so a plank on the raft and a plank at sea look alike.
+// Internal to the mesh files of this folder: the builders of the game's own
+// meshes, and the palette they share so a plank on the raft and a plank at sea
+// look alike.
 #include "platform/render/MeshBuilder.h"
 
-namespace dw::meshkit {
+namespace game::meshkit {
+
+using dw::Color;
+using dw::MeshBuilder;
 
 namespace palette {
 inline constexpr Color wood{0.66f, 0.47f, 0.28f};
@@ -19,6 +23,16 @@ inline constexpr Color red{0.82f, 0.14f, 0.10f};
 inline constexpr Color cream{0.93f, 0.90f, 0.80f};
 inline constexpr Color rope{0.82f, 0.70f, 0.46f};
 } // namespace palette
+
+// The mesh in `slot`, built by `make` on the first call.
+inline dw::MeshPtr once(dw::MeshPtr& slot, const char* name, void (*make)(MeshBuilder&)) {
+    if (!slot) {
+        MeshBuilder b;
+        make(b);
+        slot = b.build(name);
+    }
+    return slot;
+}
 
 // A board along X: length, thickness (Y), width (Z), in two grain strips.
 void board(MeshBuilder& b, float length, float thickness, float width, const Color& c);
@@ -49,4 +63,4 @@ void fish(MeshBuilder& b);
 void shark(MeshBuilder& b);
 void hook(MeshBuilder& b);
 
-} // namespace dw::meshkit
+} // namespace game::meshkit

@@ -1,5 +1,7 @@
+#include "game/presentation/ItemMeshes.h"
+
+#include "game/presentation/MeshKit.h"
 #include "platform/core/Log.h"
-#include "platform/render/MeshKit.h"
 #include "platform/render/Meshes.h"
 
 #include <algorithm>
@@ -7,7 +9,9 @@
 #include <map>
 #include <set>
 
-namespace dw::Meshes {
+namespace game::ItemMeshes {
+
+using namespace dw;
 
 namespace {
 
@@ -79,9 +83,9 @@ const Kind* lookup(const std::string& canonical) {
 
 } // namespace
 
-bool isKnownItem(std::string_view kind) { return lookup(normalise(kind)) != nullptr; }
+bool isKnown(std::string_view kind) { return lookup(normalise(kind)) != nullptr; }
 
-const std::vector<std::string>& itemKinds() {
+const std::vector<std::string>& kinds() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
         for (const auto& k : kKinds) v.emplace_back(k.name);
@@ -90,7 +94,7 @@ const std::vector<std::string>& itemKinds() {
     return names;
 }
 
-MeshPtr item(std::string_view kind) {
+MeshPtr get(std::string_view kind) {
     static std::map<std::string, MeshPtr, std::less<>> cache;
     static std::set<std::string, std::less<>> warned;
     std::string canonical = normalise(kind);
@@ -99,7 +103,7 @@ MeshPtr item(std::string_view kind) {
     if (!k) {
         if (warned.insert(std::string(kind)).second)
             log("no mesh for the item kind \"" + std::string(kind) + "\"; a grey box stands in");
-        static MeshPtr fallback = box(Vec3(0.5f), Color(0.6f, 0.6f, 0.6f));
+        static MeshPtr fallback = Meshes::box(Vec3(0.5f), Color(0.6f, 0.6f, 0.6f));
         return fallback;
     }
     MeshBuilder b;
@@ -109,4 +113,4 @@ MeshPtr item(std::string_view kind) {
     return m;
 }
 
-} // namespace dw::Meshes
+} // namespace game::ItemMeshes

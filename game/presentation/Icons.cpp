@@ -1,12 +1,17 @@
-#include "platform/render/Icons.h"
+#include "game/presentation/Icons.h"
 
-#include "platform/render/Meshes.h"
+#include "game/presentation/IconStudio.h"
+#include "game/presentation/ItemMeshes.h"
+#include "platform/render/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
-namespace dw::Icons {
+namespace game::Icons {
+
+using namespace dw;
 
 namespace {
 struct Entry {
@@ -57,7 +62,7 @@ void paint(Entry& e) {
 } // namespace
 
 SpritePtr get(std::string_view kind) {
-    MeshPtr mesh = Meshes::item(kind);
+    MeshPtr mesh = ItemMeshes::get(kind);
     const std::string& canonical = mesh->name();
     auto it = entries().find(canonical);
     if (it == entries().end()) {
@@ -82,8 +87,22 @@ void setPainter(Painter p) {
 }
 
 bool painted(std::string_view kind) {
-    auto it = entries().find(Meshes::item(kind)->name());
+    auto it = entries().find(ItemMeshes::get(kind)->name());
     return it != entries().end() && it->second.painted;
 }
 
-} // namespace dw::Icons
+void paintWithEachRenderer() {
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    Graphics::addRendererListener([](bool running) {
+        if (!running) {
+            setPainter({});
+            return;
+        }
+        setPainter([](const MeshPtr& mesh, Sprite& sprite) { return IconStudio::paint(mesh, sprite, size); });
+        for (const auto& kind : ItemMeshes::kinds()) get(kind);
+    });
+}
+
+} // namespace game::Icons

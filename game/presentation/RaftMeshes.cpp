@@ -1,24 +1,17 @@
 // The raft is built from boards in warm browns; the stages the quests add
 // (floors, fences, walls, roofs) share these pieces.
-#include "platform/render/MeshKit.h"
-#include "platform/render/Meshes.h"
+#include "game/presentation/RaftMeshes.h"
 
-namespace dw::Meshes {
+#include "game/presentation/MeshKit.h"
 
+namespace game {
+
+using namespace dw;
 using namespace meshkit::palette;
 
-namespace {
-MeshPtr once(MeshPtr& slot, const char* name, void (*make)(MeshBuilder&)) {
-    if (!slot) {
-        MeshBuilder b;
-        make(b);
-        slot = b.build(name);
-    }
-    return slot;
-}
-} // namespace
+using meshkit::once;
 
-MeshPtr raftPlank() {
+MeshPtr RaftMeshes::plank() {
     static MeshPtr m;
     return once(m, "raft plank", [](MeshBuilder& b) {
         b.colorJitter(0.07f);
@@ -26,7 +19,7 @@ MeshPtr raftPlank() {
     });
 }
 
-MeshPtr raftFloor() {
+MeshPtr RaftMeshes::floor() {
     static MeshPtr m;
     return once(m, "raft floor", [](MeshBuilder& b) {
         b.colorJitter(0.07f);
@@ -45,7 +38,7 @@ MeshPtr raftFloor() {
     });
 }
 
-MeshPtr raftWall() {
+MeshPtr RaftMeshes::wall() {
     static MeshPtr m;
     return once(m, "raft wall", [](MeshBuilder& b) {
         b.colorJitter(0.07f);
@@ -64,7 +57,7 @@ MeshPtr raftWall() {
     });
 }
 
-MeshPtr raftFence() {
+MeshPtr RaftMeshes::fence() {
     static MeshPtr m;
     return once(m, "raft fence", [](MeshBuilder& b) {
         b.colorJitter(0.07f);
@@ -82,7 +75,7 @@ MeshPtr raftFence() {
     });
 }
 
-MeshPtr raftRoof() {
+MeshPtr RaftMeshes::roof() {
     static MeshPtr m;
     return once(m, "raft roof", [](MeshBuilder& b) {
         b.colorJitter(0.08f);
@@ -98,14 +91,4 @@ MeshPtr raftRoof() {
     });
 }
 
-MeshPtr hook() {
-    static MeshPtr m;
-    return once(m, "hook", meshkit::hook);
-}
-MeshPtr fish() { return item("fish"); }
-MeshPtr shark() {
-    static MeshPtr m;
-    return once(m, "shark", meshkit::shark);
-}
-
-} // namespace dw::Meshes
+} // namespace game

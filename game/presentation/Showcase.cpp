@@ -1,17 +1,21 @@
-#include "platform/render/Showcase.h"
+#include "game/presentation/Showcase.h"
 
+#include "game/presentation/CreatureMeshes.h"
+#include "game/presentation/ItemMeshes.h"
+#include "game/presentation/RaftMeshes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
 
 #include <cmath>
 
-namespace dw {
+namespace game {
+
+using namespace dw;
 
 Showcase Showcase::build(World& world, int debrisCount) {
     Showcase s;
@@ -32,15 +36,15 @@ Showcase Showcase::build(World& world, int debrisCount) {
     for (int i = 0; i < 4; ++i) {
         auto& floor = world.createObject("Floor" + std::to_string(i + 1), &raft);
         floor.transform().setLocalPosition({float(i % 2) * 2 - 1, 0, float(i / 2) * 2 - 1});
-        floor.addComponent<MeshRenderer>(Meshes::raftFloor());
+        floor.addComponent<MeshRenderer>(RaftMeshes::floor());
     }
     auto& fence = world.createObject("Fence", &raft);
     fence.transform().setLocalPosition({0, 0.05f, -1.95f});
-    fence.addComponent<MeshRenderer>(Meshes::raftFence());
+    fence.addComponent<MeshRenderer>(RaftMeshes::fence());
     auto& wall = world.createObject("Wall", &raft);
     wall.transform().setLocalPosition({-1.95f, 0.05f, 0});
     wall.transform().setLocalEuler({0, 90, 0});
-    wall.addComponent<MeshRenderer>(Meshes::raftWall());
+    wall.addComponent<MeshRenderer>(RaftMeshes::wall());
 
     auto& cam = world.createObject("Main Camera");
     cam.setTag("MainCamera");
@@ -49,7 +53,7 @@ Showcase Showcase::build(World& world, int debrisCount) {
     s.camera = &cam.addComponent<Camera>();
     s.camera->fieldOfView = 60;
 
-    const auto& kinds = Meshes::itemKinds();
+    const auto& kinds = ItemMeshes::kinds();
     for (int i = 0; i < debrisCount; ++i) {
         const std::string& kind = kinds[std::size_t(i) % kinds.size()];
         auto& item = world.createObject(kind);
@@ -62,14 +66,14 @@ Showcase Showcase::build(World& world, int debrisCount) {
         pos.y = s.sea->heightAt(pos.x, pos.z, 0) + 0.05f;
         item.transform().setPosition(pos);
         item.transform().setEuler({0, float(i * 47 % 360), float(i % 3) * 8.0f});
-        item.addComponent<MeshRenderer>(Meshes::item(kind));
+        item.addComponent<MeshRenderer>(ItemMeshes::get(kind));
         s.debris.push_back(&item);
     }
 
     auto& hook = world.createObject("Hook");
     hook.transform().setPosition({-1.2f, 0.1f, 5.5f});
     hook.transform().setEuler({25, 0, 15});
-    hook.addComponent<MeshRenderer>(Meshes::hook());
+    hook.addComponent<MeshRenderer>(CreatureMeshes::hook());
     auto& rope = hook.addComponent<LineRenderer>();
     rope.setPosition(0, {0.4f, 1.3f, 0.4f});
     rope.setPosition(1, {-1.2f, 0.3f, 5.5f});
@@ -91,4 +95,4 @@ Showcase Showcase::build(World& world, int debrisCount) {
     return s;
 }
 
-} // namespace dw
+} // namespace game

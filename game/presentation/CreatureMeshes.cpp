@@ -1,9 +1,13 @@
 // The hook and the animals. Bodies are lathes squashed sideways; fins are thin
 // prisms. The fish and the shark face +Z, with the back up.
-#include "platform/render/MeshKit.h"
+#include "game/presentation/CreatureMeshes.h"
 
-namespace dw::meshkit {
+#include "game/presentation/ItemMeshes.h"
+#include "game/presentation/MeshKit.h"
 
+namespace game::meshkit {
+
+using namespace dw;
 using namespace palette;
 
 namespace {
@@ -101,4 +105,18 @@ void hook(MeshBuilder& b) {
     }
 }
 
-} // namespace dw::meshkit
+} // namespace game::meshkit
+
+namespace game::CreatureMeshes {
+
+dw::MeshPtr hook() {
+    static dw::MeshPtr m;
+    return meshkit::once(m, "hook", meshkit::hook);
+}
+dw::MeshPtr fish() { return ItemMeshes::get("fish"); }
+dw::MeshPtr shark() {
+    static dw::MeshPtr m;
+    return meshkit::once(m, "shark", meshkit::shark);
+}
+
+} // namespace game::CreatureMeshes

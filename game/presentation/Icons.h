@@ -9,17 +9,22 @@
 #include <functional>
 #include <string_view>
 
-namespace dw::Icons {
+namespace game::Icons {
 
 inline constexpr int size = 128; // pixels per side
 
-// The icon of an item kind (tags and counter names as Meshes::item takes them).
-SpritePtr get(std::string_view kind);
+// The icon of an item kind (tags and counter names as ItemMeshes::get takes them).
+dw::SpritePtr get(std::string_view kind);
 
-// The renderer's painter: draws a mesh into the sprite's pixels; false if it could not.
-using Painter = std::function<bool(const MeshPtr& mesh, Sprite& sprite)>;
+// Draws a mesh into the sprite's pixels; false if it could not.
+using Painter = std::function<bool(const dw::MeshPtr& mesh, dw::Sprite& sprite)>;
 // Paints every icon made so far and each one asked for later; empty to detach.
 void setPainter(Painter painter);
 bool painted(std::string_view kind);
 
-} // namespace dw::Icons
+// From now on each renderer that starts paints the icons in the icon studio's
+// look, every item's icon at once, so opening the inventory never stalls a
+// frame; when it goes the pictures stay. Called once at start-up; again is harmless.
+void paintWithEachRenderer();
+
+} // namespace game::Icons

@@ -4,12 +4,13 @@
 // plank, a fan of green leaves, an upright tuft of grass, a bent ridged sheet,
 // a crumpled striped cloth, a red jerrycan, a blue bottle, a silver tin with
 // an orange label and a white box with a red cross.
-#include "platform/render/MeshKit.h"
+#include "game/presentation/MeshKit.h"
 
 #include <cmath>
 
-namespace dw::meshkit {
+namespace game::meshkit {
 
+using namespace dw;
 using namespace palette;
 
 void board(MeshBuilder& b, float length, float thickness, float width, const Color& c) {
@@ -228,4 +229,4 @@ void medikit(MeshBuilder& b) {
     }
 }
 
-} // namespace dw::meshkit
+} // namespace game::meshkit
