@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Meshes.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
@@ -48,11 +49,19 @@ protected:
         o.gles = Gles;
         backend_ = std::make_unique<WindowBackend>(o);
 #if defined(__SANITIZE_ADDRESS__)
-        // Mesa's EGL and its shader compiler keep one-time allocations for the
-        // life of the process; they are the driver's, not ours.
+        // Mesa's EGL, its shader compiler and its first draw keep one-time
+        // allocations for the life of the process; they are the driver's, not ours.
         __lsan::ScopedDisabler driverAllocations;
 #endif
-        if (!backend_->open()) backend_.reset();
+        if (!backend_->open()) {
+            backend_.reset();
+            return;
+        }
+        // One draw now, while the driver's allocations are not counted.
+        Snapshot warmUp;
+        SnapshotView view;
+        view.size = 8;
+        Graphics::snapshotMesh(Meshes::box(), view, warmUp);
     }
     static void TearDownTestSuite() { backend_.reset(); }
 
