@@ -4,6 +4,7 @@
 // Beside each board a spot on the deck; in it, with the plank in hand, the
 // ghost plank shows where the board goes and the repair button works.
 #include "game/i18n/LocalizeShark.h"
+#include "game/presentation/RaftMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/SharkSceneBuilders.h"
 #include "game/survival/PlayerHealth.h"
@@ -12,7 +13,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Layers.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Meshes.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -33,7 +33,7 @@ struct Zone {
 
 dw::GameObject& board(const std::string& name, dw::GameObject& group, float x) {
     dw::GameObject& b = sea::object(name, &group, dw::Vec3(x, sea::deckHeight - 0.04f, boardZ));
-    sea::addMesh(b, dw::Meshes::raftPlank());
+    sea::addMesh(b, RaftMeshes::plank());
     return b;
 }
 
@@ -112,7 +112,7 @@ void buildRaftRepair(SharkParts& s) {
     dw::GameObject& inHand = sea::object("PlankOption", scene.camera, dw::Vec3(0.3f, -0.35f, 0.7f));
     inHand.transform().setLocalEuler(dw::Vec3(10, 70, 0));
     inHand.transform().setLocalScale(dw::Vec3(0.4f));
-    sea::addMesh(inHand, dw::Meshes::raftPlank());
+    sea::addMesh(inHand, RaftMeshes::plank());
 
     // --- the plank option (with the count of planks) and the repair button, in
     // the top row beside the inventory button

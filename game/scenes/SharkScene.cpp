@@ -3,6 +3,7 @@
 // the screen, its two tutorials, and the spear in hand with its thrust button.
 #include "game/i18n/LocalizeShark.h"
 #include "game/inventory/InventoryScreen.h"
+#include "game/presentation/CreatureMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/SharkSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
@@ -88,7 +89,7 @@ std::vector<dw::Ref<dw::GameObject>> points(const char* parentName, dw::GameObje
 
 void buildModel(dw::GameObject& fish) {
     dw::GameObject& body = sea::object("body", &fish);
-    sea::addMesh(body, dw::Meshes::shark());
+    sea::addMesh(body, CreatureMeshes::shark());
     auto& anim = fish.addComponent<dw::Animation>();
     anim.playAutomatically = false;
     for (auto clip : {swimClip(), biteClip(), hitClip()}) anim.addClip(clip);
