@@ -4,6 +4,7 @@
 // the loose fish, the fishing screen, and the inventory's fishing button.
 #include "game/i18n/LocalizeTorchAndFishing.h"
 #include "game/presentation/FireAndFishingMeshes.h"
+#include "game/presentation/CreatureMeshes.h"
 #include "game/scenes/MenuWidgets.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/TorchAndFishingBuilders.h"
@@ -86,7 +87,7 @@ Fishing& fish(dw::GameObject& spot, dw::GameObject& rodObject) {
     dw::GameObject& f = object("fish", &spot, kSwimStart);
     dw::GameObject& body = object("body", &f);
     body.transform().setLocalScale(dw::Vec3(kFishScale));
-    addMesh(body, dw::Meshes::fish());
+    addMesh(body, CreatureMeshes::fish());
     // Caught, it is a catch for the hand and the hook; until then nothing solid.
     auto& solid = f.addComponent<dw::BoxCollider>();
     solid.setSize({0.3f, 0.3f, 1.0f});
@@ -121,7 +122,7 @@ dw::GameObject& looseFishTemplate(GameplayScene& scene) {
     t.setTag("Fishes");
     dw::GameObject& body = object("body", &t);
     body.transform().setLocalScale(dw::Vec3(1.8f));
-    addMesh(body, dw::Meshes::fish());
+    addMesh(body, CreatureMeshes::fish());
     auto& rb = t.addComponent<dw::Rigidbody>();
     rb.setUseGravity(false);
     t.addComponent<dw::SphereCollider>().setRadius(0.2f);

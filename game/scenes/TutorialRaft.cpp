@@ -3,6 +3,7 @@
 // hint sprites, the placement points, and each building quest's ghosts and
 // built pieces where the raft stage will later stand.
 #include "game/quests/RaftPointController.h"
+#include "game/presentation/RaftMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/TutorialSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
@@ -90,11 +91,11 @@ void buildFloors(Build& b) {
     sprites(b, "Spritepicece", 4, "raftpiece", still, anim, 560);
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        *fl[i] = &placed("floor" + n, root, dw::Meshes::raftFloor(), spots[i], 0, false);
+        *fl[i] = &placed("floor" + n, root, RaftMeshes::floor(), spots[i], 0, false);
         dw::GameObject& ghost = sea::object("Mesh" + n, &root);
         ghost.setActive(false);
         *gh[i] = &ghost;
-        dw::GameObject& part = placed("meshpicece" + n + "Anim", ghost, dw::Meshes::raftFloor(), spots[i], 0, true);
+        dw::GameObject& part = placed("meshpicece" + n + "Anim", ghost, RaftMeshes::floor(), spots[i], 0, true);
         part.setActive(true);
         *parts[i] = &part;
         dw::GameObject& zone = sea::object("triger" + n, &root, spots[i] + dw::Vec3(0, 1, 0));
@@ -122,8 +123,8 @@ void buildFloors(Build& b) {
 void buildPieces(Build& b) {
     objectspawn& s = b.s;
     dw::GameObject& root = sea::object("BuildingPieces", b.scene.raft);
-    const float roofY = kTop + dw::Meshes::raftWall()->bounds().size().y;
-    const float roofTop = roofY + dw::Meshes::raftRoof()->bounds().size().y;
+    const float roofY = kTop + RaftMeshes::wall()->bounds().size().y;
+    const float roofTop = roofY + RaftMeshes::roof()->bounds().size().y;
     struct Spec {
         objectspawn::Family family;
         int quest, pieces;
@@ -140,7 +141,7 @@ void buildPieces(Build& b) {
          "fenceSpritepicece",
          "fenceGuidePanel",
          "plank",
-         dw::Meshes::raftFence(),
+         RaftMeshes::fence(),
          {{{-3, kTop, -2}, {-1, kTop, -2}, {1, kTop, -2}, {3, kTop, -2}}}},
         {objectspawn::Wall,
          3,
@@ -150,7 +151,7 @@ void buildPieces(Build& b) {
          "wallSpritepicece",
          "wallGuidePanel",
          "wood",
-         dw::Meshes::raftWall(),
+         RaftMeshes::wall(),
          {{{-2, kTop, -1.8f}, {0, kTop, -1.8f}, {2, kTop, -1.8f}, {}}}},
         {objectspawn::RoofTop,
          4,
@@ -160,7 +161,7 @@ void buildPieces(Build& b) {
          "rooftopSpritepicece",
          "rooftopGuidePanel",
          "raftpiece",
-         dw::Meshes::raftRoof(),
+         RaftMeshes::roof(),
          {{{-2, roofY, -1}, {0, roofY, -1}, {2, roofY, -1}, {}}}},
         {objectspawn::RoofFence,
          5,
@@ -170,7 +171,7 @@ void buildPieces(Build& b) {
          "rooffenceSpritepicece",
          "rooffenceGuidePanel",
          "plank",
-         dw::Meshes::raftFence(),
+         RaftMeshes::fence(),
          {{{-3, roofTop, 0}, {-1, roofTop, 0}, {1, roofTop, 0}, {3, roofTop, 0}}}},
         {objectspawn::TopWall,
          7,
@@ -180,7 +181,7 @@ void buildPieces(Build& b) {
          "topwallSpritepicece",
          "topwallGuidePanel",
          "wood",
-         dw::Meshes::raftWall(),
+         RaftMeshes::wall(),
          {{{-3, roofTop, -1.8f}, {-1, roofTop, -1.8f}, {1, roofTop, -1.8f}, {3, roofTop, -1.8f}}}},
     };
     for (const Spec& spec : specs) {
