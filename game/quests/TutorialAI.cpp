@@ -1,7 +1,7 @@
 #include "game/quests/TutorialAI.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/services/Analytics.h"
+#include "game/shared/EventReport.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -12,8 +12,7 @@ void TutorialAI::start() {
     dw::setShown(NewTutorial, !seen);
     dw::setShown(raftBlock, !seen);
     if (seen) return;
-    dw::DesignAnalytics::newDesignEvent("Tutorials_Launched");
-    dw::EventAnalytics::logEvent("Tutorials_Launched");
+    analytics::send("Tutorials_Launched");
 }
 
 void TutorialAI::NewTutorial_Continue() {

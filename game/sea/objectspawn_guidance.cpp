@@ -2,6 +2,7 @@
 // panel as each tutorial step lights them, the real-time step routines (they
 // go on while the clock is stopped), and the per-frame counters and buttons.
 #include "game/sea/DestroyClones.h"
+#include "game/shared/EventReport.h"
 #include "game/sea/objectspawn.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -32,10 +33,7 @@ void setFill(const dw::Ref<dw::Image>& image, float amount) {
     if (dw::Image* i = image.get()) i->fillAmount = amount;
 }
 
-void objectspawn::reportToBoth(const char* event) {
-    dw::DesignAnalytics::newDesignEvent(event);
-    dw::EventAnalytics::logEvent(event);
-}
+void objectspawn::reportToBoth(const char* event) { analytics::send(event); }
 
 // --- the collecting tutorial, one timed call after another
 
