@@ -1,11 +1,14 @@
-// The game's executable: the engine's app runner with Driftwood's scenes and art.
+// The game's executable: the engine's app runner with Driftwood's names, scenes and art.
 #include "game/presentation/Icons.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {
     dw::GameDefinition game;
-    game.name = "Driftwood";
+    game.app.organisation = "Driftwood Studio";
+    game.app.name = "Driftwood";
+    game.app.windowTitle = "Driftwood";
+    game.app.command = "driftwood";
     game.registerScenes = game::registerScenes;
     game.firstScene = 0;
     game::Icons::paintWithEachRenderer();

@@ -48,7 +48,7 @@ int runHeadless(const CommandLine& cl, const GameDefinition& game) {
 
 int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::string& program) {
     World world;
-    auto window = openWindow(game.name, cl.width, cl.height, cl.fullscreen);
+    auto window = openWindow(game.app.windowTitle, cl.width, cl.height, cl.fullscreen);
     if (!window) {
         std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is in "
                   << Device::dataFolder() << "); run it headless instead: " << program
@@ -79,7 +79,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
 
 int runApp(int argc, char** argv, const GameDefinition& game) {
     CommandLine cl = parseCommandLine(argc, argv);
-    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : game.name;
+    std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : game.app.command;
     if (!cl.error.empty()) {
         std::cerr << program << ": " << cl.error << "\n" << usageText(program);
         return 2;
@@ -94,7 +94,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     }
     // Faults of opening the data folder (no log file, a store kept aside) show here; after
     // that the game's log lines go to the log file only, and to the terminal when asked.
-    if (!openDataFolder(cl.dataDir)) return 1;
+    if (!openDataFolder(cl.dataDir, game.app)) return 1;
     Log::setEcho(cl.verbose);
     if (cl.mode == CommandLine::Mode::Save) {
         int rc = runSaveCommand(cl.saveArgs, std::cout, std::cerr, program);

@@ -1,12 +1,13 @@
 #pragma once
+#include "platform/app/AppInfo.h"
+
 #include <functional>
-#include <string>
 
 namespace dw {
 
 // What a game hands the engine's app runner.
 struct GameDefinition {
-    std::string name;
+    AppInfo app;
     std::function<void()> registerScenes;
     int firstScene = 0;
 };

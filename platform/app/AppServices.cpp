@@ -17,7 +17,8 @@
 
 namespace dw {
 
-bool openDataFolder(const std::optional<std::string>& dir) {
+bool openDataFolder(const std::optional<std::string>& dir, const AppInfo& app) {
+    Device::setAppFolder(app.organisation, app.name, app.command + "-data");
     if (dir) Device::setDataFolder(*dir);
     std::string folder = Device::dataFolder();
     std::error_code ec;
@@ -26,7 +27,7 @@ bool openDataFolder(const std::optional<std::string>& dir) {
         std::cerr << "The data folder " << folder << " cannot be made: " << ec.message() << "\n";
         return false;
     }
-    Log::openFile((std::filesystem::path(folder) / "driftwood.log").string());
+    Log::openFile((std::filesystem::path(folder) / (app.command + ".log")).string());
     Prefs::open((std::filesystem::path(folder) / "settings.db").string());
     Analytics::open(folder);
     if (!bundles::BundleCache::get().open((std::filesystem::path(folder) / "bundles").string()))

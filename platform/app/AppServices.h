@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/app/AppInfo.h"
 #include "platform/core/World.h"
 
 namespace dw {
 
-// Chooses the data folder (--data-dir, or the user's data folder), opens the
-// log file, the settings store and the event record in it.
-bool openDataFolder(const std::optional<std::string>& dir);
+// Chooses the data folder (--data-dir, or the user's data folder for the app),
+// opens the log file, the settings store and the event record in it.
+bool openDataFolder(const std::optional<std::string>& dir, const AppInfo& app);
 void seedRandom(std::uint64_t seed);
 // Adds the store's frame commit, the analytics delivery, input and UI to a world.
 void installEngineSystems(World& world);

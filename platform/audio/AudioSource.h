@@ -1,7 +1,7 @@
 #pragma once
 // A sound emitter on an object: one main clip played with play()/stop(), and
-// any number of overlapping one-shots. Sound is not positional: the raft is
-// small enough that every sound is heard at its own volume.
+// any number of overlapping one-shots. Sound is not positional: every sound is
+// heard at its own volume, as in a small scene near the listener.
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
 

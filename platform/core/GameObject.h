@@ -36,7 +36,7 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     // Re-parents; keepWorld keeps the world pose (as a player would expect when
-    // an item is attached to the hook), otherwise the local pose is kept.
+    // an item is picked up and carried), otherwise the local pose is kept.
     void setParent(GameObject* parent, bool keepWorld = true);
     GameObject* child(std::string_view name) const;     // direct child by name (active or not)
     GameObject* findPath(std::string_view path) const;  // "a/b/c" below this object

@@ -247,7 +247,7 @@ private:
     World* previous_ = nullptr;
 };
 
-// Short forms for components: Objects::find("Raft"), Scenes::load(1).
+// Short forms for components: Objects::find("Player"), Scenes::load(1).
 namespace Objects {
 inline GameObject& create(std::string name, GameObject* parent = nullptr) {
     return World::current().createObject(std::move(name), parent);

@@ -123,17 +123,25 @@ bool ensureFolder(const std::string& path) {
 std::string dataFolder() {
     auto& s = state();
     if (s.dataFolder.empty()) {
-        if (char* pref = SDL_GetPrefPath("Driftwood Studio", "Driftwood")) {
+        if (char* pref = SDL_GetPrefPath(s.organisation.c_str(), s.appName.c_str())) {
             s.dataFolder = pref;
             SDL_free(pref);
         } else {
-            s.dataFolder = (std::filesystem::current_path() / "driftwood-data").string();
+            s.dataFolder = (std::filesystem::current_path() / s.fallbackFolder).string();
             log("device: no preference folder (" + std::string(SDL_GetError()) + "); using " + s.dataFolder);
         }
         while (s.dataFolder.size() > 1 && s.dataFolder.back() == '/') s.dataFolder.pop_back();
         ensureFolder(s.dataFolder);
     }
     return s.dataFolder;
+}
+
+void setAppFolder(const std::string& organisation, const std::string& app, const std::string& fallback) {
+    auto& s = state();
+    s.organisation = organisation;
+    s.appName = app;
+    s.fallbackFolder = fallback;
+    s.dataFolder.clear();
 }
 
 void setDataFolder(const std::string& path) {

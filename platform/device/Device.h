@@ -38,10 +38,13 @@ void setTestProcessor(std::optional<std::string> type, std::optional<bool> is64)
 // Clears every test value, the records and the launcher override.
 void resetForTests();
 
-// Where the game keeps its files: SDL's preference path for the studio and game
-// unless the app sets another (--data-dir). Created when missing.
+// Where the app keeps its files: SDL's preference path for the app's
+// organisation and name unless the app sets another (--data-dir). Created when missing.
 std::string dataFolder();
 void setDataFolder(const std::string& path);
+// Whose the user's data folder is; where the system has none, `fallback` in the
+// working folder stands in. The folder is chosen afresh at the next dataFolder().
+void setAppFolder(const std::string& organisation, const std::string& app, const std::string& fallback);
 
 // The files shipped with the game for it to read at run time (local asset
 // bundles): "StreamingAssets" beside the executable unless set otherwise.

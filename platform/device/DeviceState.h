@@ -22,6 +22,7 @@ struct DeviceState {
     int vibrations = 0;
     std::vector<std::string> opened;
     std::string dataFolder;
+    std::string organisation, appName = "app", fallbackFolder = "app-data";
 };
 
 DeviceState& state();

@@ -3,7 +3,7 @@
 // shift or when the game asks) by the joystick and WASD, turns by the look area
 // (yaw on the body, pitch on the camera child), jumps with the jump button or
 // space, falls under gravity and stands on solid colliders found by probing
-// below its feet. Off the raft it falls into the sea and sinks slowly to the
+// below its feet. Off solid ground it falls into the water and sinks slowly to the
 // floor level, or floats at the water level if the game says so. Switched off,
 // it neither moves nor turns: the game turns the player itself meanwhile, and
 // the view is picked up from there when it is switched on again.

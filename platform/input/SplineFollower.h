@@ -1,6 +1,6 @@
 #pragma once
 // Moves its object round a closed path (Catmull-Rom through world points) at a
-// steady speed, facing along the path. The shark swims its circuit with this;
+// steady speed, facing along the path. A creature patrols its circuit with this;
 // pause() holds it where it is for as long as needed and resume() goes on from
 // the same spot on the path. If the object was moved off the path meanwhile,
 // it swims back to that spot at rejoinSpeed first (0 jumps straight there).

@@ -97,7 +97,7 @@ private:
     Axis direction_ = Axis::Y;
 };
 
-// A set of boxes acting as one collider (the raft's planks).
+// A set of boxes acting as one collider (a floor of boards, a stack of crates).
 class CompoundCollider : public Collider {
     DW_COMPONENT(CompoundCollider)
 public:

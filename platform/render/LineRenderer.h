@@ -1,6 +1,6 @@
 #pragma once
 // A line through two or more points, drawn as a flat ribbon that turns to face
-// the camera: the hook's rope, the fishing line.
+// the camera: a rope, a fishing line, a cable.
 #include "platform/core/Component.h"
 
 #include <vector>

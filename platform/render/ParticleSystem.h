@@ -1,5 +1,5 @@
 #pragma once
-// Billboard particles: fireworks, splashes, the craft sparkle. The simulation
+// Billboard particles: fireworks, splashes, sparkles. The simulation
 // runs in update(), so a headless run sees the same counts and timings as the
 // window; the renderer only draws what is there.
 #include "platform/core/Component.h"

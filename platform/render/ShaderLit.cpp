@@ -64,7 +64,7 @@ void main() {
             vec3 d = uPointPos[i].xyz - vWorld;
             float dist = length(d);
             float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            // Half-wrapped, so the side of a plank turned away still glows a little.
+            // Half-wrapped, so a face turned away from a light still glows a little.
             float facing = max(dot(n, d / max(dist, 0.0001)) * 0.75 + 0.25, 0.0);
             light += uPointColor[i] * facing * fade * fade;
         }

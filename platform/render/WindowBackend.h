@@ -31,7 +31,7 @@ public:
         bool hidden = false; // no window on screen (tests, benchmarks)
         bool vsync = true;
         bool gles = false; // ask for OpenGL ES 3.0 first, as a phone does
-        std::string title = "Driftwood";
+        std::string title;
     };
 
     WindowBackend();

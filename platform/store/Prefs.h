@@ -62,7 +62,7 @@ struct Entry {
     int intValue = 0;
     float floatValue = 0.0f;
     std::string stringValue;
-    std::string valueText() const; // the value as `driftwood save` prints it
+    std::string valueText() const; // the value as the app's `save` command prints it
 };
 
 // A missing key, or a key holding another type, reads as the default.

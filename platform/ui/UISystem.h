@@ -11,8 +11,8 @@
 // (canvases by sort order, later siblings over earlier ones, children over
 // parents). The button on that widget's object, or the nearest one above it,
 // is pressed; releasing over the same button clicks it. The world's input asks
-// pointerOverUI / capturedPointer first so a touch on the UI never also throws
-// the hook.
+// pointerOverUI / capturedPointer first so a touch on the UI never also acts
+// in the world.
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/ui/DrawList.h"

@@ -28,7 +28,7 @@ struct AppTest : ::testing::Test {
                std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        game.name = "Test";
+        game.app = {.organisation = "Test Studio", .name = "Test", .windowTitle = "Test", .command = "testapp"};
         game.registerScenes = [] {
             dw::World::registerScene(kLoggingScene, "logging", [](dw::World&) { dw::log(kGameLine); });
         };
@@ -51,7 +51,7 @@ struct AppTest : ::testing::Test {
         return rc;
     }
     std::string logFile() const {
-        std::ifstream in(dir / "driftwood.log");
+        std::ifstream in(dir / "testapp.log");
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
