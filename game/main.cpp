@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
     game.registerScenes = game::registerScenes;
     game.firstScene = 0;
     game::Icons::paintWithEachRenderer();
+    game.uiScreenMatch = dw::ScreenMatch::Expand; // every screen fits whole, from 4:3 to 21:9
     return dw::runApp(argc, argv, game);
 }

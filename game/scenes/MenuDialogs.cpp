@@ -83,7 +83,7 @@ void buildMenuDialogs(MenuScene& scene) {
     menu.AdmightAppear = &ad;
     picture(w, "badge", ad, at(Anchor::Center, 0, -40, 160, 160), art::icon(art::Icon::Ad, 160));
     auto& adSpin = picture(w, "spinner", ad, at(Anchor::Center, 0, 110, 80, 80), art::icon(art::Icon::Spinner, 96));
-    adSpin.gameObject().addComponent<Spinner>();
+    turning(adSpin.gameObject());
 
     // The loading screen shown while the game is about to load.
     auto& loading = fill(w, "loadingscreen", *scene.dialogCanvas);
@@ -95,7 +95,7 @@ void buildMenuDialogs(MenuScene& scene) {
     loc.pleasewait =
         &label(w, "pleasewait", loading, at(Anchor::Center, 0, 30, 700, 60), "Please wait", textStyle(32, false));
     auto& spin = picture(w, "spinner", loading, at(Anchor::Center, 0, 140, 96, 96), art::icon(art::Icon::Spinner, 128));
-    spin.gameObject().addComponent<Spinner>();
+    turning(spin.gameObject());
 }
 
 } // namespace game

@@ -26,20 +26,6 @@ public:
     }
 };
 
-// Turns its object about the screen's axis: the busy wheel.
-class Spinner : public dw::Component {
-    DW_COMPONENT(Spinner)
-public:
-    float degreesPerSecond = -240;
-    void update() override {
-        angle_ += degreesPerSecond * dw::Time::unscaledDeltaTime();
-        transform().setLocalRotation(dw::math::euler(0, 0, angle_));
-    }
-
-private:
-    float angle_ = 0;
-};
-
 // Fills its image from empty to full over `seconds` each time it is shown.
 class LoadingBar : public dw::Component {
     DW_COMPONENT(LoadingBar)

@@ -61,7 +61,7 @@ void buildRewardBox(MenuScene& scene) {
                                             "Tap to collect your reward", textStyle(28, true)));
     auto& spin = node(w, "shine", tap, at(Anchor::Center, 0, 10, 300, 300));
     image(spin, art::icon(art::Icon::Spinner, 128), dw::Color(1, 0.9f, 0.5f, 0.5f)).raycastTarget = false;
-    spin.addComponent<Spinner>().degreesPerSecond = -60;
+    turning(spin, -60);
 
     auto& shown = fill(w, "rewardScreen", frameCard);
     panel.rewardScreen = &shown;

@@ -92,7 +92,7 @@ void buildStartupScreens(MenuScene& scene) {
                                   "Connecting to wifi", textStyle(36, true));
     auto& bars = node(w, "Bars", frame, at(Anchor::Center, 0, 30, 96, 96));
     image(bars, art::icon(art::Icon::Spinner, 128)).raycastTarget = false;
-    bars.addComponent<Spinner>();
+    turning(bars);
     connection.Bars = &bars;
 
     // Switched on once loading is over.

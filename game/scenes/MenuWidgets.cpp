@@ -1,14 +1,23 @@
 #include "game/scenes/MenuWidgets.h"
 
+#include "game/presentation/Rotate.h"
 #include "platform/ui/Canvas.h"
+
+#include <cmath>
 
 namespace game::menu {
 
 dw::GameObject& canvas(dw::World& world, const std::string& name, int sortOrder) {
     auto& o = world.createObject(name);
-    o.setLayer(5); // UI
+    o.setLayer(5); // the UI's layer
     o.addComponent<dw::Canvas>().sortOrder = sortOrder;
     return o;
+}
+
+void turning(dw::GameObject& o, float degreesPerSecond) {
+    auto& r = o.addComponent<Rotate>();
+    r.z = degreesPerSecond < 0 ? -1.0f : 1.0f;
+    r.speed = std::abs(degreesPerSecond) / 60;
 }
 
 dw::GameObject& fill(dw::World& world, const std::string& name, dw::GameObject& parent) {

@@ -47,6 +47,9 @@ dw::Label& label(dw::World& world, const std::string& name, dw::GameObject& pare
 dw::Label& caption(dw::World& world, dw::GameObject& parent, const std::string& text, const TextStyle& style = {});
 dw::Button& button(dw::World& world, const std::string& name, dw::GameObject& parent, const Place& p,
                    dw::SpritePtr sprite);
+// Turns `o` about its middle every frame (a loading wheel), also while the
+// clock is stopped; `degreesPerSecond` at 60 frames a second, negative clockwise.
+void turning(dw::GameObject& o, float degreesPerSecond = -240);
 // A full-screen dimmer that also swallows touches meant for what lies below.
 dw::GameObject& dimmer(dw::World& world, const std::string& name, dw::GameObject& parent, float alpha = 0.6f);
 

@@ -4,8 +4,6 @@
 #include "game/quests/QuestManager.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/QuestSceneBuilders.h"
-#include "platform/anim/Animation.h"
-#include "platform/anim/AnimationClip.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,12 +13,6 @@
 namespace game::ladder {
 
 namespace {
-
-dw::AnimationClipPtr spinner() {
-    auto c = std::make_shared<dw::AnimationClip>("spin", true);
-    c->rotation({{0, dw::Vec3(0)}, {1.2f, dw::Vec3(0, 0, -360)}});
-    return c;
-}
 
 // The cleared screen's way on: a fresh start of the gameplay scene at the next
 // quest, through the inventory's Next (clock back to 1, full vitals) and Restart.
@@ -40,8 +32,7 @@ void buildingOverlay(Build& b, dw::GameObject& canvas) {
     dw::GameObject& slot = menu::node(b.world, "wheelSlot", card, at(dw::Anchor::Top, 0, 28, 96, 96));
     dw::GameObject& wheel = menu::fill(b.world, "wheel", slot); // turns about its middle
     menu::image(wheel, art::icon(art::Icon::Spinner, 128)).raycastTarget = false;
-    auto& spin = wheel.addComponent<dw::Animation>();
-    spin.addClip(spinner());
+    menu::turning(wheel, -300);
     icon(b, "hammer", card, at(dw::Anchor::Top, 0, 44, 64, 64), "hammer");
     text(b, "pleasew8", card, at(dw::Anchor::Bottom, 0, -34, 380, 60), "Please wait..", 36, true);
     load.setActive(false);

@@ -88,7 +88,6 @@ dw::GameObject& wheel(const std::string& name, dw::GameObject* parent, float x, 
 
 dw::AnimationClipPtr pulseClip(); // a hint icon's beat
 dw::AnimationClipPtr nudgeClip(); // a pointer arrow's beckoning, over and over
-dw::AnimationClipPtr spinClip();  // a loading wheel
 
 } // namespace vitals
 } // namespace game

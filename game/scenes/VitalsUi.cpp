@@ -1,24 +1,69 @@
 // Small UI builders for the vitals, inventory, pause and failure screens.
 #include "game/presentation/Icons.h"
+#include "game/presentation/Rotate.h"
+#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/VitalsSceneBuilders.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
 
 #include <cmath>
 
 namespace game::vitals {
 
+namespace {
+
+// Does `o` span the whole canvas (a canvas, a layer or a full-screen panel)?
+bool coversScreen(const dw::GameObject* o) {
+    for (; o; o = o->parent()) {
+        if (o->getComponent<dw::Canvas>()) return true;
+        const auto* r = o->getComponent<dw::UIRect>();
+        if (!r) continue; // a layer fills its parent
+        if (r->anchorMin != dw::Vec2(0) || r->anchorMax != dw::Vec2(1) || r->sizeDelta != dw::Vec2(0)) return false;
+    }
+    return true;
+}
+
+// Which edge a span [from, from + size) of a reference side of `side` pixels
+// keeps its distance to: the near one in the first third, the far one in the
+// last, the middle otherwise.
+float edgeFor(float from, float size, float side) {
+    const float centre = from + size * 0.5f;
+    if (centre < side / 3) return 0;
+    if (centre > side * 2 / 3) return 1;
+    return 0.5f;
+}
+
+} // namespace
+
 dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h) {
     dw::GameObject& o = dw::World::current().createObject(name, parent);
-    o.addComponent<dw::UIRect>().anchored(dw::Anchor::TopLeft, dw::Vec2(x, y), dw::Vec2(w, h));
+    auto& r = o.addComponent<dw::UIRect>();
+    if (!coversScreen(parent)) {
+        r.anchored(dw::Anchor::TopLeft, dw::Vec2(x, y), dw::Vec2(w, h));
+        return o;
+    }
+    // Laid out on the 1280x720 reference; the screen may be wider or taller.
+    // A full-screen box follows the screen, any other keeps to its nearest edges.
+    const dw::Vec2 ref = dw::UISystem::referenceSize;
+    if (x == 0 && y == 0 && w == ref.x && h == ref.y) {
+        r.fill();
+        return o;
+    }
+    const dw::Vec2 edge{edgeFor(x, w, ref.x), edgeFor(y, h, ref.y)};
+    r.anchorMin = r.anchorMax = edge;
+    r.pivot = dw::Vec2(0);
+    r.anchoredPosition = dw::Vec2(x, y) - edge * ref;
+    r.sizeDelta = dw::Vec2(w, h);
     return o;
 }
 
 dw::GameObject& aroundMiddle(dw::GameObject& o) {
     auto* r = o.getComponent<dw::UIRect>();
+    if (r->anchorMin != r->anchorMax) return o; // a full-screen box: its middle is the screen's
     r->anchoredPosition += r->sizeDelta * (dw::Vec2(0.5f) - r->pivot);
     r->pivot = dw::Vec2(0.5f);
     return o;
@@ -29,9 +74,7 @@ dw::GameObject& layer(const std::string& name, dw::GameObject* parent) {
 }
 
 dw::GameObject& canvas(dw::World& world, const std::string& name, int sortOrder) {
-    dw::GameObject& o = world.createObject(name);
-    o.addComponent<dw::Canvas>().sortOrder = sortOrder;
-    return o;
+    return menu::canvas(world, name, sortOrder); // one kind of canvas for every screen
 }
 
 dw::Image& panel(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h, dw::Color color,
@@ -125,9 +168,10 @@ dw::GameObject& wheel(const std::string& name, dw::GameObject* parent, float x, 
         panel("dot", &w, side * 0.5f + r * std::cos(a) - dot * 0.5f, side * 0.5f - r * std::sin(a) - dot * 0.5f, dot,
               dot, dw::Color(sand.r, sand.g, sand.b, 1.0f - 0.11f * float(i)), false);
     }
-    auto& spin = w.addComponent<dw::Animation>();
-    spin.addClip(spinClip());
-    spin.unscaledTime = true;
+    // Turns by frames, not game time: a wheel keeps turning while the clock is stopped.
+    auto& spin = w.addComponent<Rotate>();
+    spin.z = -1;
+    spin.speed = 6; // a turn a second at 60 frames a second
     return w;
 }
 
@@ -144,12 +188,6 @@ dw::AnimationClipPtr pulseClip() {
 dw::AnimationClipPtr nudgeClip() {
     auto c = std::make_shared<dw::AnimationClip>("Nudge", true);
     c->scale({{0, dw::Vec3(1)}, {0.4f, dw::Vec3(1.15f)}, {0.8f, dw::Vec3(1)}});
-    return c;
-}
-
-dw::AnimationClipPtr spinClip() {
-    auto c = std::make_shared<dw::AnimationClip>("Spin", true);
-    c->rotation({{0, dw::Vec3(0, 0, 0)}, {1.0f, dw::Vec3(0, 0, -360)}});
     return c;
 }
 

@@ -1,17 +1,18 @@
 #include "platform/app/App.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-
 #include "platform/app/AppServices.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/RunLimits.h"
-#include "platform/app/Scenario.h"
 #include "platform/app/SaveCommand.h"
+#include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/ui/UISystem.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 
 namespace dw {
 
@@ -33,6 +34,7 @@ int runHeadless(const CommandLine& cl, const GameDefinition& game) {
     Device::setUrlLauncher(std::string()); // a headless run opens no browser: addresses are only recorded
     world.setBackend(&backend);
     installEngineSystems(world);
+    UISystem::of(world).setScreenMatch(game.uiScreenMatch);
     if (cl.script) {
         ScenarioRunner runner(world);
         int rc = runner.runFile(*cl.script);
@@ -57,6 +59,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
     }
     world.setBackend(window.get());
     installEngineSystems(world);
+    UISystem::of(world).setScreenMatch(game.uiScreenMatch);
     fitWindowUi(*window);
     openAudio();
     int rc = 0;

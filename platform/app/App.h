@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/app/AppInfo.h"
+#include "platform/ui/ScreenMatch.h"
 
 #include <functional>
 
@@ -10,6 +11,7 @@ struct GameDefinition {
     AppInfo app;
     std::function<void()> registerScenes;
     int firstScene = 0;
+    ScreenMatch uiScreenMatch = ScreenMatch::Halfway; // how the UI scales to the window's shape
 };
 
 // The entry point: parses the command line, then runs the windowed game, a

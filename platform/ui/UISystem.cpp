@@ -30,8 +30,22 @@ void UISystem::setScreenSize(int width, int height) {
         return;
     }
     screen_ = Vec2(float(width), float(height));
-    const float lw = std::log2(screen_.x / referenceSize.x);
-    const float lh = std::log2(screen_.y / referenceSize.y);
+    rescale();
+}
+
+void UISystem::setScreenMatch(ScreenMatch m) {
+    match_ = m;
+    rescale();
+}
+
+void UISystem::rescale() {
+    const Vec2 ratio = screen_ / referenceSize;
+    if (match_ == ScreenMatch::Expand) {
+        scale_ = std::min(ratio.x, ratio.y);
+        return;
+    }
+    const float lw = std::log2(ratio.x);
+    const float lh = std::log2(ratio.y);
     scale_ = std::exp2(lw + (lh - lw) * matchWidthOrHeight);
 }
 

@@ -3,9 +3,10 @@
 // routing, the full-screen overlay and the frame's draw list.
 //
 // Scaling: every canvas is laid out in canvas pixels, the 1280x720 reference
-// scaled to the screen by the geometric mean of the width and height ratios
-// ("match width or height" halfway), so the canvas always covers the whole
-// screen and is wider or taller than 1280x720 when the screen's shape differs.
+// scaled to the screen (see ScreenMatch: by default the geometric mean of the
+// width and height ratios, "match width or height" halfway), so the canvas
+// always covers the whole screen and is wider or taller than 1280x720 when the
+// screen's shape differs.
 //
 // Touches: the topmost widget under the pointer that takes touches gets it
 // (canvases by sort order, later siblings over earlier ones, children over
@@ -17,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenMatch.h"
 
 #include <map>
 #include <vector>
@@ -40,6 +42,9 @@ public:
     // --- the screen
     void setScreenSize(int width, int height);
     Vec2 screenSize() const { return screen_; }
+    // The scaling rule; changing it rescales at once.
+    void setScreenMatch(ScreenMatch m);
+    ScreenMatch screenMatch() const { return match_; }
     float scaleFactor() const { return scale_; } // screen pixels per canvas pixel
     Vec2 canvasSize() const { return screen_ / scale_; }
     Vec2 screenToCanvas(Vec2 screenPx) const { return screenPx / scale_; }
@@ -69,6 +74,7 @@ public:
     UIDrawList& buildDrawList();
 
 private:
+    void rescale();
     struct Press {
         Ref<Button> button;
     };
@@ -80,6 +86,7 @@ private:
 
     Vec2 screen_ = referenceSize;
     float scale_ = 1;
+    ScreenMatch match_ = ScreenMatch::Halfway;
     std::vector<Ref<Canvas>> canvases_;
     std::map<int, Press> presses_;
     std::vector<OverlayEntry> overlays_;

@@ -131,6 +131,43 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
                                            ScreenCase{2400, 1080, 1.67705f}, ScreenCase{960, 720, 0.86603f},
                                            ScreenCase{640, 360, 0.5f}));
 
+struct ExpandCase {
+    const char* what;
+    int w, h;
+    Vec2 canvas; // the canvas size: never smaller than 1280x720 either way
+};
+
+class ExpandScaling : public UIFixture, public ::testing::WithParamInterface<ExpandCase> {};
+
+TEST_P(ExpandScaling, FitsTheWholeReferenceAndGivesTheLongSideTheRest) {
+    const ExpandCase& s = GetParam();
+    ui.setScreenMatch(dw::ScreenMatch::Expand);
+    ui.setScreenSize(s.w, s.h);
+    EXPECT_NEAR(ui.canvasSize().x, s.canvas.x, 0.05f) << s.what;
+    EXPECT_NEAR(ui.canvasSize().y, s.canvas.y, 0.05f) << s.what;
+    // A widget pinned to the bottom-right corner stays whole on the screen.
+    auto& corner = node(canvas(), "corner", Anchor::BottomRight, {-10, -10}, {100, 50});
+    const dw::Rect r = corner.getComponent<dw::UIRect>()->canvasRect();
+    EXPECT_NEAR((r.x + r.w) * ui.scaleFactor(), float(s.w) - 10 * ui.scaleFactor(), 0.05f) << s.what;
+    EXPECT_NEAR((r.y + r.h) * ui.scaleFactor(), float(s.h) - 10 * ui.scaleFactor(), 0.05f) << s.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ExpandScaling,
+                         ::testing::Values(ExpandCase{"16:9", 1920, 1080, {1280, 720}},
+                                           ExpandCase{"4:3 (taller)", 1024, 768, {1280, 960}},
+                                           ExpandCase{"19.5:9 (wider)", 2340, 1080, {1560, 720}},
+                                           ExpandCase{"21:9 (wider)", 2560, 1080, {1706.667f, 720}},
+                                           ExpandCase{"portrait", 720, 1280, {1280, 2275.556f}}));
+
+TEST_F(UIRectTest, SwitchingTheRuleRescalesAtOnce) {
+    ui.setScreenSize(1024, 768);
+    EXPECT_LT(ui.canvasSize().x, 1280); // halfway: narrower than the reference
+    ui.setScreenMatch(dw::ScreenMatch::Expand);
+    EXPECT_FLOAT_EQ(ui.canvasSize().x, 1280);
+    ui.setScreenMatch(dw::ScreenMatch::Halfway);
+    EXPECT_LT(ui.canvasSize().x, 1280);
+}
+
 TEST_F(UIRectTest, ANonsenseScreenSizeIsLoggedAndIgnored) {
     ui.setScreenSize(2560, 1440);
     ui.setScreenSize(0, 1440);
