@@ -118,10 +118,12 @@ void buildInventoryScreen(VitalsParts& v) {
     dw::Button& close = button("closeInventory", &root, 1196, 12, 64, 60, slate, "X", 32);
     close.addClick(*v.logic, "close");
 
-    // --- the tabs
+    // --- below it, the tabs, the pages and their frames keep together in the
+    // middle of the screen, however wide or tall it is
+    dw::GameObject& body = sheet("body", &root);
     for (int i = 0; i < 4; ++i) {
         const Tab& t = tabs[i];
-        dw::Button& b = button(t.name, &root, 20, 110 + float(i) * 110, 240, 92, slate);
+        dw::Button& b = button(t.name, &body, 20, 110 + float(i) * 110, 240, 92, slate);
         texts.*t.title = &text("text", &b.gameObject(), 10, 6, 220, 80, t.words, 28);
         (texts.*t.title)->bold = true;
         b.addClick(*v.logic, t.pressOperation);
@@ -130,17 +132,17 @@ void buildInventoryScreen(VitalsParts& v) {
     }
 
     // --- the right side's frames; each item's page fills them
-    panel("detailFrame", &root, 780, 100, 480, 262, slate, false);
-    panel("requiredFrame", &root, 780, 374, 480, 326, slate, false);
+    panel("detailFrame", &body, 780, 100, 480, 262, slate, false);
+    panel("requiredFrame", &body, 780, 374, 480, 326, slate, false);
 
-    buildInventoryPages(v, root);
+    buildInventoryPages(v, body);
 
     // The covers stand over the pages until an item of the open tab is chosen.
-    dw::Image& detail = panel("detailob", &root, 780, 100, 480, 262, slate);
+    dw::Image& detail = panel("detailob", &body, 780, 100, 480, 262, slate);
     texts.Detailitems = &text("Detailitems", &detail.gameObject(), 30, 20, 420, 222, "Details for items show here", 28,
                               dw::Label::HAlign::Center, dim);
     pressed.detailob = &detail.gameObject();
-    dw::Image& required = panel("requiredob", &root, 780, 374, 480, 326, slate);
+    dw::Image& required = panel("requiredob", &body, 780, 374, 480, 326, slate);
     texts.RequiredItems =
         &text("RequiredItems", &required.gameObject(), 30, 20, 420, 286,
               "Requirments for Convertible and Craftable items show here", 28, dw::Label::HAlign::Center, dim);

@@ -87,7 +87,7 @@ void buildMenuDialogs(MenuScene& scene) {
 
     // The loading screen shown while the game is about to load.
     auto& loading = fill(w, "loadingscreen", *scene.dialogCanvas);
-    image(loading, nullptr, dw::Color(0.03f, 0.12f, 0.22f, 0.97f));
+    image(loading, nullptr, dw::Color(0.03f, 0.12f, 0.22f, 1)); // opaque: nothing of the menu shows through
     loading.setActive(false);
     menu.loadingscreen = &loading;
     loc.Loading.push_back(

@@ -55,8 +55,14 @@ inline constexpr dw::Color sea{0.10f, 0.42f, 0.55f, 1};
 inline constexpr dw::Color night{0.07f, 0.11f, 0.15f, 1};
 inline constexpr dw::Color slate{0.16f, 0.24f, 0.30f, 1};
 
-// A widget w x h at (x, y) from its parent's top-left corner.
+// A widget w x h at (x, y) from its parent's top-left corner. On the whole
+// screen the position is on the 1280x720 layout and the widget keeps to its
+// nearest edges (or the middle) when the screen is wider or taller; one that
+// spans the layout's width or height stretches with the screen.
 dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, float y, float w, float h);
+// A 1280x720 group in the middle of `parent`: what is laid out in it keeps
+// together instead of spreading to the screen's edges.
+dw::GameObject& sheet(const std::string& name, dw::GameObject* parent);
 // Turns and scales `o` (made by box) about its middle instead of its corner.
 dw::GameObject& aroundMiddle(dw::GameObject& o);
 // An object that covers its parent, for grouping (no picture, takes no touches).

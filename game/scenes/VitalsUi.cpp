@@ -58,6 +58,15 @@ dw::GameObject& box(const std::string& name, dw::GameObject* parent, float x, fl
     r.pivot = dw::Vec2(0);
     r.anchoredPosition = dw::Vec2(x, y) - edge * ref;
     r.sizeDelta = dw::Vec2(w, h);
+    // A band across the whole layout (a header) stretches along the screen.
+    if (x == 0 && w == ref.x) r.anchorMin.x = 0, r.anchorMax.x = 1, r.anchoredPosition.x = 0, r.sizeDelta.x = 0;
+    if (y == 0 && h == ref.y) r.anchorMin.y = 0, r.anchorMax.y = 1, r.anchoredPosition.y = 0, r.sizeDelta.y = 0;
+    return o;
+}
+
+dw::GameObject& sheet(const std::string& name, dw::GameObject* parent) {
+    dw::GameObject& o = dw::World::current().createObject(name, parent);
+    o.addComponent<dw::UIRect>().anchored(dw::Anchor::Center, dw::Vec2(0), dw::UISystem::referenceSize);
     return o;
 }
 
