@@ -90,44 +90,75 @@ dw::Button& hudButton(dw::World& world, const std::string& name, dw::GameObject&
 }
 } // namespace
 
-void addFlame(dw::GameObject& o, float scale, float lightRange, float lightIntensity) {
-    // The body: orange tongues that redden and clear as they rise. Blended,
-    // not added, so they stay orange against a bright sky.
-    auto& body = o.addComponent<dw::ParticleSystem>();
-    body.shape = dw::ParticleSystem::Shape::Cone;
-    body.coneAngle = 12;
-    body.radius = 0.05f * scale;
-    body.emissionRate = 40;
-    body.maxParticles = 50;
-    body.lifetimeMin = 0.3f;
-    body.lifetimeMax = 0.55f;
-    body.speedMin = 0.3f * scale;
-    body.speedMax = 0.6f * scale;
-    body.sizeMin = 0.08f * scale;
-    body.sizeMax = 0.12f * scale;
-    body.sizeAtEnd = 0.3f;
-    body.startColor = dw::Color(1.0f, 0.45f, 0.05f, 0.85f);
-    body.endColor = dw::Color(0.7f, 0.1f, 0.0f, 0);
-    body.gravity = -0.05f;
+namespace {
+// One layer of a flame's particles; sizes, speeds and the radius grow with the flame's scale.
+struct FlameLayer {
+    float coneAngle, radius, emissionRate;
+    int maxParticles;
+    float lifetimeMin, lifetimeMax, speedMin, speedMax, sizeMin, sizeMax, sizeAtEnd;
+    dw::Color startColor, endColor;
+    float gravity;
+    bool additive;
+};
 
-    // The core: yellow sparks added on top, the glow of the hottest part.
-    dw::GameObject& core = sea::object("core", &o);
-    auto& glow = core.addComponent<dw::ParticleSystem>();
-    glow.shape = dw::ParticleSystem::Shape::Cone;
-    glow.coneAngle = 8;
-    glow.radius = 0.03f * scale;
-    glow.emissionRate = 35;
-    glow.maxParticles = 40;
-    glow.lifetimeMin = 0.2f;
-    glow.lifetimeMax = 0.4f;
-    glow.speedMin = 0.2f * scale;
-    glow.speedMax = 0.45f * scale;
-    glow.sizeMin = 0.05f * scale;
-    glow.sizeMax = 0.08f * scale;
-    glow.sizeAtEnd = 0.2f;
-    glow.startColor = dw::Color(1.0f, 0.85f, 0.35f, 0.7f);
-    glow.endColor = dw::Color(1.0f, 0.4f, 0.05f, 0);
-    glow.additive = true;
+void addFlameLayer(dw::GameObject& o, const FlameLayer& l, float scale) {
+    auto& p = o.addComponent<dw::ParticleSystem>();
+    p.shape = dw::ParticleSystem::Shape::Cone;
+    p.coneAngle = l.coneAngle;
+    p.radius = l.radius * scale;
+    p.emissionRate = l.emissionRate;
+    p.maxParticles = l.maxParticles;
+    p.lifetimeMin = l.lifetimeMin;
+    p.lifetimeMax = l.lifetimeMax;
+    p.speedMin = l.speedMin * scale;
+    p.speedMax = l.speedMax * scale;
+    p.sizeMin = l.sizeMin * scale;
+    p.sizeMax = l.sizeMax * scale;
+    p.sizeAtEnd = l.sizeAtEnd;
+    p.startColor = l.startColor;
+    p.endColor = l.endColor;
+    p.gravity = l.gravity;
+    p.additive = l.additive;
+}
+
+// The body: orange tongues that redden and clear as they rise. Blended, not
+// added, so they stay orange against a bright sky.
+const FlameLayer kFlameBody{.coneAngle = 12,
+                            .radius = 0.05f,
+                            .emissionRate = 40,
+                            .maxParticles = 50,
+                            .lifetimeMin = 0.3f,
+                            .lifetimeMax = 0.55f,
+                            .speedMin = 0.3f,
+                            .speedMax = 0.6f,
+                            .sizeMin = 0.08f,
+                            .sizeMax = 0.12f,
+                            .sizeAtEnd = 0.3f,
+                            .startColor = dw::Color(1.0f, 0.45f, 0.05f, 0.85f),
+                            .endColor = dw::Color(0.7f, 0.1f, 0.0f, 0),
+                            .gravity = -0.05f,
+                            .additive = false};
+// The core: yellow sparks added on top, the glow of the hottest part.
+const FlameLayer kFlameCore{.coneAngle = 8,
+                            .radius = 0.03f,
+                            .emissionRate = 35,
+                            .maxParticles = 40,
+                            .lifetimeMin = 0.2f,
+                            .lifetimeMax = 0.4f,
+                            .speedMin = 0.2f,
+                            .speedMax = 0.45f,
+                            .sizeMin = 0.05f,
+                            .sizeMax = 0.08f,
+                            .sizeAtEnd = 0.2f,
+                            .startColor = dw::Color(1.0f, 0.85f, 0.35f, 0.7f),
+                            .endColor = dw::Color(1.0f, 0.4f, 0.05f, 0),
+                            .gravity = 0,
+                            .additive = true};
+} // namespace
+
+void addFlame(dw::GameObject& o, float scale, float lightRange, float lightIntensity) {
+    addFlameLayer(o, kFlameBody, scale);
+    addFlameLayer(sea::object("core", &o), kFlameCore, scale);
 
     auto& light = o.addComponent<dw::Light>();
     light.type = dw::Light::Type::Point;

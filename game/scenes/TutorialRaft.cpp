@@ -2,8 +2,8 @@
 // four floor pieces of the first quest with their ghosts, trigger zones and
 // hint sprites, the placement points, and each building quest's ghosts and
 // built pieces where the raft stage will later stand.
-#include "game/quests/RaftPointController.h"
 #include "game/presentation/RaftMeshes.h"
+#include "game/quests/RaftPointController.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/TutorialSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
@@ -125,14 +125,14 @@ void buildPieces(Build& b) {
     dw::GameObject& root = sea::object("BuildingPieces", b.scene.raft);
     const float roofY = kTop + RaftMeshes::wall()->bounds().size().y;
     const float roofTop = roofY + RaftMeshes::roof()->bounds().size().y;
-    struct Spec {
+    struct Layout {
         objectspawn::Family family;
         int quest, pieces;
         const char *ghost, *built, *sprite, *guide, *icon;
         dw::MeshPtr mesh;
         std::array<dw::Vec3, 4> at;
     };
-    const Spec specs[] = {
+    const Layout layouts[] = {
         {objectspawn::Fence,
          1,
          4,
@@ -184,23 +184,23 @@ void buildPieces(Build& b) {
          RaftMeshes::wall(),
          {{{-3, roofTop, -1.8f}, {-1, roofTop, -1.8f}, {1, roofTop, -1.8f}, {3, roofTop, -1.8f}}}},
     };
-    for (const Spec& spec : specs) {
-        PieceFamily& f = s.family(spec.family);
-        f.quest = spec.quest;
-        f.pieces = spec.pieces;
-        for (int i = 0; i < spec.pieces; ++i) {
+    for (const Layout& layout : layouts) {
+        PieceFamily& f = s.family(layout.family);
+        f.quest = layout.quest;
+        f.pieces = layout.pieces;
+        for (int i = 0; i < layout.pieces; ++i) {
             const std::string n = std::to_string(i + 1);
             const std::size_t k = std::size_t(i);
-            f.ghost[k] = &placed(spec.ghost + n + "Anim", root, spec.mesh, spec.at[k], 0, true);
-            f.built[k] = &placed(spec.built + n, root, spec.mesh, spec.at[k], 0, false);
+            f.ghost[k] = &placed(layout.ghost + n + "Anim", root, layout.mesh, layout.at[k], 0, true);
+            f.built[k] = &placed(layout.built + n, root, layout.mesh, layout.at[k], 0, false);
         }
-        sprites(b, spec.sprite, spec.pieces, spec.icon, f.sprite, f.animSprite, 500);
-        if (spec.family == objectspawn::Fence) {
+        sprites(b, layout.sprite, layout.pieces, layout.icon, f.sprite, f.animSprite, 500);
+        if (layout.family == objectspawn::Fence) {
             f.guidePanel =
-                s.fenceGuidePanel ? s.fenceGuidePanel : Obj(&stepPanel(b, spec.guide, "Fence piece built!", true));
+                s.fenceGuidePanel ? s.fenceGuidePanel : Obj(&stepPanel(b, layout.guide, "Fence piece built!", true));
             s.fenceGuidePanel = f.guidePanel;
         } else {
-            f.guidePanel = &stepPanel(b, spec.guide, "Piece built!", true);
+            f.guidePanel = &stepPanel(b, layout.guide, "Piece built!", true);
         }
     }
 }

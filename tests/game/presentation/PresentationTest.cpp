@@ -16,40 +16,31 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
-#include "tests/game/EngineReset.h"
+#include "tests/game/FreshWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-class Presentation : public ::testing::Test {
+class Presentation : public gametest::FreshWorld {
 protected:
     void SetUp() override {
-        gametest::resetEngine();
         dw::Quality::reset();
-        fresh();
-    }
-    // A new, empty world->
-    void fresh() {
-        world.reset();
-        world = std::make_unique<dw::World>();
-        dw::installEngineSystems(*world);
-        world->setTimeScale(1);
+        FreshWorld::SetUp();
     }
     void TearDown() override {
         dw::Device::setTestMemoryMB(std::nullopt);
         dw::Quality::reset();
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world->frame(1.0 / 60);
+        for (int i = 0; i < n; ++i) W().frame(1.0 / 60);
     }
     bool logged(const std::string& line) {
         for (const auto& l : dw::Log::lines())
             if (l == line) return true;
         return false;
     }
-    std::unique_ptr<dw::World> world;
 };
 
 TEST_F(Presentation, TheMemoryPicksTheTier) {
@@ -71,12 +62,12 @@ TEST_F(Presentation, TheMemoryPicksTheTier) {
         dw::Log::clear();
         dw::Quality::reset();
         dw::Device::setTestMemoryMB(c.megabytes);
-        auto& cam = world->createObject("cam").addComponent<dw::Camera>();
-        auto& fx = world->createObject("fx").addComponent<dw::ParticleSystem>();
-        auto& w64 = world->createObject("Water64bit");
-        auto& w32 = world->createObject("Water32bit");
+        auto& cam = W().createObject("cam").addComponent<dw::Camera>();
+        auto& fx = W().createObject("fx").addComponent<dw::ParticleSystem>();
+        auto& w64 = W().createObject("Water64bit");
+        auto& w32 = W().createObject("Water32bit");
         w64.setActive(false);
-        auto& tuning = world->createObject("optimization").addComponent<game::OptimizeGame>();
+        auto& tuning = W().createObject("optimization").addComponent<game::OptimizeGame>();
         tuning.Water64bit = &w64;
         tuning.Water32bit = &w32;
         frames(1);
@@ -89,7 +80,7 @@ TEST_F(Presentation, TheMemoryPicksTheTier) {
         EXPECT_FALSE(w32.activeSelf());
         // Shown again every frame; made later, a particle system keeps its own count.
         w32.setActive(true);
-        auto& later = world->createObject("later").addComponent<dw::ParticleSystem>();
+        auto& later = W().createObject("later").addComponent<dw::ParticleSystem>();
         later.maxParticles = 321;
         frames(1);
         EXPECT_FALSE(w32.activeSelf());
@@ -104,9 +95,9 @@ TEST_F(Presentation, ADroppedElementSnapsIntoItsSlotOnlyWithinFifty) {
     } cases[] = {{49, true}, {50, false}};
     for (const Case& c : cases) {
         fresh();
-        auto& slot = world->createObject("slot");
+        auto& slot = W().createObject("slot");
         slot.transform().setPosition(dw::Vec3(600, 300, 0));
-        auto& piece = world->createObject("piece");
+        auto& piece = W().createObject("piece");
         piece.transform().setPosition(dw::Vec3(100, 100, 0));
         auto& drag = piece.addComponent<game::TouchAndMove>();
         drag.target = &slot;
@@ -132,10 +123,10 @@ TEST_F(Presentation, ADroppedElementSnapsIntoItsSlotOnlyWithinFifty) {
 }
 
 TEST_F(Presentation, TheFlipBookShowsEachFrameForSixFramesAndBlanksOnceBeforeWrapping) {
-    auto& book = world->createObject("mouse").addComponent<game::AnimateMouse>();
+    auto& book = W().createObject("mouse").addComponent<game::AnimateMouse>();
     std::vector<dw::GameObject*> pages;
     for (int i = 0; i < 4; ++i) {
-        pages.push_back(&world->createObject("page" + std::to_string(i)));
+        pages.push_back(&W().createObject("page" + std::to_string(i)));
         book.mousetransition.push_back(pages.back());
     }
     std::string seen;
@@ -152,7 +143,7 @@ TEST_F(Presentation, TheFlipBookShowsEachFrameForSixFramesAndBlanksOnceBeforeWra
 }
 
 TEST_F(Presentation, TheDepthPulseGrowsForFourSecondsThenShrinks) {
-    auto& o = world->createObject("pulse");
+    auto& o = W().createObject("pulse");
     o.transform().setPosition(dw::Vec3(0, 0.5f, 0));
     auto& pulse = o.addComponent<game::ScaleObj>();
     pulse.speed = 1;
@@ -162,14 +153,14 @@ TEST_F(Presentation, TheDepthPulseGrowsForFourSecondsThenShrinks) {
     frames(240);
     EXPECT_NEAR(o.transform().localScale().z, 1.0f, 0.1f);
     // However long the clock stands still, each switch stays one pending call.
-    const std::size_t pending = world->pendingCallCount();
-    world->setTimeScale(0);
+    const std::size_t pending = W().pendingCallCount();
+    W().setTimeScale(0);
     frames(600);
-    EXPECT_LE(world->pendingCallCount(), pending);
+    EXPECT_LE(W().pendingCallCount(), pending);
 }
 
 TEST_F(Presentation, SinkingStopsAtHeightZero) {
-    auto& o = world->createObject("bob");
+    auto& o = W().createObject("bob");
     o.transform().setPosition(dw::Vec3(2, -0.5f, 3));
     auto& bob = o.addComponent<game::ScaleObj>();
     bob.speed = 0;
@@ -184,8 +175,8 @@ TEST_F(Presentation, SinkingStopsAtHeightZero) {
 }
 
 TEST_F(Presentation, CausticsScrollWithTheClockAndStopWhereTheyAre) {
-    auto& bare = world->createObject("bare").addComponent<game::ScrollUV_Caustics>();
-    auto& lit = world->createObject("lit");
+    auto& bare = W().createObject("bare").addComponent<game::ScrollUV_Caustics>();
+    auto& lit = W().createObject("lit");
     auto& renderer = lit.addComponent<dw::MeshRenderer>(dw::Meshes::plane(1, 1));
     auto& caustics = lit.addComponent<game::ScrollUV_Caustics>();
     frames(60);
@@ -201,19 +192,19 @@ TEST_F(Presentation, CausticsScrollWithTheClockAndStopWhereTheyAre) {
 }
 
 TEST_F(Presentation, TheCameraCirclesItsTargetAndTheButtonTurnsThePlayer) {
-    auto& centre = world->createObject("raft");
-    auto& cam = world->createObject("cam");
+    auto& centre = W().createObject("raft");
+    auto& cam = W().createObject("cam");
     cam.transform().setPosition(dw::Vec3(10, 2, 0));
     cam.addComponent<game::CameraLookAT>().lookTarget = &centre;
     frames(180); // 90 degrees
     EXPECT_NEAR(std::abs(cam.transform().position().z), 10, 0.05f);
     EXPECT_NEAR(cam.transform().position().x, 0, 0.05f);
 
-    auto& player = world->createObject("player");
+    auto& player = W().createObject("player");
     auto& fps = player.addComponent<dw::FirstPersonController>();
-    auto& cube = world->createObject("cube");
+    auto& cube = W().createObject("cube");
     cube.transform().setPosition(dw::Vec3(0, 0, -5));
-    auto& look = world->createObject("button").addComponent<game::lookingAt>();
+    auto& look = W().createObject("button").addComponent<game::lookingAt>();
     look.player = &player;
     look.cube = &cube;
     look.personController = &fps;

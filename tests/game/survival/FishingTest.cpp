@@ -13,7 +13,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
-#include "tests/game/EngineReset.h"
+#include "tests/game/FreshWorld.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -24,16 +24,8 @@ namespace {
 using dw::Vec3;
 using game::Fishing;
 
-class FishingFixture : public ::testing::Test {
+class FishingFixture : public gametest::FreshWorld {
 protected:
-    void SetUp() override { fresh(); }
-    void fresh() {
-        owned.reset();
-        gametest::resetEngine();
-        owned = std::make_unique<dw::World>();
-        dw::installEngineSystems(*owned);
-    }
-    dw::World& W() { return *owned; }
     void play(double seconds) {
         for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) W().frame(1.0 / 60);
     }
@@ -81,7 +73,6 @@ protected:
         play(0.05);
     }
 
-    std::unique_ptr<dw::World> owned;
     dw::GameObject* fish = nullptr;
     dw::GameObject* hook = nullptr;
     dw::Animator *fishanim = nullptr, *rodAnim = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "tests/game/EngineReset.h"
+#include "tests/game/FreshWorld.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,17 +18,8 @@ namespace {
 
 using game::TorchSetting;
 
-class Torches : public ::testing::Test {
+class Torches : public gametest::FreshWorld {
 protected:
-    void SetUp() override { fresh(); }
-    // A new world on a fresh install (the table cases start each from here).
-    void fresh() {
-        owned.reset();
-        gametest::resetEngine();
-        owned = std::make_unique<dw::World>();
-        dw::installEngineSystems(*owned);
-    }
-
     // The scene after its first frame: the player far from the five spots,
     // which stand 10 m apart along x.
     TorchSetting& start() {
@@ -76,8 +67,6 @@ protected:
     bool shown(const dw::Ref<dw::GameObject>& o) const { return o->activeSelf(); }
     bool fireUsable() const { return torch->Firebtn->interactable && torch->Firebtn->graphic()->raycastTarget; }
 
-    dw::World& W() { return *owned; }
-    std::unique_ptr<dw::World> owned;
     dw::GameObject* player = nullptr;
     TorchSetting* torch = nullptr;
 };
