@@ -85,7 +85,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     }
     state.counters["items"] = double(counted) / double(frames);
 }
-BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame at the later raft with the shark at work: swimming in, biting
 // (each physics step of a bite drains the bar and books its own swim-away, so

@@ -3,6 +3,7 @@
 #include "game/collect/CollectionTexts.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/collect/positionget.h"
+#include "game/shared/CollisionGroups.h"
 #include "game/shared/ItemKinds.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Time.h"
@@ -68,6 +69,8 @@ void Collideandgetobjectback::start() {
     for (dw::GameObject* r : dw::Objects::findAllWithTag("Raft")) Raft.emplace_back(r);
 
     fire = false;
+    // Out through every catchable kind (the groups keep the pairs apart, also for items made later).
+    if (dw::Collider* own = ownCollider()) collision::fileHook(*own, false);
     positionofitem = gameObject().children().empty() ? nullptr : gameObject().children().front();
     if (dw::GameObject* label = tagged("Collectbarrel")) CollectionShowFadeBarrel = label->getComponent<dw::Label>();
 
@@ -92,30 +95,15 @@ void Collideandgetobjectback::getbackon() {
     cancelInvoke();
 }
 
-void Collideandgetobjectback::refreshLists() {
-    // In the order of the item-kind rows, as the slots.
-    std::vector<dw::GameObject*>* lists[std::size(slots)] = {&leaves, &wood,  &barrel, &metal, &cloth, &bottles,
-                                                             &oilcan, &medic, &crates, &fish,  &bushes};
-    for (auto* l : lists) l->clear();
-    // One pass over the scene for the eleven tags.
-    for (const auto& o : dw::World::current().objects()) {
-        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
-        const int i = slotOfTag(o->tag());
-        if (i >= 0) lists[i]->push_back(o.get());
-    }
-}
-
-void Collideandgetobjectback::setItemContacts(bool ignore) {
-    dw::Collider* own = ownCollider();
-    if (!own) return;
-    for (auto* l : {&leaves, &cloth, &barrel, &wood, &metal, &fish, &bottles, &oilcan, &medic, &crates, &bushes})
-        for (dw::GameObject* item : *l)
-            for (dw::Collider* c : item->getComponents<dw::Collider>()) dw::Physics::ignoreCollision(*own, *c, ignore);
+void Collideandgetobjectback::reelIn() {
+    if (dw::Collider* own = ownCollider()) collision::fileHook(*own, true);
+    for (auto& c : passedThrough_)
+        if (dw::Collider* other = c.get(); other && ownCollider())
+            dw::Physics::ignoreCollision(*ownCollider(), *other, false);
+    passedThrough_.clear();
 }
 
 void Collideandgetobjectback::update() {
-    refreshLists();
-
     dw::Collider* own = ownCollider();
     if (own) {
         auto ignoreAll = [own](dw::GameObject* o) {
@@ -139,7 +127,8 @@ void Collideandgetobjectback::update() {
 
     dw::Rigidbody* b = body();
     if (getback) {
-        setItemContacts(false);
+        if (!reeling_) reelIn();
+        reeling_ = true;
         if (b) b->setConstraints(b->constraints() | dw::FreezeRotation);
         const dw::Vec3 here = transform().position();
         if (dw::math::distance(here, hookstartposition) < 10) {
@@ -156,8 +145,6 @@ void Collideandgetobjectback::update() {
         transform().setPosition(next);
         sweep(here, next);
         transform().setRotation(dw::math::slerp(transform().rotation(), hookstartpositionrotate, Speedofhookback * dt));
-    } else {
-        setItemContacts(true);
     }
 
     // Home. The water test keeps a hook that is still leaving the launcher from
@@ -222,10 +209,14 @@ void Collideandgetobjectback::attach(dw::GameObject& item, bool firstTouch) {
     const int slot = slotOfTag(item.tag());
     if (slot < 0 && !item.compareTag("Rope")) return;
     if (slot >= 0 && !getback) {
-        // On the way out the hook flies through items; one made since this
-        // hook last looked around touches it before it is on the list.
+        // On the way out the hook flies through items. Drifting items are filed
+        // in the groups it passes; one that is not is let through from here on.
         if (dw::Collider* own = ownCollider())
-            for (dw::Collider* c : item.getComponents<dw::Collider>()) dw::Physics::ignoreCollision(*own, *c);
+            for (dw::Collider* c : item.getComponents<dw::Collider>())
+                if (!dw::Physics::isIgnoringCollision(*own, *c)) {
+                    dw::Physics::ignoreCollision(*own, *c);
+                    passedThrough_.emplace_back(c);
+                }
         return;
     }
     if (auto* rb = item.getComponent<dw::Rigidbody>())

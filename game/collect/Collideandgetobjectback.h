@@ -45,7 +45,6 @@ public:
     bool getback = false;
     bool fire = false; // has been in the water on this throw
     float Forceget = 0;
-    std::vector<dw::GameObject*> leaves, cloth, barrel, wood, metal, fish, bottles, oilcan, medic, crates, bushes;
     dw::Ref<dw::Label> CollectionShowFadeBarrel; // the label of "Collectbarrel"
     dw::AnimationClipPtr textanim;
     bool grassobject = false, woodobject = false, barrelobject = false, stoneobject = false, clothobject = false,
@@ -64,13 +63,15 @@ public:
     void Throw();
 
 private:
-    void refreshLists();
-    void setItemContacts(bool ignore);
+    void reelIn(); // meets the catchable kinds again
     void attach(dw::GameObject& item, bool firstTouch);
     void sweep(const dw::Vec3& from, const dw::Vec3& to);
     void arrive();
     dw::Rigidbody* body() const;
     dw::Collider* ownCollider() const;
+
+    bool reeling_ = false;
+    std::vector<dw::Ref<dw::Collider>> passedThrough_; // let through one by one on the way out
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/survival/FishingMode.h"
 
+#include "game/shared/CollisionGroups.h"
 #include "game/survival/Fishing.h"
 #include "platform/core/World.h"
 #include "platform/input/FirstPersonController.h"
@@ -47,7 +48,10 @@ void FishingMode::landCatch() {
     // Out of the spot, so putting the rod away leaves the fish where it died.
     fish->setParent(nullptr);
     fish->setTag(kCatchTag);
-    for (dw::Collider* c : fish->getComponents<dw::Collider>()) c->setEnabled(true);
+    for (dw::Collider* c : fish->getComponents<dw::Collider>()) {
+        collision::file(*c, kCatchTag, false); // a catch for the hook, left alone by drifting items
+        c->setEnabled(true);
+    }
 }
 
 } // namespace game

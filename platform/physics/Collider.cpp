@@ -59,6 +59,13 @@ void Collider::onDestroy() {
     if (auto* pw = gameObject().world().system<PhysicsWorld>()) pw->impl().forgetIgnores(serial());
 }
 
+void Collider::setCollisionFilter(std::uint32_t groups, std::uint32_t mask) {
+    if (groups == groups_ && mask == mask_) return;
+    groups_ = groups;
+    mask_ = mask;
+    if (auto* cs = state_.ptr) cs->impl->refilter(*this);
+}
+
 void Collider::reshape() {
     if (auto* cs = state_.ptr) cs->dirty = true;
 }

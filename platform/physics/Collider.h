@@ -28,6 +28,16 @@ public:
     Rigidbody* attachedRigidbody() const;
     std::uint64_t serial() const { return serial_.value; }
 
+    // Collision groups: the collider is in the groups of the bits of `groups`
+    // and meets a collider only when each is in a group of the other's mask.
+    // Every collider starts in group 1 and meets every group. Copies keep both.
+    // Like ignoring a pair, this holds for triggers and fast bodies too; a
+    // change costs once, whatever the number of colliders, and nothing per step.
+    std::uint32_t collisionGroups() const { return groups_; }
+    std::uint32_t collisionMask() const { return mask_; }
+    void setCollisionFilter(std::uint32_t groups, std::uint32_t mask);
+    bool meets(const Collider& other) const { return (groups_ & other.mask_) && (other.groups_ & mask_); }
+
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
@@ -51,6 +61,7 @@ private:
     };
     Shape shape_;
     bool trigger_ = false;
+    std::uint32_t groups_ = 1, mask_ = ~0u;
     Vec3 center_{0.0f};
     Serial serial_;
     detail::Unshared<detail::ColliderState> state_;

@@ -1,10 +1,12 @@
-// Which pairs of Bullet objects may meet, and contact ignoring between two colliders.
+// Which pairs of Bullet objects may meet: collision groups, and contact ignoring between two colliders.
 //
 // The filter sits on the broadphase's pair cache. Bullet asks it when a new
 // pair of bounds starts to overlap, and its continuous collision sweep asks it
 // too, so an ignored pair is passed through also by a fast body. Changing the
 // ignore state of a pair that already overlaps removes or re-adds that pair.
 #include "platform/physics/PhysicsImpl.h"
+
+#include <algorithm>
 
 namespace dw::detail {
 
@@ -35,17 +37,46 @@ bool PhysicsImpl::pairAllowed(const Proxy& a, const Proxy& b) const {
     } else if (!a.dynamic && !b.dynamic) {
         return false; // static and kinematic colliders do not push each other
     }
-    return !ignoredObjects(a, b);
+    return !keptApartObjects(a, b);
 }
 
-bool PhysicsImpl::ignoredObjects(const Proxy& a, const Proxy& b) const {
-    if (ignored_.empty()) return false;
+bool PhysicsImpl::keptApartObjects(const Proxy& a, const Proxy& b) const {
     // Bullet meets whole objects: they are kept apart only when every pair of
-    // their colliders is ignored. Reports check single pairs as well.
+    // their colliders is. Reports check single pairs as well.
     for (const Collider* ca : a.colliders)
         for (const Collider* cb : b.colliders)
-            if (!ignoring(ca->serial(), cb->serial())) return false;
+            if (!keptApart(*ca, *cb)) return false;
     return true;
+}
+
+void PhysicsImpl::refilter(Collider& c) {
+    Proxy* p = proxyOf(c);
+    if (!p || !p->object) return; // not in the world yet: it is filtered when it goes in
+    btBroadphaseProxy* h = p->object->getBroadphaseHandle();
+    if (!h) return;
+    // Its pairs now, which may have to go, and what its bounds overlap, which may have to come.
+    std::vector<Proxy*> others;
+    const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphaseProxy* o = pairs[i].m_pProxy0 == h   ? pairs[i].m_pProxy1
+                               : pairs[i].m_pProxy1 == h ? pairs[i].m_pProxy0
+                                                         : nullptr;
+        if (Proxy* q = o ? detail::proxyOf(static_cast<const btCollisionObject*>(o->m_clientObject)) : nullptr)
+            others.push_back(q);
+    }
+    struct Near : btBroadphaseAabbCallback {
+        std::vector<Proxy*>* out;
+        bool process(const btBroadphaseProxy* o) override {
+            if (Proxy* q = detail::proxyOf(static_cast<const btCollisionObject*>(o->m_clientObject))) out->push_back(q);
+            return true;
+        }
+    } near;
+    near.out = &others;
+    broadphase.aabbTest(h->m_aabbMin, h->m_aabbMax, near);
+    std::sort(others.begin(), others.end());
+    others.erase(std::unique(others.begin(), others.end()), others.end());
+    for (Proxy* q : others)
+        if (q != p) refreshPair(*p, *q);
 }
 
 void PhysicsImpl::setIgnore(Collider& a, Collider& b, bool ignore) {

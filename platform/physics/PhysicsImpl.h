@@ -141,7 +141,12 @@ public:
     // --- which pairs may touch (PhysicsFilter.cpp)
     bool pairAllowed(const Proxy& a, const Proxy& b) const;
     void setIgnore(Collider& a, Collider& b, bool ignore);
-    bool ignoring(std::uint64_t a, std::uint64_t b) const { return ignored_.count({a, b}) != 0; }
+    // The two colliders make no contacts and no reports: an ignored pair, or groups that do not meet.
+    bool keptApart(const Collider& a, const Collider& b) const {
+        return !a.meets(b) || (!ignored_.empty() && ignored_.count({a.serial(), b.serial()}) != 0);
+    }
+    // After a change of the collider's groups: its overlapping pairs are dropped or added again.
+    void refilter(Collider& c);
     void forgetIgnores(std::uint64_t serial);
 
     // --- reports (PhysicsReports.cpp)
@@ -173,7 +178,7 @@ private:
     void syncBody(BodyState& bs);
     void syncSingle(ColliderState& cs);
     void refreshPair(Proxy& a, Proxy& b);
-    bool ignoredObjects(const Proxy& a, const Proxy& b) const;
+    bool keptApartObjects(const Proxy& a, const Proxy& b) const;
 
     std::vector<std::unique_ptr<ColliderState>> colliders_; // in the order they were enabled
     std::vector<std::unique_ptr<BodyState>> bodies_;

@@ -119,7 +119,7 @@ void PhysicsImpl::report() {
             if (pt.getDistance() > kStayOffset && pt.getAppliedImpulse() <= 0) continue;
             Collider* c0 = p0->colliderAt(pt.m_index0);
             Collider* c1 = p1->colliderAt(pt.m_index1);
-            if (!c0 || !c1 || c0 == c1 || ignoring(c0->serial(), c1->serial())) continue;
+            if (!c0 || !c1 || c0 == c1 || keptApart(*c0, *c1)) continue;
             bool swapped = false;
             PairKey key = keyOf(*c0, *c1, swapped);
             Vec3 normal = toVec(pt.m_normalWorldOnB); // from c1 towards c0
@@ -133,7 +133,7 @@ void PhysicsImpl::report() {
     for (const TriggerTouch& t : dispatcher.touches) {
         Collider* c0 = t.a->colliderAt(0);
         Collider* c1 = t.b->colliderAt(0);
-        if (!c0 || !c1 || ignoring(c0->serial(), c1->serial())) continue;
+        if (!c0 || !c1 || keptApart(*c0, *c1)) continue;
         bool swapped = false;
         PairKey key = keyOf(*c0, *c1, swapped);
         seen.push_back(

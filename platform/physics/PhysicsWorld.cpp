@@ -32,9 +32,7 @@ std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) { impl_->setIgnore(a, b, ignore); }
 
-bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) const {
-    return impl_->ignoring(a.serial(), b.serial());
-}
+bool PhysicsWorld::isIgnoringCollision(const Collider& a, const Collider& b) const { return impl_->keptApart(a, b); }
 
 GameObject* RaycastHit::gameObject() const {
     Collider* c = collider.get();
