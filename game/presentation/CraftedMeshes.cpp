@@ -71,7 +71,7 @@ void woodenWall(MeshBuilder& b) {
     b.colorJitter(0.06f);
     for (int i = 0; i < 4; ++i) {
         b.push();
-        b.translate({-0.255f + 0.17f * float(i), 0, 0}).rotate({0, 0, 90});
+        b.translate({-0.255f + 0.17f * float(i), 0, 0}).rotate({0, 0, 90}).rotate({90, 0, 0}); // upright, edge to edge
         board(b, 0.72f, 0.06f, 0.16f, i % 2 ? wood : woodLight);
         b.pop();
     }

@@ -44,7 +44,9 @@ MeshPtr RaftMeshes::wall() {
         b.colorJitter(0.07f);
         for (int i = 0; i < 8; ++i) {
             b.push();
-            b.translate({-0.875f + 0.25f * float(i), 0.6f, 0}).rotate({0, 0, 90});
+            // Upright, its width along the wall and its thickness across it,
+            // so the boards close the wall instead of standing as pickets.
+            b.translate({-0.875f + 0.25f * float(i), 0.6f, 0}).rotate({0, 0, 90}).rotate({90, 0, 0});
             meshkit::board(b, 1.2f - 0.05f * float(i % 2), 0.07f, 0.235f, i % 2 ? wood : woodLight);
             b.pop();
         }

@@ -1,6 +1,7 @@
 // The ladder's part of the HUD: the build button, the quest map button with
 // the raft level, the not-enough notice, the hammer hint and the pointer at
 // the build button; and the lock on the torch.
+#include "game/presentation/DisabledLook.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestMap.h"
 #include "game/scenes/MenuArt.h"
@@ -33,6 +34,11 @@ void buildHud(Build& b) {
     dw::Button& build = iconButton(b, "Hammarbtn", *b.play, at(dw::Anchor::Right, -70, -110, 120, 120),
                                    menu::Tone::Orange, menu::itemIcon("hammer"));
     build.addClick(ladder, "QuestBuild");
+    // Unusable, it goes grey, the hammer with it.
+    build.disabledColor = dw::Color(0.5f, 0.5f, 0.5f, 0.6f);
+    auto& look = build.gameObject().addComponent<DisabledLook>();
+    look.button = &build;
+    look.takeFaces();
     q.Hammarbtn = &build.gameObject();
 
     // A pointer at the build button once the second build is affordable.

@@ -10,6 +10,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <cstdint>
+
 namespace game::ladder {
 
 namespace {
@@ -48,38 +50,82 @@ dw::GameObject& orbitCamera(Build& b, const std::string& name, dw::Vec3 offset, 
     return pivot;
 }
 
-void shell(dw::GameObject& parent, const char* name, dw::Vec3 at, dw::Color colour, float delay) {
-    dw::GameObject& o = parent.world().createObject(name, &parent);
-    o.transform().setLocalPosition(at);
+// One shell of the fireworks: a burst of sparks that cool from white-hot to
+// the shell's colour as they fly out and fall, and fade away. Each spark is
+// drawn twice from the same random stream, so the two layers fly together: a
+// small core in the shell's colour, which keeps its colour against a bright
+// sky, and a wide glow that adds its light to what is behind it. A short flash
+// at the heart of the burst sells the bang.
+dw::ParticleSystem& sparkLayer(dw::GameObject& o, float delay, std::uint32_t seed) {
     auto& p = o.addComponent<dw::ParticleSystem>();
     p.looping = true;
-    p.duration = 1.6f;
+    p.duration = 1.8f;
     p.emissionRate = 0;
-    p.bursts = {{delay, 60}};
+    p.bursts = {{delay, 80}};
     p.shape = dw::ParticleSystem::Shape::Sphere;
-    p.radius = 0.2f;
-    p.speedMin = 3;
-    p.speedMax = 5;
-    p.lifetimeMin = 0.9f;
-    p.lifetimeMax = 1.3f;
-    p.sizeMin = 0.25f;
-    p.sizeMax = 0.4f;
-    p.sizeAtEnd = 0.3f;
-    p.gravity = 0.25f;
-    p.startColor = colour;
-    p.endColor = dw::Color(colour.r, colour.g * 0.6f, colour.b * 0.4f, 0);
-    p.maxParticles = 200;
+    p.radius = 0.1f;
+    p.speedMin = 2.6f;
+    p.speedMax = 3.4f;
+    p.lifetimeMin = 1.0f;
+    p.lifetimeMax = 1.5f;
+    p.gravity = 0.15f;
+    p.maxParticles = 160;
     p.unscaledTime = true;
+    p.randomSeed = seed;
+    return p;
+}
+
+void shell(dw::GameObject& parent, const char* name, dw::Vec3 at, dw::Color colour, float delay) {
+    dw::World& w = parent.world();
+    dw::GameObject& o = w.createObject(name, &parent);
+    o.transform().setLocalPosition(at);
+    const auto seed = std::uint32_t(0x5eed0000u + o.id());
+
+    auto& core = sparkLayer(o, delay, seed);
+    core.sizeMin = 0.1f;
+    core.sizeMax = 0.16f;
+    core.sizeAtEnd = 0.5f;
+    // white-hot only at the very start: a fifth of white over the colour
+    core.startColor = dw::Color(0.2f + 0.8f * colour.r, 0.2f + 0.8f * colour.g, 0.2f + 0.8f * colour.b, 1);
+    core.endColor = dw::Color(colour.r * 0.8f, colour.g * 0.8f, colour.b * 0.8f, 0);
+
+    auto& glow = sparkLayer(w.createObject(std::string(name) + "Glow", &o), delay, seed);
+    glow.sizeMin = 0.45f;
+    glow.sizeMax = 0.7f;
+    glow.sizeAtEnd = 0.4f;
+    glow.startColor = dw::Color(colour.r, colour.g, colour.b, 0.5f);
+    glow.endColor = dw::Color(colour.r, colour.g * 0.7f, colour.b * 0.5f, 0);
+    glow.additive = true;
+
+    auto& flash = w.createObject(std::string(name) + "Flash", &o).addComponent<dw::ParticleSystem>();
+    flash.looping = true;
+    flash.duration = core.duration;
+    flash.emissionRate = 0;
+    flash.bursts = {{delay, 2}};
+    flash.shape = dw::ParticleSystem::Shape::Sphere;
+    flash.radius = 0.05f;
+    flash.speedMin = 0;
+    flash.speedMax = 0.1f;
+    flash.lifetimeMin = 0.2f;
+    flash.lifetimeMax = 0.3f;
+    flash.sizeMin = 2.2f;
+    flash.sizeMax = 2.6f;
+    flash.sizeAtEnd = 1.6f;
+    flash.startColor = dw::Color(1, 0.9f, 0.7f, 0.8f);
+    flash.endColor = dw::Color(colour.r, colour.g, colour.b, 0);
+    flash.additive = true;
+    flash.maxParticles = 4;
+    flash.unscaledTime = true;
 }
 
 // Bursts of colour over the raft, one shell after another, round and round.
 dw::GameObject& fireworks(Build& b, const std::string& name, float height) {
     dw::GameObject& o = b.world.createObject(name, b.scene.raft);
     o.transform().setLocalPosition(dw::Vec3(0, height, 0));
-    shell(o, "red", dw::Vec3(-2.5f, 0.4f, 1), dw::Color(1, 0.3f, 0.25f, 1), 0);
-    shell(o, "gold", dw::Vec3(2, 1.2f, -1), dw::Color(1, 0.85f, 0.3f, 1), 0.5f);
-    shell(o, "green", dw::Vec3(0, 1.6f, 2), dw::Color(0.4f, 1, 0.5f, 1), 1.0f);
-    shell(o, "blue", dw::Vec3(1, 0, -2.5f), dw::Color(0.45f, 0.7f, 1, 1), 1.3f);
+    shell(o, "red", dw::Vec3(-2.5f, 0.4f, 1), dw::Color(1, 0.12f, 0.1f, 1), 0);
+    shell(o, "gold", dw::Vec3(2, 1.2f, -1), dw::Color(1, 0.7f, 0.05f, 1), 0.45f);
+    shell(o, "green", dw::Vec3(0, 1.6f, 2), dw::Color(0.15f, 0.95f, 0.2f, 1), 0.9f);
+    shell(o, "violet", dw::Vec3(1, 0, -2.5f), dw::Color(0.75f, 0.2f, 1, 1), 1.3f);
     o.setActive(false);
     return o;
 }
@@ -116,8 +162,8 @@ void buildStage(Build& b) {
     // Both start in front of the raft, where its walls face.
     q.camorbit = &orbitCamera(b, "camorbit", dw::Vec3(0, 5, 12), dw::Vec3(0, 2.8f, 0), 24);
     q.camorbit2 = &orbitCamera(b, "camorbit2", dw::Vec3(0, 3.5f, 8), dw::Vec3(0, 2.2f, 0), 16);
-    q.FireWork = &fireworks(b, "FireWork", 5);
-    q.hammerFirework = &fireworks(b, "hammerFirework", 4);
+    q.FireWork = &fireworks(b, "FireWork", 4); // the bursts keep inside the orbiting view
+    q.hammerFirework = &fireworks(b, "hammerFirework", 3.5f);
 
     dw::GameObject& sparkle = b.world.createObject("craftparticle", b.scene.raft);
     sparkle.transform().setLocalPosition(dw::Vec3(0, 1, 0));

@@ -12,6 +12,7 @@ void buildSeaAndCollecting(GameplayScene& scene) {
     sea::buildRaft(scene);
     sea::buildTemplates(scene);
     sea::buildPlayer(scene);
+    sea::aimMarkers(scene);
     sea::buildHud(scene);
     sea::buildSpawner(scene);
 }

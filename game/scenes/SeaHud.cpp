@@ -38,11 +38,27 @@ dw::SpritePtr discSprite(const std::string& name, bool (*mark)(float x, float y)
     return s;
 }
 
-// A hook: a shank and a curve.
+// The grappling hook the player throws: a ring for the rope, a shank, two
+// prongs curving up to barbed points, and the middle prong seen end-on.
 bool hookMark(float x, float y) {
-    if (std::abs(x - 0.1f) < 0.07f && y > -0.2f && y < 0.55f) return true;
-    const float cx = x + 0.1f, cy = y + 0.2f, r = std::sqrt(cx * cx + cy * cy);
-    return std::abs(r - 0.2f) < 0.07f && cy < 0.05f;
+    const float w = 0.055f;
+    const float ring = std::hypot(x, y - 0.5f);
+    if (std::abs(ring - 0.11f) < w * 0.8f) return true;
+    if (std::abs(x) < w && y > -0.42f && y < 0.4f) return true;
+    const float side = std::abs(x); // the prongs mirror each other
+    const float arc = std::hypot(side - 0.14f, y + 0.04f);
+    if (side > 0.0f && y < -0.04f && std::abs(arc - 0.36f) < w) return true;
+    // the barbs: points rising from the prongs' ends
+    const float up = (y + 0.04f) / 0.18f;
+    if (up >= 0 && up < 1 && std::abs(side - 0.5f) < w * 1.2f * (1 - up)) return true;
+    return std::hypot(x, y + 0.42f) < 0.09f;
+}
+// A jump: an arrow rising from the ground line.
+bool jumpMark(float x, float y) {
+    if (std::abs(y + 0.52f) < 0.05f && std::abs(x) < 0.42f) return true;
+    if (std::abs(x) < 0.09f && y > -0.36f && y < 0.2f) return true;
+    const float head = (y - 0.1f) / 0.42f; // 0 at the head's base, 1 at its tip
+    return head >= 0 && head < 1 && std::abs(x) < 0.32f * (1 - head);
 }
 // An open hand: a palm and four fingers and a thumb.
 bool handMark(float x, float y) {
@@ -94,7 +110,7 @@ void buildHud(GameplayScene& scene) {
     stick.addComponent<dw::Joystick>();
     dw::GameObject& jump =
         uiObject("JumpButton", &controls, dw::Anchor::BottomRight, dw::Vec2(-230, -40), dw::Vec2(110));
-    addImage(jump, dw::Color(1, 1, 1, 0.35f)).sprite = discSprite("jump", nullptr);
+    addImage(jump, dw::Color(1, 1, 1, 0.6f)).sprite = discSprite("jump", jumpMark);
     jump.addComponent<dw::JumpButton>();
 
     dw::GameObject& cross = uiObject("crosshair", &play, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6));

@@ -29,6 +29,7 @@ void buildWorld(GameplayScene& scene);     // light, sea, water and destroy zone
 void buildRaft(GameplayScene& scene);      // base raft, ground zone, ten stages
 void buildPlayer(GameplayScene& scene);    // player, camera, launcher, markers of the throw
 void buildTemplates(GameplayScene& scene); // debris kinds, the random pool, the hook, the splash
+void aimMarkers(GameplayScene& scene);     // the item markers face and size by the player's camera
 void buildSpawner(GameplayScene& scene);   // spawn point sets, objectspawn, DestroyClones, AvatarSystem
 void buildHud(GameplayScene& scene);       // HUD, touch controls, button wiring
 

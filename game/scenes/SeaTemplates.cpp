@@ -13,6 +13,9 @@
 #include "game/collect/positionget.h"
 #include "game/presentation/CreatureMeshes.h"
 #include "game/presentation/ItemMeshes.h"
+#include "game/presentation/MarkerSize.h"
+#include "game/presentation/ScaleObj.h"
+#include "game/presentation/TextLookat.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/FloatObject.h"
 #include "platform/anim/AnimationClip.h"
@@ -24,19 +27,21 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
+
 namespace game::sea {
 
 namespace {
 enum class Hint { None, Always, Bush, Crate, Plank, Barrel, Metal };
 
+// A gold kite pointing down at the item, one unit tall, flat towards +z:
+// the side that faces the player.
 dw::MeshPtr markerMesh() {
     static dw::MeshPtr mesh = [] {
         dw::MeshBuilder b;
         b.color(dw::Color(1.0f, 0.82f, 0.2f));
-        b.push();
-        b.rotate({90, 0, 0}); // the cone's tip along +z: it points where the marker looks
-        b.cone(0.12f, 0.3f, 8);
-        b.pop();
+        const dw::Vec2 kite[] = {{0, -0.6f}, {0.32f, 0.1f}, {0, 0.4f}, {-0.32f, 0.1f}};
+        b.prism(kite, 0.08f);
         return b.build("itemMarker");
     }();
     return mesh;
@@ -87,8 +92,17 @@ dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const
         break;
     }
 
+    // The marker faces the player, bobs above the item with a slow pulse of
+    // its depth, and keeps its size on screen without outgrowing the item.
     dw::GameObject& marker = object("marker", &o, dw::Vec3(0, b.max.y + 0.6f, 0));
     addMesh(marker, markerMesh());
+    marker.addComponent<TextLookat>();
+    auto& pulse = marker.addComponent<ScaleObj>();
+    pulse.speed = 0.25f;
+    pulse.speedposition = 0.6f;
+    auto& size = marker.addComponent<MarkerSize>();
+    const dw::Vec3 extent = b.size();
+    size.largest = 0.6f * std::max({extent.x, extent.y, extent.z});
     marker.setActive(false);
 
     dw::GameObject& glow = object("hint", &o, b.center());
@@ -107,6 +121,20 @@ dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const
     glow.setActive(false);
     return o;
 }
+
+} // namespace
+
+void aimMarkers(GameplayScene& scene) {
+    if (!scene.templates || !scene.camera) return;
+    for (dw::GameObject* t : scene.templates->children()) {
+        dw::GameObject* marker = t->child("marker");
+        if (!marker) continue;
+        if (auto* face = marker->getComponent<TextLookat>()) face->FPS = scene.camera;
+        if (auto* size = marker->getComponent<MarkerSize>()) size->viewer = scene.camera;
+    }
+}
+
+namespace {
 
 dw::GameObject& splashTemplate(dw::GameObject& templates) {
     dw::GameObject& o = object("Watersplesh", &templates);

@@ -215,19 +215,20 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     torches.torchinhand = &inHand;
 
     // The buttons: take the torch, and while it burns, put it out or light the spot.
+    // They sit above the row of collected counts and the tips along the bottom.
     dw::GameObject& group = menu::fill(world, "TorchButtons", *scene.playscreen);
     dw::Button& take =
-        hudButton(world, "torchactive", group, {-120, -40}, menu::Tone::Orange, "Take torch", texts.takeTorch);
+        hudButton(world, "torchactive", group, {-120, -125}, menu::Tone::Orange, "Take torch", texts.takeTorch);
     take.addClick(*scene.player, "FireTorchActive");
     torches.torchactive = &take;
 
     dw::GameObject& burning = menu::fill(world, "torchburning", group);
-    dw::Button& off = hudButton(world, "torchoff", burning, {-120, -40}, menu::Tone::Grey, "Put out", texts.putOut);
+    dw::Button& off = hudButton(world, "torchoff", burning, {-120, -125}, menu::Tone::Grey, "Put out", texts.putOut);
     off.addClick(*scene.player, "noFireTorchActive");
-    dw::Button& fire = hudButton(world, "Firebtn", burning, {120, -40}, menu::Tone::Red, "Light", texts.light);
+    dw::Button& fire = hudButton(world, "Firebtn", burning, {120, -125}, menu::Tone::Red, "Light", texts.light);
     fire.addClick(*scene.player, "FirebtnCall");
     torches.Firebtn = &fire;
-    dw::Label& find = menu::label(world, "findSpot", burning, menu::at(dw::Anchor::Bottom, 0, -130, 520, 40),
+    dw::Label& find = menu::label(world, "findSpot", burning, menu::at(dw::Anchor::Bottom, 0, -215, 520, 40),
                                   "Find a glowing fire spot", menu::textStyle(26, true));
     texts.findSpot = &find;
     burning.setActive(false);

@@ -59,7 +59,7 @@ void buildVitalsHud(VitalsParts& v) {
     dw::GameObject* hud = &layer("vitalsHud", v.hud);
 
     vitals.healthSlider = &bar(hud, "healthSlider", "medikit", 20, dw::Color(0.86f, 0.22f, 0.22f));
-    vitals.HungerObject = &bar(hud, "HungerObject", "food", 60, sand);
+    vitals.HungerObject = &bar(hud, "HungerObject", "fish", 60, sand); // a fish reads as food at a glance
     vitals.ThirstObject = &bar(hud, "ThirstObject", "bottle", 100, dw::Color(0.25f, 0.62f, 0.95f));
 
     vitals.Refillmsghealth = &warning(hud, "Refillmsghealth", 20, "Repair your Raft!");

@@ -1,0 +1,36 @@
+#include "game/presentation/DisabledLook.h"
+
+#include "platform/core/GameObject.h"
+
+namespace game {
+
+namespace {
+void gather(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
+    for (dw::GameObject* c : o.children()) {
+        out.push_back(c);
+        gather(*c, out);
+    }
+}
+} // namespace
+
+void DisabledLook::takeFaces() {
+    faces_.clear();
+    if (!button) return;
+    std::vector<dw::GameObject*> under;
+    gather(button->gameObject(), under);
+    for (dw::GameObject* o : under)
+        if (auto* img = o->getComponent<dw::Image>()) faces_.push_back({img, img->color});
+}
+
+void DisabledLook::lateUpdate() {
+    dw::Button* b = button.get();
+    if (!b) return;
+    const bool usable = b->isInteractable();
+    for (const Face& f : faces_)
+        if (dw::Image* img = f.image.get())
+            img->color = usable ? f.normal
+                                : dw::Color(f.normal.r * kFaded.r, f.normal.g * kFaded.g, f.normal.b * kFaded.b,
+                                            f.normal.a * kFaded.a);
+}
+
+} // namespace game

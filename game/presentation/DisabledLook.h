@@ -1,0 +1,33 @@
+#pragma once
+// A button whose pictures fade with it: while the button is not usable, every
+// image on it (its icon, its badge) is drawn greyed and half see-through, so a
+// player can tell at a glance that pressing it now does nothing. The button's
+// own background follows its disabled colour.
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+#include <vector>
+
+namespace game {
+
+class DisabledLook : public dw::Component {
+    DW_COMPONENT(DisabledLook)
+public:
+    dw::Ref<dw::Button> button;
+    static constexpr dw::Color kFaded{0.45f, 0.45f, 0.45f, 0.55f}; // times the picture's own colour
+
+    // Takes the images under the button (not its background) with their colours now.
+    void takeFaces();
+    void lateUpdate() override;
+
+private:
+    struct Face {
+        dw::Ref<dw::Image> image;
+        dw::Color normal;
+    };
+    std::vector<Face> faces_;
+};
+
+} // namespace game
