@@ -1,5 +1,6 @@
 #include "game/i18n/LocalizationQuestSystem.h"
 
+#include "game/i18n/CaptionTexts.h"
 #include "game/i18n/LocalizedLabels.h"
 
 namespace game {
@@ -32,8 +33,7 @@ constexpr Texts knowraftlevel{"Now raft level",       "现在筏水平", "Sekara
                               "Теперь уровень плота", "ตอนนี้ระดับแพ", "Şimdi sal seviyesi",     "Bây giờ mức bè"};
 constexpr Texts kalreafycrafted{"Already crafted!", "已制作 !", "Sudah dibuat !",      "Já feito !",
                                 "Уже создано !",    "ฝีมือแล้ว !", "Zaten hazırlanmış !", "Đã được chế tạo !"};
-constexpr Texts krepariraft{"Repair your Raft!",   "修理你的木筏!", "Perbaiki Rakit Anda!", "Conserte sua jangada!",
-                            "Почините свой плот!", "ซ่อมแพของคุณ!",   "Salınızı onarın!",     "Sửa chữa bè của bạn!"};
+constexpr const Texts& krepariraft = CaptionTexts::repairRaft;
 constexpr Texts krefillhunger{
     "Refill Your Hunger!", "补充饥饿!",       "Isi Ulang Rasa Lapar Anda!", "Reabasteça sua fome!",
     "Утолить голод!",      "เติมความหิวของคุณ!", "Açlığınızı Doldurun!",       "Nạp đầy cơn đói của bạn!"};
@@ -41,8 +41,7 @@ constexpr Texts krefillthirst{
     "Refill Your Thirst!", "补充口渴!",           "Isi Kembali Haus Anda!",  "Reabasteça sua sede!",
     "Утолить жажду!",      "เติมความกระหายของคุณ!", "Susuzluğunuzu Doldurun!", "Nạp đầy khát khao của bạn!"};
 constexpr Texts kwasted{kNotSet, "浪费了", "Terbuang", "Desperdiçado", "Впустую", "สูญเปล่า", "Boşa", "Lãng phí"};
-constexpr Texts kpleasew8{"Please wait..", "请稍候", "mohon tunggu", "por favor",
-                          "Пожалуйста",    "โปรดรอ", "lütfen bekle", "vui lòng đợi"};
+constexpr const Texts& kpleasew8 = CaptionTexts::pleaseWait;
 constexpr Texts kloading{"Saving stats",          "保存统计", "Menyimpan statistik",     "Salvando estatísticas",
                          "Сохранение статистики", "บันทึกสถิติ",  "İstatistikleri kaydetme", "Lưu số liệu thống kê"};
 constexpr Texts knointernet{"Internet disconnected",       "互联网已断开连接",        "Internet terputus",

@@ -105,6 +105,28 @@ void hook(MeshBuilder& b) {
     }
 }
 
+// A gull gliding: a white body along +Z, long grey wings held in a shallow
+// V with dark tips, a yellow beak.
+void gull(MeshBuilder& b) {
+    const Vec2 prof[] = {{0, -0.3f}, {0.05f, -0.2f}, {0.08f, 0.0f}, {0.07f, 0.14f}, {0.045f, 0.22f}, {0, 0.27f}};
+    b.color({0.96f, 0.96f, 0.94f});
+    body(b, prof, 8, {0.9f, 1.0f});
+    const Color wing{0.62f, 0.66f, 0.70f}, tip{0.16f, 0.16f, 0.18f};
+    for (float side : {-1.0f, 1.0f}) {
+        b.push();
+        b.translate({side * 0.05f, 0.03f, 0.02f}).rotate({0, 0, side * 12});
+        b.color(wing).translate({side * 0.3f, 0, 0}).box({0.56f, 0.015f, 0.16f});
+        b.color(tip).translate({side * 0.36f, 0, -0.02f}).box({0.18f, 0.014f, 0.11f});
+        b.pop();
+    }
+    b.push();
+    b.color({0.96f, 0.96f, 0.94f}).translate({0, 0.0f, -0.3f}).box({0.12f, 0.012f, 0.1f}); // the tail
+    b.pop();
+    b.push();
+    b.color({0.98f, 0.78f, 0.15f}).translate({0, -0.005f, 0.3f}).rotate({90, 0, 0}).cone(0.018f, 0.07f, 5);
+    b.pop();
+}
+
 } // namespace game::meshkit
 
 namespace game::CreatureMeshes {
@@ -117,6 +139,10 @@ dw::MeshPtr fish() { return ItemMeshes::get("fish"); }
 dw::MeshPtr shark() {
     static dw::MeshPtr m;
     return meshkit::once(m, "shark", meshkit::shark);
+}
+dw::MeshPtr gull() {
+    static dw::MeshPtr m;
+    return meshkit::once(m, "gull", meshkit::gull);
 }
 
 } // namespace game::CreatureMeshes

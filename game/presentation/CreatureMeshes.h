@@ -8,5 +8,6 @@ namespace game::CreatureMeshes {
 dw::MeshPtr hook();
 dw::MeshPtr fish();
 dw::MeshPtr shark();
+dw::MeshPtr gull(); // wings spread, gliding along +Z
 
 } // namespace game::CreatureMeshes

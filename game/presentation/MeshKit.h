@@ -62,5 +62,6 @@ void shell(MeshBuilder& b);
 void fish(MeshBuilder& b);
 void shark(MeshBuilder& b);
 void hook(MeshBuilder& b);
+void gull(MeshBuilder& b);
 
 } // namespace game::meshkit

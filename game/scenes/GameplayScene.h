@@ -49,5 +49,6 @@ void buildSharkAndWater(GameplayScene& scene);      // shark, spear, raft damage
 void buildWatchVideo(GameplayScene& scene);         // the watch-video buttons on the item pages, their notices
 void buildTorchAndFishing(GameplayScene& scene);    // fire spots, torch in hand, crossbow, fishing
 void buildTutorial(GameplayScene& scene);           // tutorial panels, floors, building pieces, tutorial texts
+void buildLook(GameplayScene& scene); // our captions' languages, the gull, the caustics, the raft finder, the rod
 
 } // namespace game

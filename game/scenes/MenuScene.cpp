@@ -57,6 +57,7 @@ void buildMenuScene(dw::World& world) {
     buildStartupScreens(scene);
     buildMenuAds(scene);
     buildMenuServices(scene);
+    buildMenuLook(scene);
 }
 
 } // namespace game

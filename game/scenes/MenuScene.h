@@ -52,6 +52,7 @@ void buildStory(MenuScene& scene);
 void buildMenuAds(MenuScene& scene); // the ad component, its MRec canvas, the menu's reward receiver
 // The analytics start-up and the asset bundles.
 void buildMenuServices(MenuScene& scene);
+void buildMenuLook(MenuScene& scene); // our captions' languages, the gull over the raft, the tap ripple on the chest
 
 // Every menu button also plays the click.
 void addClick(MenuScene& scene, dw::Button& button, dw::GameObject& target, const std::string& operation,

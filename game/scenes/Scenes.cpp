@@ -19,6 +19,7 @@ void buildGameplayScene(dw::World& world) {
     buildWatchVideo(scene);
     buildTorchAndFishing(scene);
     buildTutorial(scene);
+    buildLook(scene);
 }
 
 } // namespace game
