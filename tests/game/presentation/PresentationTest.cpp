@@ -210,8 +210,11 @@ TEST_F(Presentation, TheCameraCirclesItsTargetAndTheButtonTurnsThePlayer) {
     look.personController = &fps;
     look.LookAtCubeOnClick();
     EXPECT_FALSE(fps.enabled());
-    const dw::Vec3 forward = player.transform().forward();
-    EXPECT_NEAR(forward.z, -1, 1e-3);
+    EXPECT_NEAR(player.transform().forward().z, -1, 1e-3);
+    // The next frame the player may move and look again, still facing the cube.
+    frames(1);
+    EXPECT_TRUE(fps.enabled());
+    EXPECT_NEAR(player.transform().forward().z, -1, 1e-3);
 }
 
 } // namespace
