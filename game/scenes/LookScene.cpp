@@ -32,8 +32,9 @@ constexpr float kCausticsDepth = -4.5f;
 constexpr float kCausticsSize = 30;
 constexpr float kCausticsTiles = 5;
 
-// The rod lifts this far out of its holder while fishing.
-constexpr float kRodLift = 0.18f, kRodLiftSeconds = 0.4f;
+// Taken up, the rod lifts out of its holder and settles into the hands;
+// put away, it dips into the holder.
+constexpr float kRodLift = 0.18f, kRodDip = -0.08f, kRodMoveSeconds = 0.45f;
 
 void gull(GameplayScene& scene) {
     dw::GameObject& bird = scene.world->createObject("gull");
@@ -68,9 +69,10 @@ void findTheRaft(GameplayScene& scene) {
     if (!underwater || !scene.player) return;
     dw::GameObject& cube = w.createObject("cube", scene.raft);
     cube.transform().setLocalPosition(dw::Vec3(0, 1, 0));
-    dw::Button& b = menu::button(w, "lookatraft", *underwater, menu::at(dw::Anchor::Right, -70, -60, 120, 120),
-                                 menu::toneButton(menu::Tone::Blue, 120, 120));
-    menu::picture(w, "icon", b.gameObject(), menu::at(dw::Anchor::Center, 0, 0, 84, 84), menu::itemIcon("raftpiece"))
+    // On the left, between the bars and the joystick, where nothing else sits.
+    dw::Button& b = menu::button(w, "lookatraft", *underwater, menu::at(dw::Anchor::Left, 40, 0, 110, 110),
+                                 menu::toneButton(menu::Tone::Blue, 110, 110));
+    menu::picture(w, "icon", b.gameObject(), menu::at(dw::Anchor::Center, 0, 0, 78, 78), menu::itemIcon("raftpiece"))
         .raycastTarget = false;
     auto& look = b.gameObject().addComponent<lookingAt>();
     look.player = scene.player;
@@ -79,21 +81,22 @@ void findTheRaft(GameplayScene& scene) {
     b.addClick(b.gameObject(), "LookAtCubeOnClick");
 }
 
-dw::AnimationClipPtr lift(const char* name, float from, float to) {
+// The pole rises by `by` and settles back where the fishing expects it.
+dw::AnimationClipPtr hop(const char* name, float by) {
     auto c = std::make_shared<dw::AnimationClip>(name);
-    c->position({{0, dw::Vec3(0, from, 0)}, {kRodLiftSeconds, dw::Vec3(0, to, 0)}}, "pole");
+    c->position({{0, dw::Vec3(0)}, {kRodMoveSeconds * 0.45f, dw::Vec3(0, by, 0)}, {kRodMoveSeconds, dw::Vec3(0)}},
+                "pole");
     return c;
 }
 
-// Opening fishing lifts the rod, leaving it puts it back.
+// Opening fishing takes the rod up, leaving it puts it away.
 void rodMoves(GameplayScene& scene) {
     dw::World& w = *scene.world;
     dw::GameObject* rod = w.findIncludingInactive("fishingRod");
     if (!rod || !rod->child("pole")) return;
     auto& anim = rod->addComponent<dw::Animation>();
     anim.playAutomatically = false;
-    anim.addClip(lift(Functiontransitions::kRaise, 0, kRodLift))
-        .addClip(lift(Functiontransitions::kLower, kRodLift, 0));
+    anim.addClip(hop(Functiontransitions::kRaise, kRodLift)).addClip(hop(Functiontransitions::kLower, kRodDip));
     dw::GameObject& host = w.createObject("Functiontransitions");
     auto& moves = host.addComponent<Functiontransitions>();
     moves.animation = &anim;

@@ -105,9 +105,9 @@ void buildHud(GameplayScene& scene) {
     scene.touchControls = &controls;
     dw::GameObject& look = uiObject("LookArea", &controls, dw::Anchor::Right, dw::Vec2(0), dw::Vec2(760, 720));
     look.addComponent<dw::LookArea>();
-    // The joystick and the jump button keep clear of the banner along the
-    // bottom middle, also on a 4:3 screen where it reaches furthest out.
-    dw::GameObject& stick = uiObject("Joystick", &controls, dw::Anchor::BottomLeft, dw::Vec2(30, -50), dw::Vec2(240));
+    // The joystick's disc and the jump button keep clear of the banner along
+    // the bottom middle, also on a 4:3 screen where it reaches furthest out.
+    dw::GameObject& stick = uiObject("Joystick", &controls, dw::Anchor::BottomLeft, dw::Vec2(50, -50), dw::Vec2(240));
     addImage(stick, dw::Color(1, 1, 1, 0.18f)).sprite = discSprite("stickBase", nullptr);
     stick.addComponent<dw::Joystick>();
     dw::GameObject& jump =
