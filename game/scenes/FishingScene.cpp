@@ -3,11 +3,11 @@
 // fishing hook, the fish swimming between two points with its trigger zone,
 // the loose fish, the fishing screen, and the inventory's fishing button.
 #include "game/i18n/LocalizeTorchAndFishing.h"
-#include "game/presentation/FireAndFishingMeshes.h"
 #include "game/presentation/CreatureMeshes.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/presentation/FireAndFishingMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/TorchAndFishingBuilders.h"
+#include "game/scenes/UiKit.h"
 #include "game/survival/Fishing.h"
 #include "game/survival/FishingMode.h"
 #include "game/survival/FishingRodControl.h"
@@ -131,25 +131,23 @@ dw::GameObject& looseFishTemplate(GameplayScene& scene) {
 }
 
 void screen(GameplayScene& scene, LocalizeTorchAndFishing& texts, FishingMode& mode, Fishing& zone) {
-    dw::World& world = *scene.world;
-    dw::GameObject& s = menu::fill(world, "fishingscreen", *scene.playscreen);
-    dw::Button& catchBtn = menu::button(world, "catchbtn", s, menu::at(dw::Anchor::Bottom, 0, -40, 240, 84),
-                                        menu::toneButton(menu::Tone::Green, 240, 84));
-    texts.catchFish = &menu::caption(world, catchBtn.gameObject(), "Catch", menu::textStyle(32, true));
+    dw::GameObject& s = ui::fill("fishingscreen", *scene.playscreen);
+    dw::Button& catchBtn = ui::button("catchbtn", s, ui::at(dw::Anchor::Bottom, 0, -40, 240, 84),
+                                      ui::toneButton(ui::Tone::Green, 240, 84));
+    texts.catchFish = &ui::caption(catchBtn.gameObject(), "Catch", ui::textStyle(32, true));
     catchBtn.addClick(zone.gameObject(), "FishCatched");
-    dw::Button& leave = menu::button(world, "fishingexit", s, menu::at(dw::Anchor::Top, 0, 110, 260, 64),
-                                     menu::toneButton(menu::Tone::Grey, 260, 64));
-    texts.stopFishing = &menu::caption(world, leave.gameObject(), "Stop fishing", menu::textStyle(26, true));
+    dw::Button& leave =
+        ui::button("fishingexit", s, ui::at(dw::Anchor::Top, 0, 110, 260, 64), ui::toneButton(ui::Tone::Grey, 260, 64));
+    texts.stopFishing = &ui::caption(leave.gameObject(), "Stop fishing", ui::textStyle(26, true));
     leave.addClick(mode.gameObject(), "CloseFishing");
-    texts.swingRod = &menu::label(world, "swingRod", s, menu::at(dw::Anchor::Top, 0, 186, 640, 40),
-                                  "Drag sideways to swing the rod", menu::textStyle(26, true));
+    texts.swingRod = &ui::label("swingRod", s, ui::at(dw::Anchor::Top, 0, 186, 640, 40),
+                                "Drag sideways to swing the rod", ui::textStyle(26, true));
     s.setActive(false);
     mode.fishingscreen = &s;
 
     // Over the look area, under every button: the drag swings the rod only.
-    dw::GameObject& pad =
-        menu::node(world, "swingpad", *scene.touchControls, menu::at(dw::Anchor::Right, 0, 0, 760, 720));
-    menu::image(pad, nullptr, dw::Color(1, 1, 1, 0)).raycastTarget = true;
+    dw::GameObject& pad = ui::node("swingpad", *scene.touchControls, ui::at(dw::Anchor::Right, 0, 0, 760, 720));
+    ui::image(pad, nullptr, dw::Color(1, 1, 1, 0)).raycastTarget = true;
     pad.setActive(false);
     mode.swingpad = &pad;
     // The torch buttons sit where the catch button does.

@@ -21,7 +21,7 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
@@ -394,7 +394,7 @@ constexpr float cellW = 148, cellH = 158;
 
 dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, int index, int n) {
     const dw::Vec2 at = gridSpot(n);
-    dw::Button& b = button(std::string(item.id) + "Item", page, at.x, at.y, cellW, cellH, slate);
+    dw::Button& b = flatButton(std::string(item.id) + "Item", *page, rect(at.x, at.y, cellW, cellH), slate);
     dw::GameObject* o = &b.gameObject();
     // The slot keeps the pictures a slot can show, and shows its own.
     auto& slot = o->addComponent<Inventory>();
@@ -403,12 +403,13 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
     slot.stone = Icons::get("metal");
     slot.grass = Icons::get("bush");
     slot.rope = Icons::get("rope");
-    slot.img = &icon("icon", o, 26, 12, 96, item.icon);
+    slot.img = &icon("icon", *o, rect(26, 12, 96, 96), item.icon);
     slot.image.resize(1);
-    dw::Label& name = text("name", o, 6, 112, cellW - 12, 40, item.english, 22);
+    dw::Label& name = label("name", *o, rect(6, 112, cellW - 12, 40), item.english, textStyle(22, false, ink));
     (v.texts->*item.name).push_back(&name);
     if (item.count) {
-        dw::Label& count = text(item.countName, o, cellW - 64, 4, 58, 32, "0", 26, dw::Label::HAlign::Right, sand);
+        dw::Label& count =
+            label(item.countName, *o, rect(cellW - 64, 4, 58, 32), "0", textStyle(26, dw::Label::HAlign::Right, sand));
         count.bold = true;
         v.inventory->*item.count = &count;
     }
@@ -419,8 +420,8 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
 }
 
 dw::GameObject& hintIcon(VitalsParts& v, dw::GameObject* parent, const Row& row, float y) {
-    dw::GameObject& h = aroundMiddle(panel(row.hintName, parent, 1196, y + 4, 40, 40, warn, false).gameObject());
-    text("mark", &h, 0, 0, 40, 40, "!", 30).bold = true;
+    dw::GameObject& h = aroundMiddle(panel(row.hintName, *parent, rect(1196, y + 4, 40, 40), warn, false).gameObject());
+    label("mark", h, rect(0, 0, 40, 40), "!", textStyle(30, false, ink)).bold = true;
     auto& anim = h.addComponent<dw::Animation>();
     anim.addClip(pulseClip());
     anim.playAutomatically = false;
@@ -432,16 +433,18 @@ dw::GameObject& hintIcon(VitalsParts& v, dw::GameObject* parent, const Row& row,
 void requirementRows(VitalsParts& v, dw::GameObject* page, const Item& item) {
     float y = 392;
     for (const Row& row : item.rows) {
-        icon("icon", page, 800, y, 48, row.input.icon);
-        dw::Label& name = text("name", page, 860, y, 200, 48, row.input.english, 24, dw::Label::HAlign::Left);
+        icon("icon", *page, rect(800, y, 48, 48), row.input.icon);
+        dw::Label& name =
+            label("name", *page, rect(860, y, 200, 48), row.input.english, textStyle(24, dw::Label::HAlign::Left, ink));
         (v.texts->*row.input.name).push_back(&name);
-        dw::Label& need =
-            text(row.labelName, page, 1060, y, row.count ? 80 : 124, 48, "0", 28, dw::Label::HAlign::Right, ink);
+        dw::Label& need = label(row.labelName, *page, rect(1060, y, row.count ? 80 : 124, 48), "0",
+                                textStyle(28, dw::Label::HAlign::Right, ink));
         need.bold = true;
         if (row.need) v.inventory->*row.need = &need;
         if (row.count) {
             v.hints->*row.count = &need;
-            text("needed", page, 1140, y, 44, 48, row.needed, 28, dw::Label::HAlign::Left).bold = true;
+            label("needed", *page, rect(1140, y, 44, 48), row.needed, textStyle(28, dw::Label::HAlign::Left, ink))
+                .bold = true;
         }
         hintIcon(v, page, row, y);
         y += 60;
@@ -457,26 +460,29 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
 
     if (item.action == Action::Use) {
         // Useables have no requirements: the button sits with the details.
-        dw::Button& use = button(item.actionName, page, 925, 272, 200, 64, sand, "Use", 30);
+        dw::Button& use = flatButton(item.actionName, *page, rect(925, 272, 200, 64), sand, "Use", 30);
         caption(use, texts.usebtn);
         use.addClick(*v.logic, item.actionOperation);
         return;
     }
 
     const bool craft = item.action == Action::Craft;
-    dw::Button& make = button(item.actionName, page, 1050, 634, 196, 56, sand, craft ? "Craft" : "Convert", 28);
+    dw::Button& make =
+        flatButton(item.actionName, *page, rect(1050, 634, 196, 56), sand, craft ? "Craft" : "Convert", 28);
     caption(make, craft ? texts.craftbtn : texts.convertbtn);
     make.addClick(*v.logic, item.actionOperation);
     if (item.actionField) v.inventory->*item.actionField = &make;
     if (std::string(item.id) == "torch") {
         // The quest ladder keeps the torch locked until the third level.
-        dw::GameObject& lock = panel("unlocktorch", page, 1050, 634, 196, 56, dw::Color(0, 0, 0, 0.8f)).gameObject();
-        texts.unlocktorch.push_back(&text("text", &lock, 4, 2, 188, 52, "Unlock At Level 3", 20));
+        dw::GameObject& lock =
+            panel("unlocktorch", *page, rect(1050, 634, 196, 56), dw::Color(0, 0, 0, 0.8f)).gameObject();
+        texts.unlocktorch.push_back(
+            &label("text", lock, rect(4, 2, 188, 52), "Unlock At Level 3", textStyle(20, false, ink)));
         lock.setActive(false);
     }
 
     if (*item.useName) {
-        dw::Button& use = button(item.useName, page, 796, 634, 196, 56, sea, "Use", 28);
+        dw::Button& use = flatButton(item.useName, *page, rect(796, 634, 196, 56), sea, "Use", 28);
         caption(use, texts.usebtn);
         use.addClick(*v.logic, item.useOperation);
         use.interactable = false;
@@ -484,13 +490,14 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
     }
 
     if (*item.buyName) {
-        dw::Label& ask = text("doyouwant", page, 800, 250, 332, 48, "Do you want to purchase this item in", 19,
-                              dw::Label::HAlign::Left, dim);
+        dw::Label& ask = label("doyouwant", *page, rect(800, 250, 332, 48), "Do you want to purchase this item in",
+                               textStyle(19, dw::Label::HAlign::Left, dim));
         texts.doyouwant.push_back(&ask);
-        text("price", page, 1134, 250, 60, 48, std::to_string(item.price), 28, dw::Label::HAlign::Right, sand).bold =
-            true;
-        icon("shell", page, 1198, 254, 40, "shell");
-        dw::Button& buy = button(item.buyName, page, 1040, 302, 206, 52, sea, "Purchase now", 24);
+        label("price", *page, rect(1134, 250, 60, 48), std::to_string(item.price),
+              textStyle(28, dw::Label::HAlign::Right, sand))
+            .bold = true;
+        icon("shell", *page, rect(1198, 254, 40, 40), "shell");
+        dw::Button& buy = flatButton(item.buyName, *page, rect(1040, 302, 206, 52), sea, "Purchase now", 24);
         caption(buy, texts.purchasenow);
         buy.addClick(*v.logic, item.buyOperation);
         if (item.buyField) v.inventory->*item.buyField = &buy;
@@ -499,16 +506,17 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
 
 // What shows while the item is selected.
 dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, const Item& item, int n) {
-    dw::GameObject& p = layer(std::string(item.id) + "Pressed", page);
+    dw::GameObject& p = group(std::string(item.id) + "Pressed", *page);
     const dw::Vec2 at = gridSpot(n);
-    outline("frame", &p, at.x - 5, at.y - 5, cellW + 10, cellH + 10, 5, sand);
+    outline("frame", p, rect(at.x - 5, at.y - 5, cellW + 10, cellH + 10), 5, sand);
 
-    icon("icon", &p, 800, 118, 110, item.icon);
-    dw::Label& name = text("name", &p, 925, 112, 320, 48, item.english, 32, dw::Label::HAlign::Left);
+    icon("icon", p, rect(800, 118, 110, 110), item.icon);
+    dw::Label& name =
+        label("name", p, rect(925, 112, 320, 48), item.english, textStyle(32, dw::Label::HAlign::Left, ink));
     name.bold = true;
     (v.texts->*item.namex).push_back(&name);
-    dw::Label& line =
-        text(item.descriptionName, &p, 925, 162, 320, 84, item.englishDescription, 22, dw::Label::HAlign::Left, dim);
+    dw::Label& line = label(item.descriptionName, p, rect(925, 162, 320, 84), item.englishDescription,
+                            textStyle(22, dw::Label::HAlign::Left, dim));
     line.wrap = true;
     v.texts->*item.description = &line;
 
@@ -523,8 +531,9 @@ void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel) {
     const auto& all = items();
     std::vector<dw::GameObject*> pressedPages(all.size(), nullptr);
     for (int tab = 0; tab < 4; ++tab) {
-        dw::GameObject& page = layer(pages[tab].name, &screenPanel);
-        v.texts->*pages[tab].title = &text("heading", &page, 280, 96, 490, 44, pages[tab].heading, 28);
+        dw::GameObject& page = group(pages[tab].name, screenPanel);
+        v.texts->*pages[tab].title =
+            &label("heading", page, rect(280, 96, 490, 44), pages[tab].heading, textStyle(28, false, ink));
         (v.texts->*pages[tab].title)->bold = true;
         v.screen->pages.push_back(&page);
         int n = 0;

@@ -14,7 +14,7 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
@@ -34,39 +34,42 @@ constexpr Tab tabs[] = {
 
 dw::GameObject& loadingWheel(const std::string& name, dw::GameObject* parent) {
     // In the notices' frame, which the confirmation takes over two seconds later.
-    dw::GameObject& o = panel(name, parent, 390, 250, 500, 220, night).gameObject();
-    panel("band", &o, 0, 0, 500, 6, sand, false);
-    wheel("wheel", &o, 210, 40, 80);
-    text("text", &o, 20, 140, 460, 56, "Please wait..", 28);
+    dw::GameObject& o = panel(name, *parent, rect(390, 250, 500, 220), night).gameObject();
+    panel("band", o, rect(0, 0, 500, 6), sand, false);
+    wheel("wheel", o, rect(210, 40, 80, 80));
+    label("text", o, rect(20, 140, 460, 56), "Please wait..", textStyle(28, false, ink));
     return o;
 }
 
 void buildNotices(VitalsParts& v) {
     MenuInventory& inv = *v.inventory;
-    dw::GameObject* notices = &layer("notices", v.hud);
+    dw::GameObject* notices = &group("notices", *v.hud);
 
     // The frame of the notices, with the badges and notices that live in it.
-    dw::GameObject& frame = panel("notificationpanel", notices, 390, 250, 500, 220, night).gameObject();
-    panel("band", &frame, 0, 0, 500, 6, sand, false);
+    dw::GameObject& frame = panel("notificationpanel", *notices, rect(390, 250, 500, 220), night).gameObject();
+    panel("band", frame, rect(0, 0, 500, 6), sand, false);
     inv.notificationpanel = &frame;
-    dw::Label& notEnough = text("notenoughobjects", &frame, 20, 110, 460, 70, "not enough resources!", 34,
-                                dw::Label::HAlign::Center, warn);
+    dw::Label& notEnough = label("notenoughobjects", frame, rect(20, 110, 460, 70), "not enough resources!",
+                                 textStyle(34, dw::Label::HAlign::Center, warn));
     notEnough.bold = true;
     v.texts->notenoughresources.push_back(&notEnough);
     inv.notenoughobjects = &notEnough.gameObject();
-    dw::GameObject& already = box("alreadycraftednotify", &frame, 20, 110, 460, 70);
-    text("alreafycrafted", &already, 0, 0, 460, 70, "Already crafted!", 34).bold = true;
+    dw::GameObject& already = node("alreadycraftednotify", frame, rect(20, 110, 460, 70));
+    label("alreafycrafted", already, rect(0, 0, 460, 70), "Already crafted!", textStyle(34, false, ink)).bold = true;
     inv.alreadycraftednotify = &already;
     for (const char* badge : {"craftdone", "converiondone"}) {
-        dw::GameObject& b = panel(badge, &frame, 210, 24, 80, 80, dw::Color(0.22f, 0.62f, 0.32f)).gameObject();
-        text("tick", &b, 0, 0, 80, 80, "OK", 34).bold = true;
+        dw::GameObject& b = panel(badge, frame, rect(210, 24, 80, 80), dw::Color(0.22f, 0.62f, 0.32f)).gameObject();
+        label("tick", b, rect(0, 0, 80, 80), "OK", textStyle(34, false, ink)).bold = true;
         (std::string(badge) == "craftdone" ? inv.craftdone : inv.converiondone) = &b;
     }
 
     // The confirmations stand on their own: a use shows its label at the press.
-    inv.CraftMessageDisplay = &text("CraftMessageDisplay", notices, 410, 360, 460, 90, "", 32);
-    inv.ConvertMessageDisplay = &text("ConvertMessageDisplay", notices, 410, 360, 460, 90, "", 32);
-    inv.ConsumeMessageDisplay = &text("ConsumeMessageDisplay", notices, 410, 360, 460, 90, "", 32);
+    inv.CraftMessageDisplay =
+        &label("CraftMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
+    inv.ConvertMessageDisplay =
+        &label("ConvertMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
+    inv.ConsumeMessageDisplay =
+        &label("ConsumeMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
     for (auto* l : {inv.CraftMessageDisplay.get(), inv.ConvertMessageDisplay.get(), inv.ConsumeMessageDisplay.get()})
         l->bold = true;
 
@@ -106,25 +109,25 @@ void buildInventoryScreen(VitalsParts& v) {
     InventoryScreen& screen = *v.screen;
     LocalizeInventory& texts = *v.texts;
 
-    dw::GameObject& root = panel("InventoryPanel", v.hud, 0, 0, 1280, 720, night).gameObject();
+    dw::GameObject& root = panel("InventoryPanel", *v.hud, rect(0, 0, 1280, 720), night).gameObject();
     screen.screen = &root;
 
     // --- along the top: shells, the title, the close button
-    panel("header", &root, 0, 0, 1280, 84, dw::Color(0.05f, 0.08f, 0.11f, 1), false);
-    icon("shell", &root, 22, 16, 52, "shell");
-    inv.Shellsbar = &text("Shellsbar", &root, 84, 16, 140, 52, "0", 34, dw::Label::HAlign::Left, sand);
-    texts.inventoryname = &text("inventoryname", &root, 340, 10, 600, 64, "Inventory", 44);
+    panel("header", root, rect(0, 0, 1280, 84), dw::Color(0.05f, 0.08f, 0.11f, 1), false);
+    icon("shell", root, rect(22, 16, 52, 52), "shell");
+    inv.Shellsbar = &label("Shellsbar", root, rect(84, 16, 140, 52), "0", textStyle(34, dw::Label::HAlign::Left, sand));
+    texts.inventoryname = &label("inventoryname", root, rect(340, 10, 600, 64), "Inventory", textStyle(44, false, ink));
     texts.inventoryname->bold = true;
-    dw::Button& close = button("closeInventory", &root, 1196, 12, 64, 60, slate, "X", 32);
+    dw::Button& close = flatButton("closeInventory", root, rect(1196, 12, 64, 60), slate, "X", 32);
     close.addClick(*v.logic, "close");
 
     // --- below it, the tabs, the pages and their frames keep together in the
     // middle of the screen, however wide or tall it is
-    dw::GameObject& body = sheet("body", &root);
+    dw::GameObject& body = sheet("body", root);
     for (int i = 0; i < 4; ++i) {
         const Tab& t = tabs[i];
-        dw::Button& b = button(t.name, &body, 20, 110 + float(i) * 110, 240, 92, slate);
-        texts.*t.title = &text("text", &b.gameObject(), 10, 6, 220, 80, t.words, 28);
+        dw::Button& b = flatButton(t.name, body, rect(20, 110 + float(i) * 110, 240, 92), slate);
+        texts.*t.title = &label("text", b.gameObject(), rect(10, 6, 220, 80), t.words, textStyle(28, false, ink));
         (texts.*t.title)->bold = true;
         b.addClick(*v.logic, t.pressOperation);
         b.addClick(*v.logic, "showTab", i);
@@ -132,20 +135,20 @@ void buildInventoryScreen(VitalsParts& v) {
     }
 
     // --- the right side's frames; each item's page fills them
-    panel("detailFrame", &body, 780, 100, 480, 262, slate, false);
-    panel("requiredFrame", &body, 780, 374, 480, 326, slate, false);
+    panel("detailFrame", body, rect(780, 100, 480, 262), slate, false);
+    panel("requiredFrame", body, rect(780, 374, 480, 326), slate, false);
 
     buildInventoryPages(v, body);
 
     // The covers stand over the pages until an item of the open tab is chosen.
-    dw::Image& detail = panel("detailob", &body, 780, 100, 480, 262, slate);
-    texts.Detailitems = &text("Detailitems", &detail.gameObject(), 30, 20, 420, 222, "Details for items show here", 28,
-                              dw::Label::HAlign::Center, dim);
+    dw::Image& detail = panel("detailob", body, rect(780, 100, 480, 262), slate);
+    texts.Detailitems = &label("Detailitems", detail.gameObject(), rect(30, 20, 420, 222),
+                               "Details for items show here", textStyle(28, dw::Label::HAlign::Center, dim));
     pressed.detailob = &detail.gameObject();
-    dw::Image& required = panel("requiredob", &body, 780, 374, 480, 326, slate);
-    texts.RequiredItems =
-        &text("RequiredItems", &required.gameObject(), 30, 20, 420, 286,
-              "Requirments for Convertible and Craftable items show here", 28, dw::Label::HAlign::Center, dim);
+    dw::Image& required = panel("requiredob", body, rect(780, 374, 480, 326), slate);
+    texts.RequiredItems = &label("RequiredItems", required.gameObject(), rect(30, 20, 420, 286),
+                                 "Requirments for Convertible and Craftable items show here",
+                                 textStyle(28, dw::Label::HAlign::Center, dim));
     pressed.requiredob = &required.gameObject();
 
     root.setActive(false);

@@ -10,7 +10,7 @@
 #include "game/presentation/ScrollUV_Caustics.h"
 #include "game/presentation/lookingAt.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/input/FirstPersonController.h"
@@ -70,9 +70,9 @@ void findTheRaft(GameplayScene& scene) {
     dw::GameObject& cube = w.createObject("cube", scene.raft);
     cube.transform().setLocalPosition(dw::Vec3(0, 1, 0));
     // On the left, between the bars and the joystick, where nothing else sits.
-    dw::Button& b = menu::button(w, "lookatraft", *underwater, menu::at(dw::Anchor::Left, 40, 0, 110, 110),
-                                 menu::toneButton(menu::Tone::Blue, 110, 110));
-    menu::picture(w, "icon", b.gameObject(), menu::at(dw::Anchor::Center, 0, 0, 78, 78), menu::itemIcon("raftpiece"))
+    dw::Button& b = ui::button("lookatraft", *underwater, ui::at(dw::Anchor::Left, 40, 0, 110, 110),
+                               ui::toneButton(ui::Tone::Blue, 110, 110));
+    ui::picture("icon", b.gameObject(), ui::at(dw::Anchor::Center, 0, 0, 78, 78), ui::itemIcon("raftpiece"))
         .raycastTarget = false;
     auto& look = b.gameObject().addComponent<lookingAt>();
     look.player = scene.player;

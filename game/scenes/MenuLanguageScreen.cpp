@@ -4,13 +4,13 @@
 #include "game/i18n/Localization.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 #include "game/state/MainMenu.h"
 #include "game/state/PanelOffwhileopen.h"
 
 namespace game {
 
-using namespace menu;
+using namespace ui;
 using dw::Anchor;
 
 namespace {
@@ -21,37 +21,36 @@ constexpr const char* kLanguageNames[8] = {"English", "中文", "Bahasa Indonesi
 } // namespace
 
 void buildLanguageScreen(MenuScene& scene) {
-    dw::World& w = *scene.world;
     Localization& loc = *scene.localization;
 
-    auto& screen = fill(w, "languagescreen", *scene.dialogCanvas);
+    auto& screen = fill("languagescreen", *scene.dialogCanvas);
     image(screen, nullptr, dw::Color(0.02f, 0.1f, 0.2f, 0.85f));
     screen.setActive(false);
     scene.mainMenu->languagescreen = &screen;
-    auto& c = node(w, "card", screen, at(Anchor::Center, 0, 0, 960, 580));
+    auto& c = node("card", screen, at(Anchor::Center, 0, 0, 960, 580));
     image(c, card(960, 580));
     loc.Languagetext =
-        &label(w, "Languagetext", c, at(Anchor::Top, 0, 20, 700, 70), "Languages", textStyle(52, true, kGold));
+        &label("Languagetext", c, at(Anchor::Top, 0, 20, 700, 70), "Languages", textStyle(52, true, kGold));
     loc.selectlanguage =
-        &label(w, "selectlanguage", c, at(Anchor::Top, 0, 92, 800, 50), "Select your language", textStyle(30, false));
+        &label("selectlanguage", c, at(Anchor::Top, 0, 92, 800, 50), "Select your language", textStyle(30, false));
 
     for (int i = 0; i < 8; ++i) {
         float x = -330 + float(i % 4) * 220, y = -40 + float(i / 4) * 120;
-        auto& b = button(w, "lang" + std::to_string(i), c, at(Anchor::Center, x, y, 200, 88),
-                         toneButton(Tone::Blue, 200, 88));
+        auto& b =
+            button("lang" + std::to_string(i), c, at(Anchor::Center, x, y, 200, 88), toneButton(Tone::Blue, 200, 88));
         // The frame goes under the name, so the name stays readable.
-        auto& chosen = node(w, "selected", b.gameObject(), at(Anchor::Center, 0, 0, 212, 100));
+        auto& chosen = node("selected", b.gameObject(), at(Anchor::Center, 0, 0, 212, 100));
         image(chosen, frame(212, 100)).raycastTarget = false;
         loc.languageselector.push_back(&chosen);
-        caption(w, b.gameObject(), kLanguageNames[i], textStyle(28, true));
-        auto& tick = node(w, "tick", b.gameObject(), at(Anchor::TopRight, 12, -12, 36, 36));
+        caption(b.gameObject(), kLanguageNames[i], textStyle(28, true));
+        auto& tick = node("tick", b.gameObject(), at(Anchor::TopRight, 12, -12, 36, 36));
         image(tick, art::icon(art::Icon::Check, 64)).raycastTarget = false;
         loc.bgselectorloading.push_back(&tick);
         addClick(scene, b, loc.gameObject(), "LanguageSwitch", i);
     }
 
-    auto& select = button(w, "selectbtn", c, at(Anchor::Bottom, 0, -30, 280, 80), toneButton(Tone::Green, 280, 80));
-    loc.selectbtn = &caption(w, select.gameObject(), "Select", textStyle(34, true));
+    auto& select = button("selectbtn", c, at(Anchor::Bottom, 0, -30, 280, 80), toneButton(Tone::Green, 280, 80));
+    loc.selectbtn = &caption(select.gameObject(), "Select", textStyle(34, true));
     select.gameObject().addComponent<PanelOffwhileopen>().off = {&screen};
     select.addClick(loc.gameObject(), "AnalyticsLanguageEvents");
     addClick(scene, select, select.gameObject(), "paneloff");

@@ -6,7 +6,7 @@
 #include "game/presentation/CameraLookAT.h"
 #include "game/presentation/CreatureMeshes.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -57,12 +57,12 @@ void tapRipple(MenuScene& scene) {
     dw::World& w = *scene.world;
     dw::GameObject* tap = w.findIncludingInactive("tapScreen");
     if (!tap) return;
-    dw::GameObject& ripple = menu::node(w, "tapRipple", *tap, menu::at(dw::Anchor::Center, 40, 40, 110, 110));
+    dw::GameObject& ripple = ui::node("tapRipple", *tap, ui::at(dw::Anchor::Center, 40, 40, 110, 110));
     auto& book = ripple.addComponent<AnimateMouse>();
     const float radii[] = {0.2f, 0.42f, 0.64f, 0.86f};
     for (int i = 0; i < 4; ++i) {
-        dw::GameObject& f = menu::fill(w, "frame" + std::to_string(i), ripple);
-        menu::image(f, rippleSprite(i, radii[i]), dw::Color(1, 0.92f, 0.6f, 1)).raycastTarget = false;
+        dw::GameObject& f = ui::fill("frame" + std::to_string(i), ripple);
+        ui::image(f, rippleSprite(i, radii[i]), dw::Color(1, 0.92f, 0.6f, 1)).raycastTarget = false;
         f.setActive(i == 0);
         book.mousetransition.emplace_back(&f);
     }

@@ -4,7 +4,7 @@
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 #include "game/state/Disablebtn.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "game/state/TimedRewardPanel.h"
@@ -13,6 +13,7 @@
 namespace game {
 
 using namespace menu;
+using namespace ui;
 using dw::Anchor;
 
 namespace {
@@ -23,60 +24,57 @@ constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "f
 } // namespace
 
 void buildRewardBox(MenuScene& scene) {
-    dw::World& w = *scene.world;
     Localization& loc = *scene.localization;
 
-    auto& box = node(w, "rewardbox", *scene.menuCanvas, at(Anchor::Bottom, 0, -14, 280, 222));
+    auto& box = node("rewardbox", *scene.menuCanvas, at(Anchor::Bottom, 0, -14, 280, 222));
     image(box, card(280, 222));
     auto& panel = box.addComponent<TimedRewardPanel>();
     scene.reward = &panel;
     panel.rewardsound = dw::Audio::clip("reward");
-    loc.reward.push_back(&label(w, "reward", box, at(Anchor::Top, 0, 6, 240, 34), "Reward", textStyle(26, true)));
-    panel.btnClaimbox =
-        &button(w, "btnClaimbox", box, at(Anchor::Top, 0, 38, 110, 84), art::icon(art::Icon::Chest, 128));
-    panel.txtTimer = &label(w, "txtTimer", box, at(Anchor::Top, 0, 122, 240, 30), "", textStyle(24, true, kGold));
-    auto& claim = button(w, "btnClaim", box, at(Anchor::Bottom, 0, -10, 200, 50), toneButton(Tone::Green, 200, 50));
+    loc.reward.push_back(&label("reward", box, at(Anchor::Top, 0, 6, 240, 34), "Reward", textStyle(26, true)));
+    panel.btnClaimbox = &button("btnClaimbox", box, at(Anchor::Top, 0, 38, 110, 84), art::icon(art::Icon::Chest, 128));
+    panel.txtTimer = &label("txtTimer", box, at(Anchor::Top, 0, 122, 240, 30), "", textStyle(24, true, kGold));
+    auto& claim = button("btnClaim", box, at(Anchor::Bottom, 0, -10, 200, 50), toneButton(Tone::Green, 200, 50));
     panel.btnClaim = &claim;
-    loc.collectreward.push_back(&caption(w, claim.gameObject(), "Collect", textStyle(24, true)));
+    loc.collectreward.push_back(&caption(claim.gameObject(), "Collect", textStyle(24, true)));
     // The chest is usable exactly while the claim button is.
     auto& glow = box.addComponent<Disablebtn>();
     glow.currentArmedbtn = &claim;
     glow.glowbtn = panel.btnClaimbox;
 
     // The panel that opens on a claim.
-    auto& opened = fill(w, "panelReward", *scene.dialogCanvas);
+    auto& opened = fill("panelReward", *scene.dialogCanvas);
     image(opened, nullptr, dw::Color(0, 0, 0, 0.6f));
     opened.setActive(false);
     panel.panelReward = &opened;
-    auto& frameCard = node(w, "card", opened, at(Anchor::Center, 0, 0, 560, 440));
+    auto& frameCard = node("card", opened, at(Anchor::Center, 0, 0, 560, 440));
     image(frameCard, card(560, 440));
-    loc.reward.push_back(
-        &label(w, "reward", frameCard, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
+    loc.reward.push_back(&label("reward", frameCard, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
 
-    auto& tap = fill(w, "tapScreen", frameCard);
+    auto& tap = fill("tapScreen", frameCard);
     panel.tapScreen = &tap;
-    auto& chest = button(w, "tapbox", tap, at(Anchor::Center, 0, 10, 200, 170), art::icon(art::Icon::Chest, 192));
+    auto& chest = button("tapbox", tap, at(Anchor::Center, 0, 10, 200, 170), art::icon(art::Icon::Chest, 192));
     chest.addClick(box, "Taptoopen");
-    loc.Taptocollectreward.push_back(&label(w, "Taptocollectreward", tap, at(Anchor::Bottom, 0, -24, 500, 60),
+    loc.Taptocollectreward.push_back(&label("Taptocollectreward", tap, at(Anchor::Bottom, 0, -24, 500, 60),
                                             "Tap to collect your reward", textStyle(28, true)));
-    auto& spin = node(w, "shine", tap, at(Anchor::Center, 0, 10, 300, 300));
+    auto& spin = node("shine", tap, at(Anchor::Center, 0, 10, 300, 300));
     image(spin, art::icon(art::Icon::Spinner, 128), dw::Color(1, 0.9f, 0.5f, 0.5f)).raycastTarget = false;
     turning(spin, -60);
 
-    auto& shown = fill(w, "rewardScreen", frameCard);
+    auto& shown = fill("rewardScreen", frameCard);
     panel.rewardScreen = &shown;
     image(shown, card(560, 440));
-    loc.reward.push_back(&label(w, "reward", shown, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
-    picture(w, "chest", shown, at(Anchor::Center, -120, 0, 150, 150), art::icon(art::Icon::ChestOpen, 192));
+    loc.reward.push_back(&label("reward", shown, at(Anchor::Top, 0, 14, 400, 50), "Reward", textStyle(38, true)));
+    picture("chest", shown, at(Anchor::Center, -120, 0, 150, 150), art::icon(art::Icon::ChestOpen, 192));
     for (int i = 0; i < int(std::size(kRewardKinds)); ++i) {
-        auto& item = picture(w, "RewardGiven" + std::to_string(i), shown, at(Anchor::Center, 60, -10, 140, 140),
+        auto& item = picture("RewardGiven" + std::to_string(i), shown, at(Anchor::Center, 60, -10, 140, 140),
                              itemIcon(kRewardKinds[i]));
         panel.RewardGiven.push_back(&item.gameObject());
     }
     panel.RewardName_Quantity =
-        &label(w, "RewardName_Quantity", shown, at(Anchor::Center, 180, 40, 120, 60), "x1", textStyle(44, true, kGold));
-    auto& collect = button(w, "collect", shown, at(Anchor::Bottom, 0, -24, 220, 64), toneButton(Tone::Green, 220, 64));
-    loc.collectreward.push_back(&caption(w, collect.gameObject(), "Collect", textStyle(28, true)));
+        &label("RewardName_Quantity", shown, at(Anchor::Center, 180, 40, 120, 60), "x1", textStyle(44, true, kGold));
+    auto& collect = button("collect", shown, at(Anchor::Bottom, 0, -24, 220, 64), toneButton(Tone::Green, 220, 64));
+    loc.collectreward.push_back(&caption(collect.gameObject(), "Collect", textStyle(28, true)));
     auto& closeAll = collect.gameObject().addComponent<PanelOffwhileopen>();
     closeAll.off = {&tap, &shown};
     addClick(scene, collect, box, "OnCloseRewardClick");

@@ -5,8 +5,8 @@
 #include "game/i18n/Localization.h"
 #include "game/i18n/LocalizeStory.h"
 #include "game/scenes/MenuArt.h"
-#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
 #include "game/services/InternetConnection.h"
 #include "game/state/MainMenu.h"
 #include "game/state/RewardTimer.h"
@@ -42,11 +42,11 @@ void buildMenuScene(dw::World& world) {
     fade.myGUITexture = art::plain(dw::Color::black());
     fade.fadeSpeed = 0.8f;
 
-    scene.menuCanvas = &menu::canvas(world, "menuCanvas", 0);
-    scene.dialogCanvas = &menu::canvas(world, "dialogCanvas", 10);
-    scene.storyCanvas = &menu::canvas(world, "storyCanvas", 20);
-    scene.loadingCanvas = &menu::canvas(world, "loadingCanvas", 30);
-    scene.connectCanvas = &menu::canvas(world, "connectCanvas", 40);
+    scene.menuCanvas = &ui::canvas("menuCanvas", 0);
+    scene.dialogCanvas = &ui::canvas("dialogCanvas", 10);
+    scene.storyCanvas = &ui::canvas("storyCanvas", 20);
+    scene.loadingCanvas = &ui::canvas("loadingCanvas", 30);
+    scene.connectCanvas = &ui::canvas("connectCanvas", 40);
 
     buildMenuBackdrop(scene);
     buildMainMenuScreen(scene);

@@ -6,7 +6,7 @@
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 #include "game/services/InternetConnection.h"
 #include "game/state/LoaderAsset.h"
 #include "platform/audio/Audio.h"
@@ -15,6 +15,7 @@
 namespace game {
 
 using namespace menu;
+using namespace ui;
 using dw::Anchor;
 
 namespace {
@@ -39,58 +40,58 @@ void buildStartupScreens(MenuScene& scene) {
     scene.connection = &connection;
 
     // The loading panel, shown for four seconds the first time in a run.
-    auto& loading = fill(w, "MenuPanel", *scene.loadingCanvas);
+    auto& loading = fill("MenuPanel", *scene.loadingCanvas);
     image(loading, seaGradient());
     loading.addComponent<LoaderAsset>();
     loading.setActive(false);
     connection.MenuPanel = &loading;
-    label(w, "title", loading, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
+    label("title", loading, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
     loc.Loading.push_back(
-        &label(w, "Loading", loading, at(Anchor::Center, 0, 40, 600, 70), "Loading", textStyle(48, true)));
-    loc.loadingresources = &label(w, "loadingresources", loading, at(Anchor::Center, 0, 100, 700, 44),
-                                  "Loading resources", textStyle(28, false));
-    loc.calculatingresources = &label(w, "calculatingresources", loading, at(Anchor::Center, 0, 144, 700, 40),
+        &label("Loading", loading, at(Anchor::Center, 0, 40, 600, 70), "Loading", textStyle(48, true)));
+    loc.loadingresources = &label("loadingresources", loading, at(Anchor::Center, 0, 100, 700, 44), "Loading resources",
+                                  textStyle(28, false));
+    loc.calculatingresources = &label("calculatingresources", loading, at(Anchor::Center, 0, 144, 700, 40),
                                       "Calculating compilers", textStyle(24, false, {0.85f, 0.9f, 1, 0.85f}));
-    auto& track = node(w, "bar", loading, at(Anchor::Center, 0, 200, 640, 28));
+    auto& track = node("bar", loading, at(Anchor::Center, 0, 200, 640, 28));
     static const dw::SpritePtr trackSprite = art::panel(640, 28, 14, {0, 0, 0, 0.45f}, {1, 1, 1, 0.6f}, 2);
     static const dw::SpritePtr barSprite = art::panel(632, 20, 10, kGold, kGold, 1);
     static const dw::SpritePtr splashSprite = art::panel(600, 200, 30, {0.05f, 0.1f, 0.18f, 1}, kGold, 4);
     image(track, trackSprite).raycastTarget = false;
-    auto& fillBar = node(w, "fill", track, at(Anchor::Left, 4, 0, 632, 20));
+    auto& fillBar = node("fill", track, at(Anchor::Left, 4, 0, 632, 20));
     auto& bar = image(fillBar, barSprite);
     bar.fillMethod = dw::Image::FillMethod::Horizontal;
     bar.fillAmount = 0;
     bar.raycastTarget = false;
     fillBar.addComponent<LoadingBar>().seconds = 4;
 
-    auto& statusRow = node(w, "status", loading, at(Anchor::Bottom, 0, -40, 360, 56));
-    auto& connected = fill(w, "connectedpanel", statusRow);
+    auto& statusRow = node("status", loading, at(Anchor::Bottom, 0, -40, 360, 56));
+    auto& connected = fill("connectedpanel", statusRow);
     connected.setActive(false);
     connection.connectedpanel = &connected;
-    picture(w, "wifi", connected, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
+    picture("wifi", connected, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
             dw::Color(0.6f, 1, 0.65f, 1));
     TextStyle status = textStyle(30, true);
     status.h = dw::Label::HAlign::Left;
-    loc.connected = &label(w, "connected", connected, at(Anchor::Left, 64, 0, 350, 52), "Connected", status);
-    auto& offline = fill(w, "notconnected", statusRow);
+    loc.connected = &label("connected", connected, at(Anchor::Left, 64, 0, 350, 52), "Connected", status);
+    auto& offline = fill("notconnected", statusRow);
     offline.setActive(false);
     connection.notconnected = &offline;
-    picture(w, "wifi", offline, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
+    picture("wifi", offline, at(Anchor::Left, 0, 0, 52, 52), art::icon(art::Icon::Wifi, 64),
             dw::Color(1, 0.5f, 0.45f, 1));
-    loc.notconnected = &label(w, "Text", offline, at(Anchor::Left, 64, 0, 350, 52), "Not connected", status);
+    loc.notconnected = &label("Text", offline, at(Anchor::Left, 64, 0, 350, 52), "Not connected", status);
 
     // The connection screen.
-    auto& frame = fill(w, "MainConnectingPanel", *scene.connectCanvas);
+    auto& frame = fill("MainConnectingPanel", *scene.connectCanvas);
     image(frame, seaGradient());
     connection.MainConnectingPanel = &frame;
-    label(w, "title", frame, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
-    auto& splash = node(w, "companysplesh", frame, at(Anchor::Center, 0, 0, 600, 200));
+    label("title", frame, at(Anchor::Top, 0, 120, 900, 120), "DRIFTWOOD", textStyle(96, true));
+    auto& splash = node("companysplesh", frame, at(Anchor::Center, 0, 0, 600, 200));
     connection.companysplesh = &image(splash, splashSprite);
-    auto& connecting = node(w, "connectingpanel", frame, at(Anchor::Center, 0, 120, 700, 60));
+    auto& connecting = node("connectingpanel", frame, at(Anchor::Center, 0, 120, 700, 60));
     connection.connectingpanel = &connecting;
-    loc.connectingtowifi = &label(w, "connectingtowifi", connecting, at(Anchor::Center, 0, 0, 700, 60),
+    loc.connectingtowifi = &label("connectingtowifi", connecting, at(Anchor::Center, 0, 0, 700, 60),
                                   "Connecting to wifi", textStyle(36, true));
-    auto& bars = node(w, "Bars", frame, at(Anchor::Center, 0, 30, 96, 96));
+    auto& bars = node("Bars", frame, at(Anchor::Center, 0, 30, 96, 96));
     image(bars, art::icon(art::Icon::Spinner, 128)).raycastTarget = false;
     turning(bars);
     connection.Bars = &bars;

@@ -31,8 +31,8 @@ void buildHud(Build& b) {
     dw::GameObject& ladder = q.gameObject();
 
     // Build: tests and takes what the quest needs.
-    dw::Button& build = iconButton(b, "Hammarbtn", *b.play, at(dw::Anchor::Right, -70, -110, 120, 120),
-                                   menu::Tone::Orange, menu::itemIcon("hammer"));
+    dw::Button& build = ui::iconButton("Hammarbtn", *b.play, at(dw::Anchor::Right, -70, -110, 120, 120),
+                                       ui::Tone::Orange, ui::itemIcon("hammer"));
     build.addClick(ladder, "QuestBuild");
     // Unusable, it goes grey, the hammer with it.
     build.disabledColor = dw::Color(0.5f, 0.5f, 0.5f, 0.6f);
@@ -42,8 +42,8 @@ void buildHud(Build& b) {
     q.Hammarbtn = &build.gameObject();
 
     // A pointer at the build button once the second build is affordable.
-    dw::GameObject& pointer = menu::node(b.world, "Questtwo", *b.play, at(dw::Anchor::Right, -100, -200, 60, 60));
-    menu::image(pointer, arrowSprite(), menu::kGold).raycastTarget = false;
+    dw::GameObject& pointer = ui::node("Questtwo", *b.play, at(dw::Anchor::Right, -100, -200, 60, 60));
+    ui::image(pointer, ui::arrowSprite(), ui::kGold).raycastTarget = false;
     pointer.transform().setLocalEuler(dw::Vec3(0, 0, -90)); // pointing down at the button
     pointer.setActive(false);
     q.Questtwo = &pointer;
@@ -51,11 +51,13 @@ void buildHud(Build& b) {
     lockTheTorch(b);
 
     // The quest map button: the quest heading over the raft level.
-    dw::Button& mapButton = menu::button(b.world, "questMapBtn", *b.play, at(dw::Anchor::Top, 0, 14, 220, 76),
-                                         menu::toneButton(menu::Tone::Blue, 220, 76));
-    text(b, "questHeading", mapButton.gameObject(), at(dw::Anchor::Top, 0, 4, 200, 34), "Quest", 26, true);
-    auto& level = text(b, "RaftLevel", mapButton.gameObject(), at(dw::Anchor::Bottom, 0, -4, 200, 34), "1", 28, true);
-    level.color = menu::kGold;
+    dw::Button& mapButton = ui::button("questMapBtn", *b.play, at(dw::Anchor::Top, 0, 14, 220, 76),
+                                       ui::toneButton(ui::Tone::Blue, 220, 76));
+    ui::label("questHeading", mapButton.gameObject(), at(dw::Anchor::Top, 0, 4, 200, 34), "Quest",
+              ui::textStyle(26, true));
+    auto& level = ui::label("RaftLevel", mapButton.gameObject(), at(dw::Anchor::Bottom, 0, -4, 200, 34), "1",
+                            ui::textStyle(28, true));
+    level.color = ui::kGold;
     q.RaftLevel.push_back(&level);
     auto& mapper = mapButton.gameObject().addComponent<QuestMap>();
     mapButton.gameObject().addComponent<dw::AudioSource>();
@@ -64,20 +66,20 @@ void buildHud(Build& b) {
     mapButton.addClick(mapButton.gameObject(), "openMap");
 
     // Not enough for the build: shown for 2 s.
-    dw::GameObject& notEnough = cardPanel(b, "NotenoughCoins", *b.play, at(dw::Anchor::Center, 0, -150, 460, 72));
-    auto& notice = text(b, "notenoughresources", notEnough, at(dw::Anchor::Center, 0, 0, 420, 56),
-                        "not enough resources!", 30, true);
+    dw::GameObject& notEnough = ui::cardPanel("NotenoughCoins", *b.play, at(dw::Anchor::Center, 0, -150, 460, 72));
+    auto& notice = ui::label("notenoughresources", notEnough, at(dw::Anchor::Center, 0, 0, 420, 56),
+                             "not enough resources!", ui::textStyle(30, true));
     notice.color = dw::Color(1, 0.55f, 0.45f, 1);
     notEnough.setActive(false);
     q.NotenoughCoins = &notEnough;
 
     // The hammer hint: what the hammer takes is in hand.
-    dw::GameObject& hint = cardPanel(b, "HammarT", *b.play, at(dw::Anchor::Top, 0, 104, 300, 96));
-    icon(b, "hammerIcon", hint, at(dw::Anchor::Left, 20, 0, 76, 76), "hammer");
-    icon(b, "ropeIcon", hint, at(dw::Anchor::Left, 96, 0, 44, 44), "rope");
-    icon(b, "woodIcon", hint, at(dw::Anchor::Left, 140, 0, 44, 44), "wood");
-    dw::Button& ok = iconButton(b, "okhammar", hint, at(dw::Anchor::Right, -14, 0, 72, 72), menu::Tone::Green,
-                                art::icon(art::Icon::Check, 96));
+    dw::GameObject& hint = ui::cardPanel("HammarT", *b.play, at(dw::Anchor::Top, 0, 104, 300, 96));
+    ui::icon("hammerIcon", hint, at(dw::Anchor::Left, 20, 0, 76, 76), "hammer");
+    ui::icon("ropeIcon", hint, at(dw::Anchor::Left, 96, 0, 44, 44), "rope");
+    ui::icon("woodIcon", hint, at(dw::Anchor::Left, 140, 0, 44, 44), "wood");
+    dw::Button& ok = ui::iconButton("okhammar", hint, at(dw::Anchor::Right, -14, 0, 72, 72), ui::Tone::Green,
+                                    art::icon(art::Icon::Check, 96));
     ok.addClick(ladder, "okhammar");
     ok.gameObject().addComponent<PanelOffwhileopen>().off = {&hint};
     ok.addClick(ok.gameObject(), "paneloff");

@@ -18,43 +18,6 @@ namespace game {
 
 namespace ladder {
 
-dw::Label& text(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
-                const std::string& content, float size, bool bold) {
-    menu::TextStyle style;
-    style.size = size;
-    style.bold = bold;
-    return menu::label(b.world, name, parent, p, content, style);
-}
-
-dw::Image& icon(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, const char* kind) {
-    return menu::picture(b.world, name, parent, p, menu::itemIcon(kind));
-}
-
-dw::GameObject& cardPanel(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p) {
-    dw::GameObject& o = menu::node(b.world, name, parent, p);
-    menu::image(o, menu::card(int(p.size.x), int(p.size.y)));
-    return o;
-}
-
-dw::SpritePtr arrowSprite() {
-    static dw::SpritePtr s = [] {
-        art::Picture p(96, 96);
-        p.fill(art::unite(art::rect(14, 38, 40, 20, 4), art::polygon({{50, 18}, {84, 48}, {50, 78}})),
-               dw::Color::white());
-        return p.sprite("arrow");
-    }();
-    return s;
-}
-
-dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, menu::Tone tone,
-                       dw::SpritePtr picture) {
-    dw::Button& button = menu::button(b.world, name, parent, p, menu::toneButton(tone, int(p.size.x), int(p.size.y)));
-    dw::GameObject& face = menu::fill(b.world, "icon", button.gameObject());
-    face.getComponent<dw::UIRect>()->fill(p.size.x * 0.18f, p.size.y * 0.18f, p.size.x * 0.18f, p.size.y * 0.18f);
-    menu::image(face, std::move(picture)).raycastTarget = false;
-    return button;
-}
-
 namespace {
 
 std::vector<dw::Label*> labelsNamed(dw::World& world, std::string_view name) {
@@ -79,7 +42,7 @@ void collect(dw::World& world, dw::Ref<dw::Label>& one, std::string_view name) {
 // them; otherwise the HUD canvas and a canvas of the ladder's own.
 dw::GameObject* findOrMakeNativeCanvas(Build& b) {
     if (dw::GameObject* o = b.world.findIncludingInactive("canvasNative")) return o;
-    dw::GameObject& c = menu::canvas(b.world, "canvasNative", 20);
+    dw::GameObject& c = ui::canvas("canvasNative", 20);
     c.setActive(false);
     return &c;
 }

@@ -4,7 +4,7 @@
 // overlay and the cleared screens, the hammer, the orbiting cameras and the
 // fireworks. One file each; only the Quest*.cpp scene files include this.
 #include "game/scenes/GameplayScene.h"
-#include "game/scenes/MenuWidgets.h"
+#include "game/scenes/UiKit.h"
 
 #include <string>
 
@@ -32,18 +32,6 @@ void buildQuestMap(Build& b); // the quest map, the level list and one panel per
 void buildScreens(Build& b);  // building overlay, cleared screens, reward panel (QuestScreens.cpp)
 void wireTexts(Build& b);     // labels of the other parts that the quest texts reach (QuestLadderScene.cpp)
 
-// --- small helpers over the menu's widgets
-using menu::at;
-inline constexpr dw::Color kPanelInk{0.06f, 0.17f, 0.3f, 0.92f};
-dw::Label& text(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p,
-                const std::string& content, float size = 26, bool bold = false);
-dw::Image& icon(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, const char* kind);
-// A panel drawn as the menu's cards, hidden or shown as asked.
-dw::GameObject& cardPanel(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p);
-// A white arrow pointing right (tinted where it is used).
-dw::SpritePtr arrowSprite();
-// A round button with one of the menu's icons on it.
-dw::Button& iconButton(Build& b, const std::string& name, dw::GameObject& parent, const menu::Place& p, menu::Tone tone,
-                       dw::SpritePtr picture);
+using ui::at;
 
 } // namespace game::ladder

@@ -27,29 +27,5 @@ dw::GameObject& object(const std::string& name, dw::GameObject* parent, const dw
 
 void addMesh(dw::GameObject& o, dw::MeshPtr mesh) { o.addComponent<dw::MeshRenderer>(std::move(mesh)); }
 
-dw::GameObject& uiObject(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
-                         dw::Vec2 size) {
-    dw::GameObject& o = dw::Objects::create(name, parent);
-    o.addComponent<dw::UIRect>().anchored(anchor, pos, size);
-    return o;
-}
-
-dw::Image& addImage(dw::GameObject& o, dw::Color color, bool takesTouches) {
-    auto& img = o.addComponent<dw::Image>();
-    img.color = color;
-    img.raycastTarget = takesTouches;
-    return img;
-}
-
-dw::Label& addLabel(dw::GameObject& o, const std::string& text, float fontSize, dw::Label::HAlign h,
-                    dw::Label::VAlign v) {
-    auto& l = o.addComponent<dw::Label>();
-    l.text = text;
-    l.fontSize = fontSize;
-    l.hAlign = h;
-    l.vAlign = v;
-    return l;
-}
-
 } // namespace sea
 } // namespace game

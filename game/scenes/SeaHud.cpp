@@ -6,6 +6,7 @@
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/scenes/SeaSceneBuilders.h"
+#include "game/scenes/UiKit.h"
 #include "platform/anim/Animation.h"
 #include "platform/input/TouchControl.h"
 #include "platform/ui/Button.h"
@@ -72,8 +73,8 @@ bool handMark(float x, float y) {
 
 dw::GameObject& roundButton(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
                             float size, dw::SpritePtr sprite) {
-    dw::GameObject& o = uiObject(name, parent, anchor, pos, dw::Vec2(size));
-    auto& img = addImage(o, dw::Color(1, 1, 1, 0.9f), true);
+    dw::GameObject& o = ui::node(name, *parent, ui::at(anchor, pos, dw::Vec2(size)));
+    auto& img = ui::image(o, nullptr, dw::Color(1, 1, 1, 0.9f), true);
     img.sprite = std::move(sprite);
     o.addComponent<dw::Button>();
     return o;
@@ -93,8 +94,7 @@ dw::AnimationClipPtr handClip() {
 } // namespace
 
 void buildHud(GameplayScene& scene) {
-    dw::GameObject& canvas = object("Canvas", nullptr);
-    canvas.addComponent<dw::Canvas>();
+    dw::GameObject& canvas = ui::canvas("Canvas");
     scene.canvas = &canvas;
 
     dw::GameObject& play = object("playscreen", &canvas);
@@ -103,20 +103,21 @@ void buildHud(GameplayScene& scene) {
     // --- touch controls, under the buttons so a button takes its own touches
     dw::GameObject& controls = object("TouchControls", &play);
     scene.touchControls = &controls;
-    dw::GameObject& look = uiObject("LookArea", &controls, dw::Anchor::Right, dw::Vec2(0), dw::Vec2(760, 720));
+    dw::GameObject& look = ui::node("LookArea", controls, ui::at(dw::Anchor::Right, dw::Vec2(0), dw::Vec2(760, 720)));
     look.addComponent<dw::LookArea>();
     // The joystick's disc and the jump button keep clear of the banner along
     // the bottom middle, also on a 4:3 screen where it reaches furthest out.
-    dw::GameObject& stick = uiObject("Joystick", &controls, dw::Anchor::BottomLeft, dw::Vec2(50, -50), dw::Vec2(240));
-    addImage(stick, dw::Color(1, 1, 1, 0.18f)).sprite = discSprite("stickBase", nullptr);
+    dw::GameObject& stick =
+        ui::node("Joystick", controls, ui::at(dw::Anchor::BottomLeft, dw::Vec2(50, -50), dw::Vec2(240)));
+    ui::image(stick, nullptr, dw::Color(1, 1, 1, 0.18f), false).sprite = discSprite("stickBase", nullptr);
     stick.addComponent<dw::Joystick>();
     dw::GameObject& jump =
-        uiObject("JumpButton", &controls, dw::Anchor::BottomRight, dw::Vec2(-225, -200), dw::Vec2(110));
-    addImage(jump, dw::Color(1, 1, 1, 0.6f)).sprite = discSprite("jump", jumpMark);
+        ui::node("JumpButton", controls, ui::at(dw::Anchor::BottomRight, dw::Vec2(-225, -200), dw::Vec2(110)));
+    ui::image(jump, nullptr, dw::Color(1, 1, 1, 0.6f), false).sprite = discSprite("jump", jumpMark);
     jump.addComponent<dw::JumpButton>();
 
-    dw::GameObject& cross = uiObject("crosshair", &play, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6));
-    addImage(cross, dw::Color(1, 1, 1, 0.85f));
+    dw::GameObject& cross = ui::node("crosshair", play, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6)));
+    ui::image(cross, nullptr, dw::Color(1, 1, 1, 0.85f), false);
 
     // --- throw: hold to charge the bar, let go to throw. The vitals show the
     // group while the player stands on the raft and hide it off the raft.
@@ -131,18 +132,13 @@ void buildHud(GameplayScene& scene) {
     scene.fireButton = &fireBtn;
 
     dw::GameObject& barBack =
-        uiObject("ForceBarBack", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18));
-    addImage(barBack, dw::Color(0, 0, 0, 0.45f));
-    dw::GameObject& bar = object("ForceBar", &barBack);
-    bar.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
-    auto& fill = addImage(bar, dw::Color(1.0f, 0.78f, 0.2f));
-    fill.fillMethod = dw::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0;
-    launcher.ForceBar = &fill;
+        ui::node("ForceBarBack", fireOff, ui::at(dw::Anchor::BottomRight, dw::Vec2(-45, -225), dw::Vec2(170, 18)));
+    ui::image(barBack, nullptr, dw::Color(0, 0, 0, 0.45f), false);
+    launcher.ForceBar = &ui::filler(ui::fill("ForceBar", barBack, 3), dw::Color(1.0f, 0.78f, 0.2f), 0);
 
     dw::GameObject& charged =
-        uiObject("distanceText", &fireOff, dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36));
-    launcher.distanceText = &addLabel(charged, "0.0m", 28);
+        ui::node("distanceText", fireOff, ui::at(dw::Anchor::BottomRight, dw::Vec2(-45, -250), dw::Vec2(170, 36)));
+    launcher.distanceText = &ui::text(charged, "0.0m", ui::fixedSize(28));
     charged.setActive(false);
 
     // --- hand pickup
@@ -154,27 +150,30 @@ void buildHud(GameplayScene& scene) {
     hand->handBtn = &handBtn;
     scene.handButton = &handBtn;
 
-    dw::GameObject& handanim = uiObject("handanim", &play, dw::Anchor::Bottom, dw::Vec2(180, -30), dw::Vec2(150));
-    addImage(handanim, dw::Color(1.0f, 0.86f, 0.72f, 0.95f)).sprite = discSprite("grab", handMark);
+    dw::GameObject& handanim =
+        ui::node("handanim", play, ui::at(dw::Anchor::Bottom, dw::Vec2(180, -30), dw::Vec2(150)));
+    ui::image(handanim, nullptr, dw::Color(1.0f, 0.86f, 0.72f, 0.95f), false).sprite = discSprite("grab", handMark);
     handanim.addComponent<dw::Animation>().addClip(handClip());
     handanim.setActive(false);
     hand->handanim = &handanim;
 
-    dw::GameObject& seen = uiObject("distanceTxt", &play, dw::Anchor::Center, dw::Vec2(0, 36), dw::Vec2(200, 32));
-    hand->distanceTxt = &addLabel(seen, "", 24);
+    dw::GameObject& seen =
+        ui::node("distanceTxt", play, ui::at(dw::Anchor::Center, dw::Vec2(0, 36), dw::Vec2(200, 32)));
+    hand->distanceTxt = &ui::text(seen, "", ui::fixedSize(24));
     seen.setActive(false);
 
-    dw::GameObject& picked = uiObject("barrelTxt", &play, dw::Anchor::Center, dw::Vec2(0, -90), dw::Vec2(360, 48));
-    addLabel(picked, "", 36).bold = true;
+    dw::GameObject& picked =
+        ui::node("barrelTxt", play, ui::at(dw::Anchor::Center, dw::Vec2(0, -90), dw::Vec2(360, 48)));
+    ui::text(picked, "", ui::fixedSize(36)).bold = true;
     picked.addComponent<dw::Animation>().addClip(pickupClip());
     picked.setActive(false);
     hand->barrelTxt = &picked;
 
     // --- what the last throw brought
     dw::GameObject& caught =
-        uiObject("CollectionShowFadeBarrel", &play, dw::Anchor::Left, dw::Vec2(40, 40), dw::Vec2(320, 300));
+        ui::node("CollectionShowFadeBarrel", play, ui::at(dw::Anchor::Left, dw::Vec2(40, 40), dw::Vec2(320, 300)));
     caught.setTag("Collectbarrel");
-    addLabel(caught, "", 30, dw::Label::HAlign::Left, dw::Label::VAlign::Top).bold = true;
+    ui::text(caught, "", ui::fixedSize(30, dw::Label::HAlign::Left, dw::Label::VAlign::Top)).bold = true;
     auto& fade = caught.addComponent<dw::Animation>();
     fade.playAutomatically = false;
     if (auto* hookTemplate = scene.templates->child("Hook"))

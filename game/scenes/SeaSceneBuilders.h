@@ -36,10 +36,5 @@ void buildHud(GameplayScene& scene);       // HUD, touch controls, button wiring
 // --- small helpers
 dw::GameObject& object(const std::string& name, dw::GameObject* parent, const dw::Vec3& localPos = dw::Vec3(0.0f));
 void addMesh(dw::GameObject& o, dw::MeshPtr mesh);
-dw::GameObject& uiObject(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
-                         dw::Vec2 size);
-dw::Image& addImage(dw::GameObject& o, dw::Color color, bool takesTouches = false);
-dw::Label& addLabel(dw::GameObject& o, const std::string& text, float fontSize,
-                    dw::Label::HAlign h = dw::Label::HAlign::Center, dw::Label::VAlign v = dw::Label::VAlign::Middle);
 
 } // namespace game::sea

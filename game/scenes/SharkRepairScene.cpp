@@ -7,6 +7,7 @@
 #include "game/presentation/RaftMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/SharkSceneBuilders.h"
+#include "game/scenes/UiKit.h"
 #include "game/survival/PlayerHealth.h"
 #include "game/survival/RaftdamagePoints.h"
 #include "game/survival/RepairRaft.h"
@@ -118,25 +119,27 @@ void buildRaftRepair(SharkParts& s) {
     // the top row beside the inventory button
     dw::GameObject* play = scene.playscreen ? scene.playscreen : s.hud;
     dw::GameObject& optionObject =
-        sea::uiObject("RaftRepair", play, dw::Anchor::TopRight, dw::Vec2(-190, 18), dw::Vec2(90));
-    sea::addImage(optionObject, dw::Color(0.55f, 0.36f, 0.2f, 0.9f), true);
+        ui::node("RaftRepair", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-190, 18), dw::Vec2(90)));
+    ui::image(optionObject, nullptr, dw::Color(0.55f, 0.36f, 0.2f, 0.9f), true);
     auto& option = optionObject.addComponent<dw::Button>();
-    dw::Label& caption = sea::addLabel(
-        sea::uiObject("text", &optionObject, dw::Anchor::Top, dw::Vec2(0, 8), dw::Vec2(86, 32)), "Plank", 20);
+    dw::Label& caption =
+        ui::text(ui::node("text", optionObject, ui::at(dw::Anchor::Top, dw::Vec2(0, 8), dw::Vec2(86, 32))), "Plank",
+                 ui::fixedSize(20));
     caption.bold = true;
     s.texts->plankCaption = &caption;
-    dw::Label& planks = sea::addLabel(
-        sea::uiObject("totalPlanks", &optionObject, dw::Anchor::Bottom, dw::Vec2(0, -8), dw::Vec2(86, 40)), "0", 30);
+    dw::Label& planks =
+        ui::text(ui::node("totalPlanks", optionObject, ui::at(dw::Anchor::Bottom, dw::Vec2(0, -8), dw::Vec2(86, 40))),
+                 "0", ui::fixedSize(30));
     planks.bold = true;
     option.addClick(inHand, "SetActive", 1);
     // At a later raft with its first board gone, the player is taken to the gap.
     if (s.vitals) option.addClick(s.vitals->gameObject(), "ChangePosition");
 
     dw::GameObject& repairObject =
-        sea::uiObject("RaftRepair_btn", play, dw::Anchor::TopRight, dw::Vec2(-290, 18), dw::Vec2(90));
-    sea::addImage(repairObject, dw::Color(0.22f, 0.62f, 0.32f, 0.9f), true);
+        ui::node("RaftRepair_btn", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-290, 18), dw::Vec2(90)));
+    ui::image(repairObject, nullptr, dw::Color(0.22f, 0.62f, 0.32f, 0.9f), true);
     auto& repair = repairObject.addComponent<dw::Button>();
-    dw::Label& repairText = sea::addLabel(repairObject, "Repair", 20);
+    dw::Label& repairText = ui::text(repairObject, "Repair", ui::fixedSize(20));
     repairText.bold = true;
     s.texts->repairCaption = &repairText;
     repair.addClick(*scene.player, "RaftRepair_pressbtn");

@@ -129,11 +129,11 @@ void buildSpear(SharkParts& s, BiteAttackShark& bite) {
 
 dw::GameObject& tutorial(SharkParts& s, const std::string& name, const std::string& words, const char* okOperation,
                          dw::Ref<dw::Label>& body) {
-    using namespace vitals;
-    dw::GameObject& d = dialog(name, s.hud, 560, 250, "Shark!", 680, 150);
+    using namespace ui;
+    dw::GameObject& d = dialog(name, *s.hud, 560, 250, "Shark!", 680, 150);
     s.texts->sharkTitle.push_back(d.child("title")->getComponent<dw::Label>());
-    body = &text("text", &d, 24, 72, 512, 110, words, 24);
-    button("ok", &d, 180, 182, 200, 56, sand, "OK", 28).addClick(s.shark->gameObject(), okOperation);
+    body = &label("text", d, rect(24, 72, 512, 110), words, textStyle(24, false, ink));
+    flatButton("ok", d, rect(180, 182, 200, 56), sand, "OK", 28).addClick(s.shark->gameObject(), okOperation);
     return d;
 }
 
@@ -176,9 +176,9 @@ void buildShark(SharkParts& s) {
     if (scene.spawner) scene.spawner->sharkAttack = &fish;
 
     // --- the blood on the screen: a red wash over the play screen that takes no touches
-    dw::GameObject& blood = sea::uiObject("BloodImage", s.hud, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0));
+    dw::GameObject& blood = ui::node("BloodImage", *s.hud, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0)));
     blood.getComponent<dw::UIRect>()->fill();
-    sea::addImage(blood, dw::Color(0.8f, 0.03f, 0.03f, 0.85f)).sprite = bloodSprite();
+    ui::image(blood, nullptr, dw::Color(0.8f, 0.03f, 0.03f, 0.85f), false).sprite = bloodSprite();
     bite.BloodImage = &blood;
 
     // --- the two tutorials
@@ -205,10 +205,10 @@ void buildShark(SharkParts& s) {
     }
 
     buildSpear(s, bite);
-    dw::GameObject& thrust = sea::uiObject("spearattackbtn", scene.playscreen ? scene.playscreen : s.hud,
-                                           dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110));
-    sea::addImage(thrust, dw::Color(0.75f, 0.78f, 0.82f, 0.85f), true);
-    dw::Label& caption = sea::addLabel(thrust, "spear", 24);
+    dw::GameObject& thrust = ui::node("spearattackbtn", *(scene.playscreen ? scene.playscreen : s.hud),
+                                      ui::at(dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110)));
+    ui::image(thrust, nullptr, dw::Color(0.75f, 0.78f, 0.82f, 0.85f), true);
+    dw::Label& caption = ui::text(thrust, "spear", ui::fixedSize(24));
     caption.bold = true;
     s.spearCaption = &caption;
     thrust.addComponent<dw::Button>().addClick(fish, "attackOnShark");

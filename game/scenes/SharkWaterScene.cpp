@@ -55,9 +55,9 @@ dw::SpritePtr ringSprite(const std::string& name, float rim) {
 }
 
 dw::GameObject& fullScreen(const std::string& name, dw::GameObject* parent, dw::Color color) {
-    dw::GameObject& o = sea::uiObject(name, parent, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0));
+    dw::GameObject& o = ui::node(name, *parent, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0)));
     o.getComponent<dw::UIRect>()->fill();
-    sea::addImage(o, color);
+    ui::image(o, nullptr, color, false);
     return o;
 }
 
@@ -69,9 +69,9 @@ dw::GameObject& scatter(const std::string& name, dw::GameObject* parent, const d
         // A fixed spread over the screen (steps of the golden and the plastic ratio).
         const float fx = std::fmod(0.13f + 0.618f * float(i), 1.0f), fy = std::fmod(0.31f + 0.7549f * float(i), 1.0f);
         const float side = size * (0.6f + 0.8f * std::fmod(0.7f * float(i), 1.0f));
-        dw::GameObject& dot =
-            sea::uiObject("dot", &group, dw::Anchor::TopLeft, dw::Vec2(80 + fx * 1120, 60 + fy * 600), dw::Vec2(side));
-        sea::addImage(dot, color).sprite = sprite;
+        dw::GameObject& dot = ui::node(
+            "dot", group, ui::at(dw::Anchor::TopLeft, dw::Vec2(80 + fx * 1120, 60 + fy * 600), dw::Vec2(side)));
+        ui::image(dot, nullptr, color, false).sprite = sprite;
         auto clip = std::make_shared<dw::AnimationClip>("Beat", true);
         const float t = 0.8f + 0.15f * float(i % 5);
         if (rise) clip->scale({{0, dw::Vec3(0.6f)}, {t * 0.5f, dw::Vec3(1.1f)}, {t, dw::Vec3(0.6f)}});
@@ -104,11 +104,12 @@ void buildTutorialVolumes(SharkParts& s) {
     // The tutorial's panel volume, off until a step of the tutorial shows it.
     // Its panel's button gives the controls back, so the player is never left
     // without a joystick.
-    using namespace vitals;
-    dw::GameObject& panel = dialog("m_Tuttorial", s.hud, 560, 220, "Attention");
+    using namespace ui;
+    dw::GameObject& panel = dialog("m_Tuttorial", *s.hud, 560, 220, "Attention");
     s.texts->walkTitle = panel.child("title")->getComponent<dw::Label>();
-    s.texts->walkText = &text("text", &panel, 24, 72, 512, 70, "Walk to the glowing spot on the raft.", 26);
-    dw::Button& ok = button("ok", &panel, 180, 150, 200, 56, sand, "OK", 28);
+    s.texts->walkText = &label("text", panel, rect(24, 72, 512, 70), "Walk to the glowing spot on the raft.",
+                               textStyle(26, false, ink));
+    dw::Button& ok = flatButton("ok", panel, rect(180, 150, 200, 56), sand, "OK", 28);
     ok.addClick(panel, "SetActive", 0);
     if (scene.touchControls) ok.addClick(*scene.touchControls, "SetActive", 1);
     panel.setActive(false);
@@ -134,7 +135,7 @@ void buildWaterEntry(SharkParts& s) {
     scene.player->addComponent<ClimbBackOnRaft>();
 
     // --- the view under water and after it, over the play screen
-    dw::GameObject& effects = sea::uiObject("waterEffects", s.hud, dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0));
+    dw::GameObject& effects = ui::node("waterEffects", *s.hud, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0)));
     effects.getComponent<dw::UIRect>()->fill();
     dw::GameObject& original1 = fullScreen("OriginalEffect1", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));
     dw::GameObject& original2 = fullScreen("OriginalEffect2", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));

@@ -4,9 +4,9 @@
 // the torch, the crossbow and fishing start here.
 #include "game/i18n/LocalizeTorchAndFishing.h"
 #include "game/presentation/FireAndFishingMeshes.h"
-#include "game/scenes/MenuWidgets.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/TorchAndFishingBuilders.h"
+#include "game/scenes/UiKit.h"
 #include "game/survival/CrossbowAnimation.h"
 #include "game/survival/TorchSetting.h"
 #include "platform/anim/Animation.h"
@@ -79,11 +79,11 @@ void addHint(dw::GameObject& o) {
     h.additive = true;
 }
 
-dw::Button& hudButton(dw::World& world, const std::string& name, dw::GameObject& parent, dw::Vec2 pos, menu::Tone tone,
+dw::Button& hudButton(const std::string& name, dw::GameObject& parent, dw::Vec2 pos, ui::Tone tone,
                       const std::string& english, dw::Ref<dw::Label>& caption) {
-    dw::Button& b = menu::button(world, name, parent, menu::at(dw::Anchor::Bottom, pos.x, pos.y, 210, 74),
-                                 menu::toneButton(tone, 210, 74));
-    caption = &menu::caption(world, b.gameObject(), english, menu::textStyle(28, true));
+    dw::Button& b =
+        ui::button(name, parent, ui::at(dw::Anchor::Bottom, pos.x, pos.y, 210, 74), ui::toneButton(tone, 210, 74));
+    caption = &ui::caption(b.gameObject(), english, ui::textStyle(28, true));
     // Greyed out, not just faded, so a closed button never reads as usable over the bright deck.
     b.disabledColor = dw::Color(0.35f, 0.35f, 0.38f, 0.85f);
     return b;
@@ -170,7 +170,6 @@ void addFlame(dw::GameObject& o, float scale, float lightRange, float lightInten
 }
 
 void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
-    dw::World& world = *scene.world;
     auto& torches = scene.player->addComponent<TorchSetting>();
     dw::GameObject& spots = object("FireSpots", scene.raft);
     for (int i = 0; i < TorchSetting::kSpots; ++i) {
@@ -216,20 +215,19 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
 
     // The buttons: take the torch, and while it burns, put it out or light the spot.
     // They sit above the row of collected counts and the tips along the bottom.
-    dw::GameObject& group = menu::fill(world, "TorchButtons", *scene.playscreen);
-    dw::Button& take =
-        hudButton(world, "torchactive", group, {-120, -125}, menu::Tone::Orange, "Take torch", texts.takeTorch);
+    dw::GameObject& group = ui::fill("TorchButtons", *scene.playscreen);
+    dw::Button& take = hudButton("torchactive", group, {-120, -125}, ui::Tone::Orange, "Take torch", texts.takeTorch);
     take.addClick(*scene.player, "FireTorchActive");
     torches.torchactive = &take;
 
-    dw::GameObject& burning = menu::fill(world, "torchburning", group);
-    dw::Button& off = hudButton(world, "torchoff", burning, {-120, -125}, menu::Tone::Grey, "Put out", texts.putOut);
+    dw::GameObject& burning = ui::fill("torchburning", group);
+    dw::Button& off = hudButton("torchoff", burning, {-120, -125}, ui::Tone::Grey, "Put out", texts.putOut);
     off.addClick(*scene.player, "noFireTorchActive");
-    dw::Button& fire = hudButton(world, "Firebtn", burning, {120, -125}, menu::Tone::Red, "Light", texts.light);
+    dw::Button& fire = hudButton("Firebtn", burning, {120, -125}, ui::Tone::Red, "Light", texts.light);
     fire.addClick(*scene.player, "FirebtnCall");
     torches.Firebtn = &fire;
-    dw::Label& find = menu::label(world, "findSpot", burning, menu::at(dw::Anchor::Bottom, 0, -215, 520, 40),
-                                  "Find a glowing fire spot", menu::textStyle(26, true));
+    dw::Label& find = ui::label("findSpot", burning, ui::at(dw::Anchor::Bottom, 0, -215, 520, 40),
+                                "Find a glowing fire spot", ui::textStyle(26, true));
     texts.findSpot = &find;
     burning.setActive(false);
     torches.torchoff = &burning;

@@ -14,7 +14,7 @@
 
 namespace game::tutorial {
 
-using namespace vitals;
+using namespace ui;
 using Obj = dw::Ref<dw::GameObject>;
 
 namespace {
@@ -51,23 +51,20 @@ struct RowParts {
 
 void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r, const char* stem) {
     const float y = 56 + float(i) * 46;
-    dw::GameObject& ic = aroundMiddle(icon(std::string(stem) + "anim", &panelObject, 24, y, 44, kind).gameObject());
+    dw::GameObject& ic =
+        aroundMiddle(icon(std::string(stem) + "anim", panelObject, rect(24, y, 44, 44), kind).gameObject());
     animated(ic, pulseClip());
     if (r.iconAnim) *r.iconAnim = &ic;
     dw::Image& track =
-        panel(std::string(stem) + "Track", &panelObject, 84, y + 10, 300, 24, dw::Color(0, 0, 0, 0.5f), false);
-    dw::GameObject& fillObject = box(std::string(stem) + "Filler", &track.gameObject(), 3, 3, 294, 18);
-    auto& fill = fillObject.addComponent<dw::Image>();
-    fill.color = sand;
-    fill.raycastTarget = false;
-    fill.fillMethod = dw::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0;
+        panel(std::string(stem) + "Track", panelObject, rect(84, y + 10, 300, 24), dw::Color(0, 0, 0, 0.5f), false);
+    dw::GameObject& fillObject = node(std::string(stem) + "Filler", track.gameObject(), rect(3, 3, 294, 18));
+    auto& fill = filler(fillObject, sand, 0);
     if (r.filler) *r.filler = &fill;
     int n = 0;
     for (Obj* a : r.anims) {
         if (!a) continue;
-        dw::GameObject& run = panel(std::string(stem) + "Filleranim" + std::to_string(++n), &track.gameObject(), 3, 3,
-                                    294, 18, dw::Color(1, 0.9f, 0.5f, 0.8f), false)
+        dw::GameObject& run = panel(std::string(stem) + "Filleranim" + std::to_string(++n), track.gameObject(),
+                                    rect(3, 3, 294, 18), dw::Color(1, 0.9f, 0.5f, 0.8f), false)
                                   .gameObject();
         aroundMiddle(run).transform().setLocalScale(dw::Vec3(0, 1, 1));
         animated(run, sweepClip());
@@ -76,17 +73,17 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
     n = 0;
     for (Obj* p : r.pngs) {
         if (!p) continue;
-        dw::GameObject& still = panel(std::string(stem) + "FillerPng" + std::to_string(++n), &track.gameObject(), 3, 3,
-                                      294, 18, sand, false)
+        dw::GameObject& still = panel(std::string(stem) + "FillerPng" + std::to_string(++n), track.gameObject(),
+                                      rect(3, 3, 294, 18), sand, false)
                                     .gameObject();
         still.setActive(false);
         *p = &still;
     }
     if (r.tick) {
-        dw::GameObject& t =
-            panel(std::string(stem) + "Tick", &panelObject, 396, y + 4, 36, 36, dw::Color(0.22f, 0.62f, 0.32f), false)
-                .gameObject();
-        text("text", &t, 0, 0, 36, 36, "OK", 16).bold = true;
+        dw::GameObject& t = panel(std::string(stem) + "Tick", panelObject, rect(396, y + 4, 36, 36),
+                                  dw::Color(0.22f, 0.62f, 0.32f), false)
+                                .gameObject();
+        label("text", t, rect(0, 0, 36, 36), "OK", textStyle(16, false, ink)).bold = true;
         t.setActive(false);
         *r.tick = &t;
     }
@@ -96,8 +93,8 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
 
 void buildGuidance(Build& b) {
     objectspawn& s = b.s;
-    dw::GameObject& p = dialog("HammerCrafingPanel", b.hud, 460, 500, "", 800, 206);
-    text("title", &p, 20, 10, 420, 40, "Your first hammer", 28).bold = true;
+    dw::GameObject& p = dialog("HammerCrafingPanel", *b.hud, 460, 500, "", 800, 206);
+    label("title", p, rect(20, 10, 420, 40), "Your first hammer", textStyle(28, false, ink)).bold = true;
     const std::array<std::pair<const char*, RowParts>, 9> rows{{
         {"leaves", {&s.leafFiller, {&s.leafFilleranim}, {&s.leafFillePng}, &s.leafTick, &s.leafanim}},
         {"bush", {&s.BushFiller, {&s.BushFilleranim}, {&s.BushFillerpng}, &s.BushTick, &s.Bushanim}},
@@ -127,14 +124,14 @@ void buildGuidance(Build& b) {
     const char* stems[] = {"leaf", "Bush", "rope", "crate", "wood", "woodPlank", "barrel", "metal", "hammer"};
     for (int i = 0; i < 9; ++i) row(p, i, rows[std::size_t(i)].first, rows[std::size_t(i)].second, stems[i]);
     // The panel's own close: it always closes (while it is open the sea is cleared).
-    dw::Button& ok = button("ok", &p, 150, 454, 160, 40, sand, "OK", 24);
+    dw::Button& ok = flatButton("ok", p, rect(150, 454, 160, 40), sand, "OK", 24);
     ok.addClick(s.gameObject(), "closeGuidancePanel");
     p.setActive(false);
     s.HammerCrafingPanel = &p;
 
     // --- the quest guidance panel of the second collecting chain
-    dw::GameObject& q = dialog("quest1guidepanel", b.hud, 460, 280, "", 800, 266);
-    text("title", &q, 20, 14, 420, 44, "Bush, plank, metal: a hammer", 26).bold = true;
+    dw::GameObject& q = dialog("quest1guidepanel", *b.hud, 460, 280, "", 800, 266);
+    label("title", q, rect(20, 14, 420, 44), "Bush, plank, metal: a hammer", textStyle(26, false, ink)).bold = true;
     const std::array<std::pair<const char*, RowParts>, 4> quest{{
         {"bush", {nullptr, {&s.bushquestAnimFiller}, {&s.BushQuestfillerpng}, &s.BushQuestTick, &s.bushquestAnim}},
         {"plank", {nullptr, {&s.woodquestAnimFiller}, {&s.woodquesfillrpng}, &s.woodquesTick, &s.woodquestAnim}},
@@ -150,26 +147,27 @@ void buildGuidance(Build& b) {
     for (int i = 0; i < 4; ++i) row(q, i, quest[std::size_t(i)].first, quest[std::size_t(i)].second, qstems[i]);
     const std::array<dw::Ref<dw::Label>*, 3> counts{&s.QuestBushtxt, &s.QuestWoodtxt, &s.QuestMetaltxt};
     for (int i = 0; i < 3; ++i)
-        *counts[std::size_t(i)] = &text(std::array{"QuestBushtxt", "QuestWoodtxt", "QuestMetaltxt"}[std::size_t(i)], &q,
-                                        436, 74 + float(i) * 50, 20, 36, "0", 20);
-    dw::Button& close = button("ok", &q, 150, 234, 160, 40, sand, "OK", 22);
+        *counts[std::size_t(i)] = &label(std::array{"QuestBushtxt", "QuestWoodtxt", "QuestMetaltxt"}[std::size_t(i)], q,
+                                         rect(436, 74 + float(i) * 50, 20, 36), "0", textStyle(20, false, ink));
+    dw::Button& close = flatButton("ok", q, rect(150, 234, 160, 40), sand, "OK", 22);
     close.addClick(q, "SetActive", 0);
     q.setActive(false);
     s.quest1guidepanel = &q;
 
     // --- the win particles: a burst of stars over the HUD for 3 s
     dw::GameObject& win = aroundMiddle(
-        text("WinParticles", b.hud, 440, 240, 400, 120, "* * *", 80, dw::Label::HAlign::Center, sand).gameObject());
+        label("WinParticles", *b.hud, rect(440, 240, 400, 120), "* * *", textStyle(80, dw::Label::HAlign::Center, sand))
+            .gameObject());
     animated(win, pulseClip()).getComponent<dw::Animator>()->setEnabled(true);
     win.setActive(false);
     s.WinParticles = &win;
 
     // --- the quest buttons: the tutorial's and the ladder's
-    s.QuestBtn1 = &panel("QuestBtn1", b.hud, 20, 110, 64, 64, slate, false).gameObject();
+    s.QuestBtn1 = &panel("QuestBtn1", *b.hud, rect(20, 110, 64, 64), slate, false).gameObject();
     s.QuestBtn1->setActive(false);
-    icon("icon", s.QuestBtn1.get(), 8, 8, 48, "leaves");
-    s.QuestBtn2 = &panel("QuestBtn2", b.hud, 20, 110, 64, 64, slate, false).gameObject();
-    icon("icon", s.QuestBtn2.get(), 8, 8, 48, "raftpiece");
+    icon("icon", *s.QuestBtn1, rect(8, 8, 48, 48), "leaves");
+    s.QuestBtn2 = &panel("QuestBtn2", *b.hud, rect(20, 110, 64, 64), slate, false).gameObject();
+    icon("icon", *s.QuestBtn2, rect(8, 8, 48, 48), "raftpiece");
 }
 
 } // namespace game::tutorial

@@ -10,14 +10,14 @@
 
 namespace game::tutorial {
 
-using namespace vitals;
+using namespace ui;
 
 dw::GameObject& stepPanel(Build& b, const std::string& name, const std::string& words, bool ok,
                           const std::string& okOperation) {
-    dw::GameObject& card = dialog(name, b.hud, 640, ok ? 150 : 96, "", 320, 104);
-    text("text", &card, 24, 14, 592, 68, words, 26).wrap = true;
+    dw::GameObject& card = dialog(name, *b.hud, 640, ok ? 150 : 96, "", 320, 104);
+    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, ink)).wrap = true;
     if (ok) {
-        dw::Button& close = button("ok", &card, 240, 88, 160, 50, sand, "OK", 26);
+        dw::Button& close = flatButton("ok", card, rect(240, 88, 160, 50), sand, "OK", 26);
         if (!okOperation.empty()) close.addClick(b.s.gameObject(), okOperation);
         card.addComponent<PanelOffwhileopen>().off.push_back(&card);
         close.addClick(card, "paneloff");
@@ -31,9 +31,9 @@ namespace {
 // A panel with the place button of a family of pieces.
 dw::GameObject& placePanel(Build& b, const std::string& name, const std::string& words,
                            std::initializer_list<const char*> operations) {
-    dw::GameObject& card = dialog(name, b.hud, 640, 150, "", 320, 104);
-    text("text", &card, 24, 14, 592, 68, words, 26).wrap = true;
-    dw::Button& place = button("place", &card, 220, 88, 200, 50, sand, "Place", 26);
+    dw::GameObject& card = dialog(name, *b.hud, 640, 150, "", 320, 104);
+    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, ink)).wrap = true;
+    dw::Button& place = flatButton("place", card, rect(220, 88, 200, 50), sand, "Place", 26);
     for (const char* op : operations) place.addClick(b.s.gameObject(), op);
     card.setActive(false);
     return card;
@@ -66,7 +66,8 @@ void buildSteps(Build& b) {
     s.questStepwood5 = &stepPanel(b, "questStepwood5", "Catch a plank.");
     s.questStepmetal8 = &stepPanel(b, "questStepmetal8", "Catch a metal scrap.");
     s.quest1meshpanel = &stepPanel(b, "quest1meshpanel", "Floor piece placed! Raft pieces made:", true);
-    s.Rafttextquest0 = &text("Rafttextquest0", s.quest1meshpanel.get(), 500, 14, 100, 68, "0/4", 30);
+    s.Rafttextquest0 =
+        &label("Rafttextquest0", *s.quest1meshpanel, rect(500, 14, 100, 68), "0/4", textStyle(30, false, ink));
     // --- the building quests
     s.Step14 = &placePanel(b, "Step14", "Place the piece where it shows.",
                            {"FencePlaceMeshPieces", "RoofTopFencePlaceMeshPieces"});
@@ -88,11 +89,12 @@ void buildSteps(Build& b) {
     const std::pair<dw::Ref<dw::Label>*, const char*> counts[] = {
         {&s.leaftxt, "leaftxt"},     {&s.Bushtxt, "Bushtxt"}, {&s.Cratetxt, "Cratetxt"},
         {&s.Barreltxt, "Barreltxt"}, {&s.Woodtxt, "Woodtxt"}, {&s.Metaltxt, "Metaltxt"}};
-    dw::GameObject& row = box("heldCounts", b.hud, 400, 620, 480, 44);
+    dw::GameObject& row = node("heldCounts", *b.hud, rect(400, 620, 480, 44));
     const char* kinds[] = {"leaves", "bush", "crates", "barrel", "plank", "metal"};
     for (int i = 0; i < 6; ++i) {
-        icon(std::string(kinds[i]) + "Icon", &row, float(i) * 80, 4, 36, kinds[i]);
-        *counts[i].first = &text(counts[i].second, &row, float(i) * 80 + 38, 4, 40, 36, "0", 24);
+        icon(std::string(kinds[i]) + "Icon", row, rect(float(i) * 80, 4, 36, 36), kinds[i]);
+        *counts[i].first =
+            &label(counts[i].second, row, rect(float(i) * 80 + 38, 4, 40, 36), "0", textStyle(24, false, ink));
     }
 }
 

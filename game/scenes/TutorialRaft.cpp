@@ -60,13 +60,14 @@ dw::GameObject& placed(const std::string& name, dw::GameObject& parent, dw::Mesh
 // row at the left of the HUD.
 void sprites(Build& b, const std::string& stem, int pieces, const char* kind, std::array<Obj, 4>& still,
              std::array<Obj, 4>& anim, float y) {
-    using namespace vitals;
+    using namespace ui;
     for (int i = 0; i < pieces; ++i) {
         const std::string n = std::to_string(i + 1);
-        dw::GameObject& s = icon(stem + n, b.hud, 20 + float(i) * 56, y, 48, kind).gameObject();
+        dw::GameObject& s = icon(stem + n, *b.hud, rect(20 + float(i) * 56, y, 48, 48), kind).gameObject();
         s.setActive(false);
         still[std::size_t(i)] = &s;
-        dw::GameObject& a = aroundMiddle(icon(stem + n + "Anim", b.hud, 20 + float(i) * 56, y, 48, kind).gameObject());
+        dw::GameObject& a =
+            aroundMiddle(icon(stem + n + "Anim", *b.hud, rect(20 + float(i) * 56, y, 48, 48), kind).gameObject());
         auto& an = a.addComponent<dw::Animator>();
         an.addClip(pulseClip());
         an.defaultClip = pulseClip()->name;

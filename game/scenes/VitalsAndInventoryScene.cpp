@@ -21,7 +21,7 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
@@ -30,9 +30,7 @@ namespace {
 void ensureCanvasAndPlayer(GameplayScene& scene) {
     dw::World& world = *scene.world;
     if (!scene.canvas) {
-        dw::GameObject& c = world.createObject("Canvas");
-        c.addComponent<dw::Canvas>();
-        scene.canvas = &c;
+        scene.canvas = &canvas("Canvas");
     }
     if (!scene.player) {
         dw::GameObject& p = world.createObject("Player");
@@ -45,11 +43,11 @@ void ensureCanvasAndPlayer(GameplayScene& scene) {
 // The guidance steps around the nails: made here, shown by the inventory.
 dw::GameObject& stepPanel(VitalsParts& v, const std::string& name, const std::string& words,
                           const std::string& okOperation) {
-    dw::GameObject& d = dialog(name, v.hud, 600, 220, "");
-    text("text", &d, 30, 30, 540, 100, words, 28);
+    dw::GameObject& d = dialog(name, *v.hud, 600, 220, "");
+    label("text", d, rect(30, 30, 540, 100), words, textStyle(28, false, ink));
     auto& closer = d.addComponent<PanelOffwhileopen>();
     closer.off.push_back(&d);
-    dw::Button& ok = button("ok", &d, 200, 146, 200, 56, sand, "OK", 28);
+    dw::Button& ok = flatButton("ok", d, rect(200, 146, 200, 56), sand, "OK", 28);
     if (!okOperation.empty()) ok.addClick(*v.logic, okOperation);
     ok.addClick(d, "paneloff");
     d.setActive(false);
@@ -59,8 +57,8 @@ dw::GameObject& stepPanel(VitalsParts& v, const std::string& name, const std::st
 // The rope-crafting animation: a rope that twists, a filler that runs full, a tick.
 void buildRopePanel(VitalsParts& v) {
     MenuInventory& inv = *v.inventory;
-    dw::GameObject& p = dialog("HammerPannel", v.hud, 420, 240, "rope +1");
-    dw::GameObject& rope = aroundMiddle(icon("ropeanim", &p, 40, 80, 110, "rope").gameObject());
+    dw::GameObject& p = dialog("HammerPannel", *v.hud, 420, 240, "rope +1");
+    dw::GameObject& rope = aroundMiddle(icon("ropeanim", p, rect(40, 80, 110, 110), "rope").gameObject());
     auto twist = std::make_shared<dw::AnimationClip>("Twist", true);
     twist->rotation({{0, dw::Vec3(0)}, {0.5f, dw::Vec3(0, 0, 12)}, {1.0f, dw::Vec3(0)}});
     auto& animator = rope.addComponent<dw::Animator>();
@@ -68,17 +66,11 @@ void buildRopePanel(VitalsParts& v) {
     animator.defaultClip = "Twist";
     animator.setEnabled(false);
     inv.ropeanim = &rope;
-    dw::Image& track = panel("ropeTrack", &p, 170, 120, 200, 26, dw::Color(0, 0, 0, 0.5f), false);
-    dw::GameObject& fillObject = dw::World::current().createObject("ropeFiller", &track.gameObject());
-    fillObject.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
-    auto& fill = fillObject.addComponent<dw::Image>();
-    fill.color = sand;
-    fill.raycastTarget = false;
-    fill.fillMethod = dw::Image::FillMethod::Horizontal;
-    fill.fillAmount = 0;
-    inv.ropeFiller = &fill;
-    dw::GameObject& tick = panel("ropeTick", &p, 250, 160, 44, 44, dw::Color(0.22f, 0.62f, 0.32f), false).gameObject();
-    text("text", &tick, 0, 0, 44, 44, "OK", 20).bold = true;
+    dw::Image& track = panel("ropeTrack", p, rect(170, 120, 200, 26), dw::Color(0, 0, 0, 0.5f), false);
+    inv.ropeFiller = &filler(fill("ropeFiller", track.gameObject(), 3), sand, 0);
+    dw::GameObject& tick =
+        panel("ropeTick", p, rect(250, 160, 44, 44), dw::Color(0.22f, 0.62f, 0.32f), false).gameObject();
+    label("text", tick, rect(0, 0, 44, 44), "OK", textStyle(20, false, ink)).bold = true;
     tick.setActive(false);
     inv.ropeTick = &tick;
     p.setActive(false);
@@ -94,8 +86,8 @@ void buildVitalsAndInventory(GameplayScene& scene) {
     VitalsParts v;
     v.scene = &scene;
     v.hud = scene.canvas;
-    v.nativeCanvas = &canvas(world, "canvasNative", 20);
-    v.topCanvas = &canvas(world, "canvasTop", 30);
+    v.nativeCanvas = &canvas("canvasNative", 20);
+    v.topCanvas = &canvas("canvasTop", 30);
 
     // --- the inventory's components, on one object that is never hidden
     v.logic = &world.createObject("MenuInventory");

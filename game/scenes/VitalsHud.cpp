@@ -13,26 +13,19 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
 // One bar: its icon, its dark track and the fill image that is the vital.
 dw::Image& bar(dw::GameObject* parent, const std::string& name, const std::string& iconKind, float y, dw::Color color) {
-    icon(name + "Icon", parent, 18, y - 5, 34, iconKind);
-    dw::Image& track = panel(name + "Track", parent, 60, y, 250, 24, dw::Color(0, 0, 0, 0.55f), false);
-    dw::GameObject& fillObject = dw::World::current().createObject(name, &track.gameObject());
-    fillObject.addComponent<dw::UIRect>().fill(3, 3, 3, 3);
-    auto& fill = fillObject.addComponent<dw::Image>();
-    fill.color = color;
-    fill.raycastTarget = false;
-    fill.fillMethod = dw::Image::FillMethod::Horizontal;
-    fill.fillAmount = 1;
-    return fill;
+    icon(name + "Icon", *parent, rect(18, y - 5, 34, 34), iconKind);
+    dw::Image& track = panel(name + "Track", *parent, rect(60, y, 250, 24), dw::Color(0, 0, 0, 0.55f), false);
+    return filler(fill(name, track.gameObject(), 3), color, 1);
 }
 
 dw::Label& warning(dw::GameObject* parent, const std::string& name, float y, const std::string& words) {
-    dw::Label& l = text(name, parent, 322, y - 4, 360, 32, words, 24, dw::Label::HAlign::Left, warn);
+    dw::Label& l = label(name, *parent, rect(322, y - 4, 360, 32), words, textStyle(24, dw::Label::HAlign::Left, warn));
     l.bold = true;
     return l;
 }
@@ -41,11 +34,11 @@ dw::Label& warning(dw::GameObject* parent, const std::string& name, float y, con
 // also puts the hint away).
 dw::GameObject& hint(VitalsParts& v, dw::GameObject* parent, const std::string& name, const std::string& words,
                      const std::string& okOperation) {
-    dw::GameObject& d = dialog(name, parent, 640, 250, "Attention");
-    text("text", &d, 30, 72, 580, 90, words, 26);
+    dw::GameObject& d = dialog(name, *parent, 640, 250, "Attention");
+    label("text", d, rect(30, 72, 580, 90), words, textStyle(26, false, ink));
     auto& closer = d.addComponent<PanelOffwhileopen>();
     closer.off.push_back(&d);
-    dw::Button& ok = button("ok", &d, 220, 174, 200, 56, sand, "OK", 28);
+    dw::Button& ok = flatButton("ok", d, rect(220, 174, 200, 56), sand, "OK", 28);
     ok.addClick(v.vitals->gameObject(), okOperation);
     ok.addClick(d, "paneloff");
     return d;
@@ -56,7 +49,7 @@ dw::GameObject& hint(VitalsParts& v, dw::GameObject* parent, const std::string& 
 void buildVitalsHud(VitalsParts& v) {
     PlayerHealth& vitals = *v.vitals;
     MenuInventory& inv = *v.inventory;
-    dw::GameObject* hud = &layer("vitalsHud", v.hud);
+    dw::GameObject* hud = &group("vitalsHud", *v.hud);
 
     vitals.healthSlider = &bar(hud, "healthSlider", "medikit", 20, dw::Color(0.86f, 0.22f, 0.22f));
     vitals.HungerObject = &bar(hud, "HungerObject", "fish", 60, sand); // a fish reads as food at a glance
@@ -67,17 +60,17 @@ void buildVitalsHud(VitalsParts& v) {
     vitals.refillmsgthirst = &warning(hud, "refillmsgthirst", 100, "Refill Your Thirst!");
 
     // Held during repairs (the repair zones fill it); hidden while health is full.
-    vitals.HealthstopButtonspenal = &layer("HealthstopButtonspenal", hud);
+    vitals.HealthstopButtonspenal = &group("HealthstopButtonspenal", *hud);
 
     // --- the pause and inventory buttons, top right
-    dw::Button& pause = button("PauseButton", hud, 1190, 18, 72, 72, dw::Color(0, 0, 0, 0.45f));
-    panel("bar1", &pause.gameObject(), 24, 18, 9, 36, ink, false);
-    panel("bar2", &pause.gameObject(), 40, 18, 9, 36, ink, false);
+    dw::Button& pause = flatButton("PauseButton", *hud, rect(1190, 18, 72, 72), dw::Color(0, 0, 0, 0.45f));
+    panel("bar1", pause.gameObject(), rect(24, 18, 9, 36), ink, false);
+    panel("bar2", pause.gameObject(), rect(40, 18, 9, 36), ink, false);
     pause.addClick(*v.logic, "Pausebutton");
     v.screen->pauseButton = &pause;
 
-    dw::Button& open = button("InventoryButton", hud, 1102, 18, 72, 72, dw::Color(0, 0, 0, 0.45f));
-    icon("bag", &open.gameObject(), 8, 8, 56, "crates");
+    dw::Button& open = flatButton("InventoryButton", *hud, rect(1102, 18, 72, 72), dw::Color(0, 0, 0, 0.45f));
+    icon("bag", open.gameObject(), rect(8, 8, 56, 56), "crates");
     open.addClick(*v.logic, "Opening_inventory");
     open.addClick(*v.logic, "open");
     open.addClick(*v.logic, "showTab", 0);
@@ -85,21 +78,21 @@ void buildVitalsHud(VitalsParts& v) {
     v.screen->openButton = &open;
 
     // The hammer once it is taken up from the inventory.
-    dw::GameObject& hammer = icon("HammarActiveinInventory", hud, 1016, 24, 60, "hammer").gameObject();
+    dw::GameObject& hammer = icon("HammarActiveinInventory", *hud, rect(1016, 24, 60, 60), "hammer").gameObject();
     inv.HammarActiveinInventory = &hammer;
     v.screen->hammerInHand = &hammer;
 
     // --- the raft-health panel, with arrows to the inventory and to the health bar
     // On the left, clear of the middle where the help and the hints open.
-    dw::GameObject& raftHealth = dialog("raftHealthPanel", hud, 520, 270, "Repair your Raft!", 40, 170);
-    text("text", &raftHealth, 24, 72, 472, 110,
-         "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
-         24);
-    dw::Button& ok = button("ok", &raftHealth, 160, 192, 200, 56, sand, "OK", 28);
+    dw::GameObject& raftHealth = dialog("raftHealthPanel", *hud, 520, 270, "Repair your Raft!", 40, 170);
+    label("text", raftHealth, rect(24, 72, 472, 110),
+          "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
+          textStyle(24, false, ink));
+    dw::Button& ok = flatButton("ok", raftHealth, rect(160, 192, 200, 56), sand, "OK", 28);
     ok.addClick(vitals.gameObject(), "CheckRaftHealth");
     vitals.raftHealthPanel = &raftHealth;
-    vitals.arrow = &arrow("arrow", &raftHealth, 1056, -74, 30, sand);
-    vitals.arrowtwo = &arrow("arrowtwo", &raftHealth, 276, -122, 115, sand);
+    vitals.arrow = &arrow("arrow", raftHealth, {1056, -74}, 30, sand);
+    vitals.arrowtwo = &arrow("arrowtwo", raftHealth, {276, -122}, 115, sand);
 
     // --- the hints of the tutorial
     vitals.HungerT = &hint(v, hud, "HungerT", "With the passage of time hunger will decrease", "Okhunger");
@@ -108,19 +101,24 @@ void buildVitalsHud(VitalsParts& v) {
         &hint(v, hud, "JumpT", "When you jump in the water your hunger and thirst decrease double time", "okjump");
 
     // --- the first-refill help: the game waits until the player drinks or eats
-    dw::GameObject& help = dialog("UseAbblePanel", hud, 600, 270, "Attention");
+    dw::GameObject& help = dialog("UseAbblePanel", *hud, 600, 270, "Attention");
     for (int i = 0; i < 2; ++i) {
         const bool water = i == 0;
         const float x = water ? 60 : 330;
-        dw::Button& use = button(water ? "useWater" : "useFood", &help, x, 80, 210, 160, slate);
-        icon("icon", &use.gameObject(), 65, 12, 80, water ? "bottle" : "food");
-        text("text", &use.gameObject(), 10, 100, 190, 48, water ? "Drink water" : "Eat food", 26).bold = true;
+        dw::Button& use = flatButton(water ? "useWater" : "useFood", help, rect(x, 80, 210, 160), slate);
+        icon("icon", use.gameObject(), rect(65, 12, 80, 80), water ? "bottle" : "food");
+        label("text", use.gameObject(), rect(10, 100, 190, 48), water ? "Drink water" : "Eat food",
+              textStyle(26, false, ink))
+            .bold = true;
         use.addClick(*v.logic, water ? "UseofWaterbottle" : "Useoffoodpack");
     }
     vitals.UseAbblePanel = &help;
-    vitals.hungermsg =
-        &text("hungermsg", hud, 340, 160, 600, 40, "Eat a food can to refill your hunger", 26).gameObject();
-    vitals.thirstmsg = &text("thirstmsg", hud, 340, 120, 600, 40, "Drink water to refill your thirst", 26).gameObject();
+    vitals.hungermsg = &label("hungermsg", *hud, rect(340, 160, 600, 40), "Eat a food can to refill your hunger",
+                              textStyle(26, false, ink))
+                            .gameObject();
+    vitals.thirstmsg = &label("thirstmsg", *hud, rect(340, 120, 600, 40), "Drink water to refill your thirst",
+                              textStyle(26, false, ink))
+                            .gameObject();
 
     // Shown while the player stands on the raft, when the play screen has one.
     vitals.FireOff = v.scene->world->findIncludingInactive("FireOff");

@@ -11,34 +11,34 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
 // The two ways out of a failure, side by side.
 void failureButtons(VitalsParts& v, dw::GameObject& screen, const char* menuOperation) {
-    dw::Button& again = button("restartbtn", &screen, 60, 250, 220, 64, sand, "Restart", 28);
+    dw::Button& again = flatButton("restartbtn", screen, rect(60, 250, 220, 64), sand, "Restart", 28);
     again.addClick(*v.logic, "Restart");
-    dw::Button& menu = button("menubtn", &screen, 340, 250, 220, 64, slate, "Menu", 28);
+    dw::Button& menu = flatButton("menubtn", screen, rect(340, 250, 220, 64), slate, "Menu", 28);
     menu.addClick(*v.logic, menuOperation);
 }
 
 void buildPauseMenu(VitalsParts& v) {
     MenuInventory& inv = *v.inventory;
-    dw::GameObject& pause = panel("pausePanel", v.hud, 0, 0, 1280, 720, dw::Color(0, 0, 0, 0.6f)).gameObject();
+    dw::GameObject& pause = panel("pausePanel", *v.hud, rect(0, 0, 1280, 720), dw::Color(0, 0, 0, 0.6f)).gameObject();
     pause.addComponent<StopClockWhenShown>().target = v.logic;
     pause.addComponent<PanelOffwhileopen>().off.push_back(&pause);
 
-    dw::GameObject& d = dialog("pauseMenu", &pause, 520, 440, "");
-    text("pausetext", &d, 20, 24, 480, 56, "Game Paused", 40).bold = true;
-    text("raftlevelpause", &d, 20, 86, 480, 40, "Raft level", 26, dw::Label::HAlign::Center, dim);
+    dw::GameObject& d = dialog("pauseMenu", pause, 520, 440, "");
+    label("pausetext", d, rect(20, 24, 480, 56), "Game Paused", textStyle(40, false, ink)).bold = true;
+    label("raftlevelpause", d, rect(20, 86, 480, 40), "Raft level", textStyle(26, dw::Label::HAlign::Center, dim));
 
-    dw::Button& resume = button("resumebtn", &d, 110, 150, 300, 70, sand, "Resume", 30);
+    dw::Button& resume = flatButton("resumebtn", d, rect(110, 150, 300, 70), sand, "Resume", 30);
     resume.addClick(*v.logic, "resumebutton");
     resume.addClick(pause, "paneloff");
-    dw::Button& again = button("restartbtn", &d, 110, 238, 300, 70, slate, "Restart", 30);
+    dw::Button& again = flatButton("restartbtn", d, rect(110, 238, 300, 70), slate, "Restart", 30);
     again.addClick(*v.logic, "Restart");
-    dw::Button& menu = button("menubtn", &d, 110, 326, 300, 70, slate, "Menu", 30);
+    dw::Button& menu = flatButton("menubtn", d, rect(110, 326, 300, 70), slate, "Menu", 30);
     menu.addClick(*v.logic, "Menubutton");
 
     pause.setActive(false);
@@ -48,19 +48,23 @@ void buildPauseMenu(VitalsParts& v) {
 void buildFailureScreens(VitalsParts& v) {
     PlayerHealth& vitals = *v.vitals;
     dw::GameObject* behind = v.nativeCanvas;
-    panel("backdrop", behind, 0, 0, 1280, 720, dw::Color(0.03f, 0.05f, 0.08f, 0.94f));
+    panel("backdrop", *behind, rect(0, 0, 1280, 720), dw::Color(0.03f, 0.05f, 0.08f, 0.94f));
 
-    dw::GameObject& failed = dialog("failedob", behind, 620, 360, "");
-    text("questfailed", &failed, 20, 30, 580, 70, "Quest Failed", 48, dw::Label::HAlign::Center, warn).bold = true;
-    text("text", &failed, 40, 110, 540, 110, "A bar ran empty. Start the quest again with full strength.", 26);
+    dw::GameObject& failed = dialog("failedob", *behind, 620, 360, "");
+    label("questfailed", failed, rect(20, 30, 580, 70), "Quest Failed", textStyle(48, dw::Label::HAlign::Center, warn))
+        .bold = true;
+    label("text", failed, rect(40, 110, 540, 110), "A bar ran empty. Start the quest again with full strength.",
+          textStyle(26, false, ink));
     failureButtons(v, failed, "Menubutton");
     failed.setActive(false);
     vitals.failedob = &failed;
 
-    dw::GameObject& wasted = dialog("FailedPanel", behind, 620, 360, "");
-    text("wasted", &wasted, 20, 24, 580, 70, "Wasted", 52, dw::Label::HAlign::Center, warn).bold = true;
-    text("questfailed2", &wasted, 20, 94, 580, 44, "Quest Failed", 30).bold = true;
-    text("text", &wasted, 40, 146, 540, 80, "Your raft has lost its last stage.", 26, dw::Label::HAlign::Center, dim);
+    dw::GameObject& wasted = dialog("FailedPanel", *behind, 620, 360, "");
+    label("wasted", wasted, rect(20, 24, 580, 70), "Wasted", textStyle(52, dw::Label::HAlign::Center, warn)).bold =
+        true;
+    label("questfailed2", wasted, rect(20, 94, 580, 44), "Quest Failed", textStyle(30, false, ink)).bold = true;
+    label("text", wasted, rect(40, 146, 540, 80), "Your raft has lost its last stage.",
+          textStyle(26, dw::Label::HAlign::Center, dim));
     failureButtons(v, wasted, "menuwasted");
     wasted.setActive(false);
     vitals.FailedPanel = &wasted;
@@ -73,20 +77,20 @@ void buildTopScreens(VitalsParts& v) {
     dw::GameObject* top = v.topCanvas;
 
     // The second before an interstitial.
-    dw::GameObject& notice = panel("AdmightAppear", top, 440, 290, 400, 140, night).gameObject();
-    panel("band", &notice, 0, 0, 400, 6, sand, false);
-    text("pleasew8", &notice, 20, 20, 360, 56, "Please wait..", 34).bold = true;
-    text("text", &notice, 20, 80, 360, 40, "An ad may follow", 24, dw::Label::HAlign::Center, dim);
+    dw::GameObject& notice = panel("AdmightAppear", *top, rect(440, 290, 400, 140), night).gameObject();
+    panel("band", notice, rect(0, 0, 400, 6), sand, false);
+    label("pleasew8", notice, rect(20, 20, 360, 56), "Please wait..", textStyle(34, false, ink)).bold = true;
+    label("text", notice, rect(20, 80, 360, 40), "An ad may follow", textStyle(24, dw::Label::HAlign::Center, dim));
     notice.setActive(false);
     inv.AdmightAppear = &notice;
     v.vitals->admightAppear = &notice;
 
     // The three seconds before the menu.
     dw::GameObject& loading =
-        panel("LoadingMenu", top, 0, 0, 1280, 720, dw::Color(0.04f, 0.07f, 0.10f, 1)).gameObject();
-    text("loading", &loading, 340, 280, 600, 70, "Saving stats", 44).bold = true;
-    text("pleasew8", &loading, 340, 360, 600, 50, "Please wait..", 30, dw::Label::HAlign::Center, dim);
-    wheel("wheel", &loading, 605, 430, 70);
+        panel("LoadingMenu", *top, rect(0, 0, 1280, 720), dw::Color(0.04f, 0.07f, 0.10f, 1)).gameObject();
+    label("loading", loading, rect(340, 280, 600, 70), "Saving stats", textStyle(44, false, ink)).bold = true;
+    label("pleasew8", loading, rect(340, 360, 600, 50), "Please wait..", textStyle(30, dw::Label::HAlign::Center, dim));
+    wheel("wheel", loading, rect(605, 430, 70, 70));
     loading.setActive(false);
     inv.LoadingMenu = &loading;
 }

@@ -10,7 +10,7 @@
 
 namespace game {
 
-using namespace vitals;
+using namespace ui;
 
 namespace {
 
@@ -34,21 +34,25 @@ void buildWatchVideo(GameplayScene& scene) {
     auto& receiver = world.createObject("WatchVideo").addComponent<WatchVideoBehaviour>();
 
     // The notices sit over every screen, the pause menu's included.
-    dw::GameObject& top = canvas(world, "videoNoticeCanvas", 35);
-    dw::GameObject& frame = dialog("notifypanel", &top, 520, 170, "Watch video");
+    dw::GameObject& top = canvas("videoNoticeCanvas", 35);
+    dw::GameObject& frame = dialog("notifypanel", top, 520, 170, "Watch video");
     receiver.notifypanel = &frame;
-    dw::GameObject& noNet = layer("internetnot", &frame);
-    text("text", &noNet, 20, 60, 480, 90, "No internet connection. Connect to watch a video.", 24).wrap = true;
+    dw::GameObject& noNet = group("internetnot", frame);
+    label("text", noNet, rect(20, 60, 480, 90), "No internet connection. Connect to watch a video.",
+          textStyle(24, false, ink))
+        .wrap = true;
     receiver.internetnot = &noNet;
-    dw::GameObject& noVideo = layer("novideoob", &frame);
-    text("text", &noVideo, 20, 60, 480, 90, "No video is available right now. Try again later.", 24).wrap = true;
+    dw::GameObject& noVideo = group("novideoob", frame);
+    label("text", noVideo, rect(20, 60, 480, 90), "No video is available right now. Try again later.",
+          textStyle(24, false, ink))
+        .wrap = true;
     receiver.novideoob = &noVideo;
     for (dw::GameObject* o : {&frame, &noNet, &noVideo}) o->setActive(false);
 
     for (const auto& b : kVideoButtons) {
         dw::GameObject* page = world.findIncludingInactive(b.page);
         if (!page) continue;
-        dw::Button& watch = button("watchvideo", page, 796, 634, 196, 56, sand, "+1  Watch video", 22);
+        dw::Button& watch = flatButton("watchvideo", *page, rect(796, 634, 196, 56), sand, "+1  Watch video", 22);
         watch.addClick(receiver.gameObject(), "WatchVideo", std::string(b.reward));
     }
 }
