@@ -4,6 +4,7 @@
 // that the sea and the frame cost level off.
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/Sounds.h"
 #include "game/scenes/Scenes.h"
 #include "game/sea/objectspawn.h"
 #include "game/survival/BiteAttackShark.h"
@@ -65,6 +66,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     freshStore(10);
     dw::World world;
     dw::installEngineSystems(world);
+    game::Sounds::registerAll();
     game::registerScenes();
     world.loadSceneNow(1);
     world.frame(1.0 / 60);
@@ -100,6 +102,7 @@ void BM_GameplayFrameWithShark(benchmark::State& state) {
     for (const char* k : {"Start", "HealthLevel", "Tgameplay", "speart", "RaftT"}) dw::Prefs::setInt(k, 1);
     dw::World world;
     dw::installEngineSystems(world);
+    game::Sounds::registerAll();
     game::registerScenes();
     world.loadSceneNow(1);
     world.frame(1.0 / 60);
@@ -133,6 +136,7 @@ void BM_HourOfPlay(benchmark::State& state) {
         freshStore(quest);
         dw::World world;
         dw::installEngineSystems(world);
+        game::Sounds::registerAll();
         game::registerScenes();
         world.loadSceneNow(1);
         if (!world.findComponentByName("PlayerHealth")) game::PlayerHealth::grounded = true;

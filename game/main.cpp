@@ -1,5 +1,6 @@
-// The game's executable: the engine's app runner with Driftwood's names, scenes and art.
+// The game's executable: the engine's app runner with Driftwood's names, scenes, art and sounds.
 #include "game/presentation/Icons.h"
+#include "game/presentation/Sounds.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/App.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     game.registerScenes = game::registerScenes;
     game.firstScene = 0;
     game::Icons::paintWithEachRenderer();
+    game::Sounds::registerAll();
     game.uiScreenMatch = dw::ScreenMatch::Expand; // every screen fits whole, from 4:3 to 21:9
     return dw::runApp(argc, argv, game);
 }

@@ -1,6 +1,5 @@
 #include "platform/audio/Audio.h"
 
-#include "platform/audio/Synth.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -22,7 +21,8 @@ struct DeviceChunk {
 };
 
 struct State {
-    std::map<std::string, AudioClipPtr, std::less<>> clips;
+    std::map<std::string, std::function<AudioClipPtr()>, std::less<>> makers;
+    std::map<std::string, AudioClipPtr, std::less<>> clips; // made so far
     bool paused = false;
     bool held = false;
     bool silent() const { return paused || held; }
@@ -34,11 +34,6 @@ struct State {
 State& state() {
     static State s;
     return s;
-}
-
-void makeClips(State& s) {
-    if (!s.clips.empty()) return;
-    for (auto name : Synth::clipNames()) s.clips.emplace(std::string(name), Synth::make(name));
 }
 
 Mix_Chunk* chunkFor(const AudioClipPtr& clip) {
@@ -91,15 +86,23 @@ void quietAlsa() {
 
 } // namespace
 
+void addClip(std::string name, std::function<AudioClipPtr()> make) {
+    auto& s = state();
+    s.clips.erase(name);
+    s.makers[std::move(name)] = std::move(make);
+}
+
 AudioClipPtr clip(std::string_view name) {
     auto& s = state();
-    makeClips(s);
-    auto it = s.clips.find(name);
-    if (it == s.clips.end()) {
+    if (auto made = s.clips.find(name); made != s.clips.end()) return made->second;
+    auto it = s.makers.find(name);
+    AudioClipPtr c = it != s.makers.end() && it->second ? it->second() : nullptr;
+    if (!c) {
         log("there is no sound named \"" + std::string(name) + "\"");
         return nullptr;
     }
-    return it->second;
+    s.clips.emplace(std::string(name), c);
+    return c;
 }
 
 namespace {
@@ -144,7 +147,6 @@ bool openDevice() {
     }
     Mix_AllocateChannels(16);
     s.device = true;
-    makeClips(s);
     if (s.silent()) Mix_Pause(-1);
     return true;
 }

@@ -1,18 +1,21 @@
 #pragma once
-// The game's sound: the synthesised clips by name, the global pause (the
-// menu's sound switch) and the device. The device opens only in windowed runs;
+// The game's sound: its clips by name, the global pause (the menu's sound
+// switch) and the device. The device opens only in windowed runs;
 // without it every play is recorded instead of heard, so tests and scenarios
 // can check what would have played. Plays are recorded with a device too.
 #include "platform/audio/AudioClip.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dw::Audio {
 
-// One of the synthesised clips ("click", "splash", "emerge", "throw", "reload",
-// "hammer", "reward", "spear"); null with a log line for any other name.
+// A clip the game offers by name, made by `make` the first time it is asked
+// for (a game gives its clips at start-up). A name given again is replaced.
+void addClip(std::string name, std::function<AudioClipPtr()> make);
+// The clip of that name; null with a log line for a name no clip has.
 AudioClipPtr clip(std::string_view name);
 
 // The global pause lasts for the app's run, across scene loads. While paused

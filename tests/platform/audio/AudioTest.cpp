@@ -15,8 +15,20 @@ using namespace dw;
 
 namespace {
 
+// Short tones a game would give the engine, by name.
+void addTestClips() {
+    const std::pair<const char*, float> tones[] = {{"splash", 220}, {"click", 1900}, {"reward", 660}, {"spear", 330}};
+    for (auto [name, hz] : tones)
+        Audio::addClip(name, [name = std::string(name), hz = hz] {
+            Synth::Oscillator osc;
+            return Synth::render(name, 0.25f,
+                                 [=](float t, float) mutable { return osc.sine(hz) * Synth::decay(t, 0.1f); });
+        });
+}
+
 struct AudioFixture : ::testing::Test {
     void SetUp() override {
+        addTestClips();
         Audio::setPaused(false);
         Audio::clearHistory();
         Log::clear();
@@ -27,53 +39,40 @@ struct AudioFixture : ::testing::Test {
     AudioSource& source(const char* name = "speaker") { return world.createObject(name).addComponent<AudioSource>(); }
 };
 
-float rms(const std::vector<float>& s) {
-    double sum = 0;
-    for (float x : s) sum += double(x) * x;
-    return s.empty() ? 0.0f : float(std::sqrt(sum / double(s.size())));
-}
-
 } // namespace
 
-TEST(SynthClips, EveryClipIsAudibleShortAndStartsAndEndsQuietly) {
-    for (auto name : Synth::clipNames()) {
-        SCOPED_TRACE(std::string(name));
-        auto clip = Audio::clip(name);
-        ASSERT_TRUE(clip);
-        EXPECT_EQ(clip->name, name);
-        EXPECT_GT(clip->seconds(), 0.03f);
-        EXPECT_LT(clip->seconds(), 1.5f);
-        EXPECT_GT(rms(clip->samples), 0.03f);
-        float peak = 0;
-        for (float x : clip->samples) peak = std::max(peak, std::abs(x));
-        EXPECT_LE(peak, 1.0f);
-        // A clip that starts or stops at full swing clicks through the speaker.
-        EXPECT_LT(std::abs(clip->samples.front()), 0.01f);
-        EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
-    }
-}
+TEST(AudioClips, AClipIsMadeOnceByItsNameAndAnUnknownNameGivesNullAndOneLogLine) {
+    int made = 0;
+    Audio::addClip("drum", [&made] {
+        ++made;
+        return Synth::render("drum", 0.1f, [](float t, float) { return Synth::decay(t, 0.02f); });
+    });
+    auto first = Audio::clip("drum");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "drum");
+    EXPECT_EQ(Audio::clip("drum"), first);
+    EXPECT_EQ(made, 1);
+    // Given again, the name makes the new clip.
+    Audio::addClip("drum", [] { return Synth::render("drum", 0.2f, [](float, float) { return 0.5f; }); });
+    EXPECT_NE(Audio::clip("drum"), first);
 
-TEST(SynthClips, NoTwoClipsSoundAlike) {
-    auto& names = Synth::clipNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        for (size_t j = i + 1; j < names.size(); ++j) {
-            auto a = Audio::clip(names[i]), b = Audio::clip(names[j]);
-            size_t n = std::min(a->samples.size(), b->samples.size());
-            double ab = 0, aa = 0, bb = 0;
-            for (size_t k = 0; k < n; ++k) {
-                ab += a->samples[k] * b->samples[k];
-                aa += a->samples[k] * a->samples[k];
-                bb += b->samples[k] * b->samples[k];
-            }
-            EXPECT_LT(std::abs(ab) / std::sqrt(aa * bb), 0.5) << names[i] << " and " << names[j];
-        }
-}
-
-TEST(SynthClips, UnknownNameGivesNullAndOneLogLine) {
     Log::clear();
     EXPECT_EQ(Audio::clip("trumpet"), nullptr);
     ASSERT_EQ(Log::lines().size(), 1u);
     EXPECT_NE(Log::lines()[0].find("trumpet"), std::string::npos);
+}
+
+TEST(AudioClips, RenderedClipsAreEvenlyLoudAndFadeInAndOut) {
+    auto c = Synth::render("hum", 0.3f, [](float, float) { return 3.0f; }); // full swing from the first sample
+    ASSERT_EQ(c->samples.size(), std::size_t(0.3f * Synth::sampleRate));
+    float peak = 0;
+    for (float x : c->samples) peak = std::max(peak, std::abs(x));
+    EXPECT_NEAR(peak, 0.8f, 1e-4f);
+    EXPECT_LT(std::abs(c->samples.front()), 0.01f);
+    EXPECT_LT(std::abs(c->samples.back()), 0.01f);
+    // Silence stays silent (no division by a zero peak).
+    auto quiet = Synth::render("quiet", 0.1f, [](float, float) { return 0.0f; });
+    for (float x : quiet->samples) EXPECT_EQ(x, 0.0f);
 }
 
 TEST_F(AudioFixture, OneShotIsRecordedAndPlaysForTheClipsLength) {
@@ -186,6 +185,7 @@ TEST(AudioDevice, WithoutASoundCardTheGameSaysSoOnceAndTheTerminalStaysQuiet) {
     EXPECT_NE(Log::lines()[0].find("playing without sound"), std::string::npos) << Log::lines()[0];
     EXPECT_FALSE(Audio::deviceOpen());
     // Plays are still recorded, for the scenarios.
+    addTestClips();
     Audio::clearHistory();
     Audio::start(Audio::clip("click"), 1.0f, false);
     EXPECT_EQ(Audio::playedCount("click"), 1);
