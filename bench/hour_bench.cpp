@@ -5,6 +5,7 @@
 // 10 and after 60 minutes and the process's peak. Run each alone
 // (--benchmark_filter) for a peak of its own.
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/Sounds.h"
 #include "game/scenes/Scenes.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/app/AppServices.h"
@@ -56,6 +57,7 @@ void hour(benchmark::State& state, bool stopClock) {
         game::InstantiateHook::findoff = false;
         dw::World world;
         dw::installEngineSystems(world);
+        game::Sounds::registerAll();
         game::registerScenes();
         world.loadSceneNow(1);
 
