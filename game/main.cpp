@@ -1,4 +1,5 @@
-// The game's executable: the engine's app runner with Driftwood's names, scenes, art and sounds.
+// The game's executable: the engine's app runner with Driftwood's names, scenes, art, sounds and player bot.
+#include "game/autoplay/Autoplay.h"
 #include "game/presentation/Icons.h"
 #include "game/presentation/Sounds.h"
 #include "game/scenes/Scenes.h"
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     game::Icons::paintWithEachRenderer();
     game::Sounds::registerAll();
     game.uiScreenMatch = dw::ScreenMatch::Expand; // every screen fits whole, from 4:3 to 21:9
+    game.autoplay = game::autoplay::makeBot;
     return dw::runApp(argc, argv, game);
 }

@@ -120,6 +120,9 @@ void QuestManager::hammerorbitoff() {
 }
 
 void QuestManager::ResetTutQuest() {
+    // A player who moves on within the second after the cleared screen shows
+    // must not have the pause land on the raft afterwards, with no way out.
+    cancelInvoke("nativecall");
     dw::Prefs::setInt("plank", 0);
     dw::Prefs::setInt("bush", 0);
     dw::Prefs::setInt("metal", 0);

@@ -1,6 +1,7 @@
 #include "platform/app/App.h"
 
 #include "platform/app/AppServices.h"
+#include "platform/app/AutoplayRun.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/RunLimits.h"
 #include "platform/app/SaveCommand.h"
@@ -28,6 +29,21 @@ long frameLimit(const CommandLine& cl) {
     return -1;
 }
 
+int autoplay(World& world, const CommandLine& cl, const GameDefinition& game, Backend* window) {
+    AutoplayContext ctx;
+    ctx.seed = cl.seed;
+    ctx.windowed = window != nullptr;
+    ctx.playOn = cl.frames || cl.seconds;
+    ctx.dataDir = Device::dataFolder();
+    if (window) ctx.screenshot = [window](const std::string& path) { return takeScreenshot(*window, path); };
+    AutoplayLimits limits;
+    limits.firstScene = game.firstScene;
+    limits.headless = window == nullptr;
+    limits.frames = frameLimit(cl);
+    limits.sampleEvery = cl.sampleEvery;
+    return runAutoplay(world, game.autoplay, ctx, limits);
+}
+
 int runHeadless(const CommandLine& cl, const GameDefinition& game) {
     World world;
     HeadlessBackend backend;
@@ -38,6 +54,11 @@ int runHeadless(const CommandLine& cl, const GameDefinition& game) {
     if (cl.script) {
         ScenarioRunner runner(world);
         int rc = runner.runFile(*cl.script);
+        shutdownEngine();
+        return rc;
+    }
+    if (cl.autoplay) {
+        int rc = autoplay(world, cl, game, nullptr);
         shutdownEngine();
         return rc;
     }
@@ -68,6 +89,8 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
         hooks.screenshot = [&](const std::string& path) { return takeScreenshot(*window, path); };
         ScenarioRunner runner(world, hooks);
         rc = runner.runFile(*cl.script);
+    } else if (cl.autoplay) {
+        rc = autoplay(world, cl, game, window.get());
     } else {
         world.loadSceneNow(game.firstScene);
         long limit = frameLimit(cl);

@@ -45,6 +45,14 @@ std::string seed(CommandLine& cl, const std::string& v) {
     return {};
 }
 
+std::string sample(CommandLine& cl, const std::string& v) {
+    double s = 0;
+    if (!parseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > kLongestRunSeconds)
+        return "--sample needs a number of seconds above 0, at most " + std::to_string(long(kLongestRunSeconds));
+    cl.sampleEvery = s;
+    return {};
+}
+
 std::string window(CommandLine& cl, const std::string& v) {
     auto x = v.find('x');
     int w = 0, h = 0;
@@ -69,6 +77,13 @@ constexpr Flag kFlags[] = {
     {"--script", "FILE",
      "runs a scenario (`--help-scenario`); exits 0 when every expectation holds, 1 naming the failing line",
      [](CommandLine& cl, const std::string& v) { return cl.script = v, std::string(); }},
+    {"--autoplay", "",
+     "the player bot plays from the first menu to quest index 10 with a player's inputs only, printing a line per "
+     "quest and a summary; with --frames or --seconds it plays on to that limit; exits 1 when it is stuck",
+     [](CommandLine& cl, const std::string&) { return cl.autoplay = true, std::string(); }},
+    {"--sample", "S",
+     "with --autoplay, prints every S seconds of play the live objects, pending timed calls, log size and RSS",
+     sample},
     {"--data-dir", "DIR", "where the settings store, the log and the event record live (default: the user's data folder)",
      [](CommandLine& cl, const std::string& v) { return cl.dataDir = v, std::string(); }},
     {"--window", "WxH", "the window's size (default 1280x720, landscape)", window},
@@ -137,6 +152,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
             cl.error = f->apply(cl, args[++i]);
         }
     }
+    if (cl.error.empty() && cl.autoplay && cl.script) cl.error = "--autoplay and --script each drive the game; give one";
     if (cl.error.empty() && cl.headless && cl.screenshot)
         cl.error = "--screenshot needs the renderer, which --headless leaves out; drop --headless (with no display "
                    "the picture renders offscreen)";
@@ -148,6 +164,7 @@ std::string usageText(const std::string& p) {
                       "  " + p + "                          play in a window\n"
                       "  " + p + " --headless [--frames N | --seconds S]   run with no window, no GPU and no sound\n"
                       "  " + p + " --headless --script FILE  run a scenario; exit 0 when every expectation holds\n"
+                      "  " + p + " --autoplay [--headless] [--seed N]  the player bot plays to quest index 10\n"
                       "  " + p + " save                     print every saved entry with its type\n"
                       "  " + p + " save set KEY VALUE       set one entry (its type is kept, or guessed from VALUE;\n"
                       "                                   VALUE is taken as is, even when it starts with --)\n"

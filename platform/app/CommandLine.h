@@ -11,6 +11,8 @@ struct CommandLine {
     bool headless = false;
     bool verbose = false; // the log's lines to the terminal too
     std::optional<std::string> script;
+    bool autoplay = false;
+    double sampleEvery = 0; // --sample: seconds of play between samples of an autoplay run
     std::optional<long> frames;
     std::optional<double> seconds;
     std::uint64_t seed = 0;

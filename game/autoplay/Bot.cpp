@@ -1,0 +1,468 @@
+#include "game/autoplay/Bot.h"
+#include "game/autoplay/Autoplay.h"
+
+#include "game/shared/QuestTable.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace game::autoplay {
+
+namespace {
+// The buttons that answer a panel, a step of the tutorial or a screen between
+// quests, in the order a player would press them when several show.
+constexpr std::string_view kAnswers[] = {
+    "rewardOk", "nextQuest", "hammerNext", "useWater", "useFood", "place", "okSpear", "okraft", "okhammar", "ok", "Next", "collect",
+};
+
+constexpr dw::Vec2 kLookFrom{800, 560}; // a free spot of the look area
+constexpr float kLongestTurn = 420;     // canvas pixels of one drag
+constexpr float kAimedWithin = 2.5f;    // degrees
+constexpr float kLandBeyond = 1.5f;     // metres past the item, so the hook sweeps it on the way home
+constexpr double kPlaceAgainAfter = 30; // seconds before the same place button is pressed again
+constexpr double kSteadyLevel = 0.5;   // seconds the raft level must hold before it counts
+constexpr float kLead = 3.2f;           // seconds from the throw until the hook sweeps back past its target
+constexpr int kShortestCharge = 3, kFullCharge = 60;
+constexpr int kVisitStepsAtMost = 80; // taps on one inventory visit
+
+float wrapDegrees(float d) {
+    while (d > 180) d -= 360;
+    while (d < -180) d += 360;
+    return d;
+}
+float yawOfFlat(float x, float z) { return std::atan2(x, z) * 57.29578f; }
+
+double wallSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+Bot::Bot(dw::AutoplayContext ctx) : ctx_(std::move(ctx)) {
+    realStart_ = questRealSince_ = wallSeconds();
+    trace_ = std::getenv("DW_AUTOPLAY_TRACE") != nullptr; // every change of mind on stderr, for whoever tunes the bot
+}
+
+std::string Bot::clock(double s) const {
+    char buf[32];
+    long t = long(s + 0.5);
+    std::snprintf(buf, sizeof buf, "%ld:%02ld:%02ld", t / 3600, t / 60 % 60, t % 60);
+    return buf;
+}
+
+bool Bot::tap(Sight& s, std::string_view name) {
+    dw::GameObject* o = s.shown(name);
+    if (!o || !s.pressable(*o)) return false;
+    hands_.tap(*s.centre(*o));
+    wait_ = 2;
+    return true;
+}
+
+void Bot::beforeFrame(dw::World& world, double frameSeconds) {
+    world_ = &world;
+    if (exit_) return;
+    played_ += frameSeconds;
+    Sight s(world);
+    if (hands_.busy()) {
+        trackHook(s);
+        hands_.play();
+        return;
+    }
+    observe(s);
+    if (exit_) return;
+    trackHook(s);
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    std::string before = doing_;
+    decide(s);
+    if (trace_ && doing_ != before) std::fprintf(stderr, "[%s] %s\n", clock(played_).c_str(), doing_.c_str());
+    hands_.play();
+}
+
+void Bot::observe(Sight& s) {
+    // The raft level, once it has shown the same number for a moment (a fresh
+    // scene shows its default for a frame or two before the ladder writes it).
+    if (auto level = s.number("RaftLevel"); level && world_->activeSceneIndex() == 1) {
+        if (*level != seenLevel_) {
+            seenLevel_ = *level;
+            seenLevelSince_ = played_;
+        } else if (played_ - seenLevelSince_ >= kSteadyLevel && *level - 1 != quest_) {
+            reachQuest(*level - 1);
+        }
+    }
+    if (auto f = s.fill("healthSlider")) vitals_.health = *f;
+    if (auto f = s.fill("HungerObject")) vitals_.hunger = *f;
+    if (auto f = s.fill("ThirstObject")) vitals_.thirst = *f;
+    if (best_ >= kGoalQuest && !ctx_.playOn) {
+        summary();
+        exit_ = 0;
+        return;
+    }
+    if (best_ < kGoalQuest && played_ - lastProgress_ > kStuckAfter) stuck(s);
+}
+
+void Bot::reachQuest(int q) {
+    double now = wallSeconds();
+    if (q > best_) {
+        best_ = q;
+        std::printf("autoplay: quest %d reached at game %s (this quest %s of play, %.1f s real)\n", q,
+                    clock(played_).c_str(), clock(played_ - questSince_).c_str(), now - questRealSince_);
+        std::fflush(stdout);
+        questSince_ = played_;
+        questRealSince_ = now;
+        lastProgress_ = played_;
+    } else if (q < quest_) {
+        std::printf("autoplay: back to quest %d at game %s\n", q, clock(played_).c_str());
+        std::fflush(stdout);
+    }
+    quest_ = q;
+    lookInBag_ = true;
+}
+
+void Bot::decide(Sight& s) {
+    if (answerPanels(s)) return;
+    if (world_->activeSceneIndex() == 0) {
+        menu(s);
+        return;
+    }
+    if (s.isShown("closeInventory")) {
+        inventory(s);
+        return;
+    }
+    playScreen(s);
+}
+
+bool Bot::answerPanels(Sight& s) {
+    // A full-screen ad: its close button, once it is up.
+    if (dw::AdNetwork::covering()) {
+        doing_ = "waiting for the ad's close button";
+        const auto& ad = dw::AdNetwork::screen().fullScreen;
+        if (ad && ad->closeButton) {
+            dw::Vec2 canvas = dw::UISystem::of(*world_).canvasSize();
+            dw::AdNetwork::Box box = dw::AdNetwork::closeButtonBox(canvas);
+            hands_.tap(dw::Vec2(box.x + box.w / 2, box.y + box.h / 2));
+            doing_ = "closing an ad";
+            wait_ = 4;
+        }
+        return true;
+    }
+    // A failure: start again, as a player would.
+    if (dw::GameObject* again = s.shown("restartbtn"); again && s.pressable(*again)) {
+        if (!failureShown_) {
+            ++totals_.failures;
+            failureShown_ = true;
+        }
+        doing_ = "restarting after a failure";
+        hands_.tap(*s.centre(*again));
+        ++totals_.restarts;
+        wait_ = 30;
+        return true;
+    }
+    failureShown_ = false;
+    for (std::string_view name : kAnswers) {
+        for (const auto& o : world_->objects()) {
+            if (o->isDestroyed() || o->name() != name || !o->activeInHierarchy()) continue;
+            if (!s.pressable(*o)) continue;
+            // A place panel comes back every few seconds while its quest runs, built or
+            // not; pressing it again and again would leave no time to play.
+            std::string key = (o->parent() ? o->parent()->name() + "/" : "") + o->name();
+            if (name == "place") {
+                auto it = lastPressed_.find(key);
+                if (it != lastPressed_.end() && played_ - it->second < kPlaceAgainAfter) continue;
+                lastPressed_[key] = played_;
+            }
+            doing_ = "answering " + (o->parent() ? o->parent()->name() + "/" : "") + o->name();
+            if (name == "hammerNext") memory_.hammerMade = true;
+            if (o->parent())
+                for (const StepAsk& ask : stepAsks())
+                    if (ask.panel == o->parent()->name())
+                        for (std::string_view op : ask.operations) memory_.asked[std::string(op)] = 1;
+            hands_.tap(*s.centre(*o));
+            wait_ = 6;
+            lookInBag_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::menu(Sight& s) {
+    // The language first (English, then confirm), then start.
+    std::string_view next = "Startbtn";
+    if (s.isShown("languagescreen")) next = s.isShown("languagescreen/card/lang0/tick") ? "selectbtn" : "lang0";
+    if (tap(s, next)) {
+        doing_ = "on the menu: " + std::string(next);
+        wait_ = 20;
+        return true;
+    }
+    doing_ = "waiting on the menu";
+    return false;
+}
+
+bool Bot::inventory(Sight& s) {
+    // Read the counts of the page in view.
+    for (const char* page : {"collectPage", "usePage", "convertPage"}) {
+        if (!s.isShown(page) || pagesRead_.count(page)) continue;
+        for (const auto& c : countLabels())
+            if (c.page == page)
+                if (auto n = s.number(c.label)) have_[std::string(c.counter)] = *n;
+        pagesRead_.insert(page);
+    }
+    auto leave = [&] {
+        doing_ = "closing the inventory";
+        pagesRead_.clear();
+        refused_.clear();
+        visitSteps_ = 0;
+        lookInBag_ = false;
+        return tap(s, "closeInventory");
+    };
+    if (++visitSteps_ > kVisitStepsAtMost) return leave();
+    static const std::pair<const char*, const char*> kPages[] = {
+        {"collectPage", "collectTab"}, {"usePage", "useTab"}, {"convertPage", "convertTab"}};
+    for (auto [page, tab] : kPages)
+        if (!pagesRead_.count(page)) {
+            doing_ = std::string("reading the inventory: ") + page;
+            return tap(s, tab);
+        }
+    for (std::string_view op : makesNow(quest_ < 0 ? 0 : quest_, have_, vitals_, memory_)) {
+        if (refused_.count(op)) continue;
+        const InventoryAction* a = inventoryAction(op);
+        if (!a) continue;
+        doing_ = "making " + std::string(op) + " in the inventory";
+        if (!s.isShown(a->page)) return tap(s, a->tab);
+        std::string pressed = std::string(a->item).substr(0, a->item.size() - 4) + "Pressed";
+        if (!s.isShown(pressed)) return tap(s, a->item);
+        if (tap(s, a->button)) {
+            if (op == "Hammarcraft") memory_.hammerMade = true;
+            if (op == "Spearcraft") memory_.spearMade = true;
+            if (auto it = memory_.asked.find(op); it != memory_.asked.end() && it->second > 0) --it->second;
+            pagesRead_.clear(); // read the counts again before the next step
+            wait_ = 4;
+            return true;
+        }
+        refused_.insert(std::string(op));
+    }
+    return leave();
+}
+
+bool Bot::playScreen(Sight& s) {
+    if (s.isShown("Load")) {
+        doing_ = "waiting for the loading screen";
+        return false;
+    }
+    if (tap(s, "Hammarbtn")) {
+        doing_ = "pressing build";
+        lookInBag_ = true;
+        wait_ = 10;
+        return true;
+    }
+    bool needsBag = lookInBag_ || (vitals_.thirst < kEatBelow && have_["bottle"] > 0) ||
+                    (vitals_.hunger < kEatBelow && have_["food"] > 0) ||
+                    (vitals_.health < kRepairBelow && have_["medic"] > 0);
+    if (needsBag && !s.hookOut() && tap(s, "InventoryButton")) {
+        doing_ = "opening the inventory";
+        wait_ = 4;
+        return true;
+    }
+    return aimAndThrow(s);
+}
+
+int Bot::framesForDistance(float metres) const {
+    // A line through what the throws so far reached; a first guess before any.
+    float a = 0.9f, b = 0;
+    if (shots_.size() >= 2) {
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        for (const Shot& sh : shots_) {
+            n += 1, sx += sh.frames, sy += sh.reached, sxx += double(sh.frames) * sh.frames,
+                sxy += double(sh.frames) * sh.reached;
+        }
+        double den = n * sxx - sx * sx;
+        if (std::abs(den) > 1e-6) {
+            double slope = (n * sxy - sx * sy) / den;
+            if (slope > 0.05) a = float(slope), b = float((sy - slope * sx) / n);
+        }
+    }
+    int f = int(std::lround((metres - b) / a));
+    return std::clamp(f, kShortestCharge, kFullCharge);
+}
+
+void Bot::trackHook(Sight& s) {
+    auto hook = s.hookPosition();
+    if (hook) {
+        float dx = hook->x - throwEye_.x, dz = hook->z - throwEye_.z;
+        float d = std::sqrt(dx * dx + dz * dz);
+        if (d > hookFarthest_) {
+            hookFarthest_ = d;
+            farthestBearing_ = wrapDegrees(yawOfFlat(dx, dz) - throwYaw_);
+        }
+        if (trace_)
+            for (const auto& o : world_->objects())
+                if (o.get() == target_ && !o->isDestroyed()) {
+                    dw::Vec3 t = o->transform().position();
+                    dw::Vec3 h = *hook;
+                    closest_ = std::min(closest_, std::sqrt((t.x - h.x) * (t.x - h.x) + (t.z - h.z) * (t.z - h.z)));
+                    if (closest_ < 0.01f) closest_ = 0.01f;
+                    hookY_ = h.y - t.y;
+                }
+        hookWasOut_ = true;
+        return;
+    }
+    if (!hookWasOut_) return;
+    hookWasOut_ = false;
+    if (throwFrames_ > 0 && hookFarthest_ > 0.5f) {
+        shots_.push_back({throwFrames_, hookFarthest_});
+        if (hookFarthest_ > 4) aimBias_ = 0.6f * aimBias_ + 0.4f * farthestBearing_;
+        if (shots_.size() > 40) shots_.erase(shots_.begin());
+    }
+    throwFrames_ = 0;
+    hookFarthest_ = 0;
+    // Home: the collection line says what it brought.
+    std::string line;
+    for (const auto& o : world_->objects())
+        if (!o->isDestroyed() && o->compareTag("Collectbarrel") && o->activeInHierarchy())
+            if (auto t = s.text(o->name())) line = *t;
+    if (trace_) std::fprintf(stderr, "  hook home: reached %.1f m, closest %.2f m (dy %.2f), brought '%s'\n", double(shots_.empty() ? 0 : shots_.back().reached), closest_, hookY_, line.c_str());
+    closest_ = 1e9f;
+    if (!line.empty()) {
+        ++totals_.catches;
+        lookInBag_ = true;
+    }
+}
+
+void Bot::watchDrift(const std::vector<Floating>& items) {
+    std::map<dw::GameObject*, Drift> next;
+    for (const Floating& f : items) {
+        Drift d{f.onSea, dw::Vec3(0), played_};
+        if (auto it = drift_.find(f.object); it != drift_.end()) {
+            double dt = played_ - it->second.seen;
+            d.velocity = it->second.velocity;
+            if (dt > 0.05) {
+                dw::Vec3 v = (f.onSea - it->second.at) / float(dt);
+                d.velocity = it->second.seen > 0 && glm::length(it->second.velocity) > 0 ? it->second.velocity * 0.5f + v * 0.5f : v;
+            } else {
+                d = it->second;
+            }
+        }
+        next[f.object] = d;
+    }
+    drift_ = std::move(next); // only what is in view is kept
+}
+
+bool Bot::aimAndThrow(Sight& s) {
+    // Learn how far a drag turns the view.
+    if (yawBeforeTurn_) {
+        float turned = s.viewYaw() - *yawBeforeTurn_;
+        while (turned > 180) turned -= 360;
+        while (turned < -180) turned += 360;
+        if (std::abs(turnPixels_) > 20 && std::abs(turned) > 0.5f) {
+            float seen = turned / turnPixels_;
+            lookSensitivity_ = 0.5f * lookSensitivity_ + 0.5f * seen;
+        }
+        yawBeforeTurn_.reset();
+    }
+    if (s.hookOut() || !s.pressable("FireButton")) {
+        doing_ = s.hookOut() ? "reeling the hook in" : "waiting for the throw button";
+        return false;
+    }
+    auto items = s.floating();
+    watchDrift(items);
+    // Where each item will be when the hook comes by: it flies for 3 s first.
+    for (Floating& f : items) {
+        auto it = drift_.find(f.object);
+        if (it == drift_.end()) continue;
+        dw::Vec3 ahead = f.onSea + it->second.velocity * kLead;
+        auto [b, d] = s.bearingAndDistance(ahead);
+        f.bearing = b, f.distance = d;
+    }
+    auto wanted = wantedTags(quest_ < 0 ? 0 : quest_, have_, vitals_, memory_);
+    const Floating* pick = nullptr;
+    float reach = shots_.empty() ? 40.f : 0.f;
+    for (const Shot& sh : shots_) reach = std::max(reach, sh.reached);
+    for (int pass = 0; pass < 2 && !pick; ++pass)
+        for (const Floating& f : items) {
+            if (f.distance > reach + 5 || f.distance < 2) continue;
+            bool want = std::find(wanted.begin(), wanted.end(), f.tag) != wanted.end();
+            if (pass == 0 && !want) continue;
+            pick = &f;
+            break;
+        }
+    auto turn = [&](float degrees) {
+        float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
+        yawBeforeTurn_ = s.viewYaw();
+        turnPixels_ = px;
+        hands_.drag(kLookFrom, kLookFrom + dw::Vec2(px, 0), 9);
+        hands_.rest(2);
+    };
+    if (!pick) {
+        doing_ = "looking around for debris";
+        ++turnsWithoutTarget_;
+        if (turnsWithoutTarget_ % 8 == 7) {
+            hands_.rest(60); // nothing in reach anywhere: wait for the sea to bring some
+            return true;
+        }
+        turn(std::abs(lookSensitivity_) < 1e-3f ? 60 : 60 * (lookSensitivity_ > 0 ? 1 : 1));
+        return true;
+    }
+    turnsWithoutTarget_ = 0;
+    const float off = wrapDegrees(pick->bearing - aimBias_);
+    if (std::abs(off) > kAimedWithin) {
+        doing_ = "turning to a floating " + pick->tag;
+        turn(off);
+        return true;
+    }
+    doing_ = "throwing at a floating " + pick->tag;
+    throwFrames_ = framesForDistance(pick->distance + kLandBeyond);
+    throwYaw_ = s.viewYaw();
+    if (auto e = s.eye()) throwEye_ = *e;
+    target_ = pick->object;
+    if (trace_)
+        std::fprintf(stderr, "  throw at %s %.1f m, bearing %.1f, bias %.1f, %d frames\n", pick->tag.c_str(), pick->distance,
+                     pick->bearing, aimBias_, throwFrames_);
+    hands_.hold(*s.centre("FireButton"), throwFrames_);
+    hands_.rest(10);
+    ++totals_.throws;
+    return true;
+}
+
+void Bot::stuck(Sight& s) {
+    std::printf("autoplay: stuck at quest %d: no quest progress for %s of play; last %s\n", quest_,
+                clock(played_ - lastProgress_).c_str(), doing_.c_str());
+    std::string seen;
+    for (const std::string& b : s.buttons()) seen += (seen.empty() ? "" : "; ") + b;
+    std::printf("autoplay: the buttons in view: %s\n", seen.c_str());
+    std::string base = ctx_.dataDir.empty() ? std::string("autoplay-stuck") : ctx_.dataDir + "/autoplay-stuck";
+    if (ctx_.dump) {
+        std::ofstream(base + ".json") << ctx_.dump() << '\n';
+        std::printf("autoplay: the state is in %s.json\n", base.c_str());
+    }
+    if (ctx_.screenshot && ctx_.screenshot(base + ".png")) std::printf("autoplay: the screen is in %s.png\n", base.c_str());
+    summary();
+    exit_ = 1;
+}
+
+void Bot::stop() { summary(); }
+
+void Bot::summary() {
+    std::printf("autoplay: summary: quests reached %d, game %s (%.2f h), real %.1f s, throws %d, catches %d, "
+                "failures %d, restarts %d\n",
+                std::max(best_, 0), clock(played_).c_str(), played_ / 3600.0, wallSeconds() - realStart_,
+                totals_.throws, totals_.catches, totals_.failures, totals_.restarts);
+    std::fflush(stdout);
+}
+
+} // namespace game::autoplay
+
+namespace game::autoplay {
+std::unique_ptr<dw::AutoplayDriver> makeBot(const dw::AutoplayContext& ctx) { return std::make_unique<Bot>(ctx); }
+} // namespace game::autoplay

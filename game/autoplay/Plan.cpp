@@ -1,0 +1,170 @@
+#include "game/autoplay/Plan.h"
+
+#include "game/shared/ItemKinds.h"
+#include "game/shared/QuestTable.h"
+#include "game/shared/Recipes.h"
+
+#include <algorithm>
+
+namespace game::autoplay {
+
+const std::vector<InventoryAction>& inventoryActions() {
+    static const std::vector<InventoryAction> all = {
+        {"GrassConvert", "convertTab", "convertPage", "ropeItem", "convertrope"},
+        {"WoodConvert", "convertTab", "convertPage", "woodenplankItem", "convertwood"},
+        {"NailsConvert", "convertTab", "convertPage", "nailsItem", "convertnails"},
+        {"RaftPieceConvert", "convertTab", "convertPage", "raftpieceItem", "convertraftpiece"},
+        {"WoodenWallConvert", "convertTab", "convertPage", "woodenwallItem", "convertwoodenwall"},
+        {"Hammarcraft", "craftTab", "craftPage", "hammerItem", "crafthammer"},
+        {"Spearcraft", "craftTab", "craftPage", "spearItem", "craftspear"},
+        {"equipSpear", "craftTab", "craftPage", "spearItem", "SpearWorking"},
+        {"Useoffoodpack", "useTab", "usePage", "foodcanItem", "usefood"},
+        {"UseofWaterbottle", "useTab", "usePage", "waterbottleItem", "usewater"},
+        {"Useofhealthkit", "useTab", "usePage", "toolkitItem", "usetoolkit"},
+    };
+    return all;
+}
+
+const InventoryAction* inventoryAction(std::string_view operation) {
+    for (const auto& a : inventoryActions())
+        if (a.operation == operation) return &a;
+    return nullptr;
+}
+
+const std::vector<StepAsk>& stepAsks() {
+    static const std::vector<StepAsk> all = {
+        {"Step3", {"GrassConvert"}},
+        {"Step7", {"WoodConvert"}},
+        {"nailstep", {"GrassConvert", "WoodConvert", "Hammarcraft"}},
+        {"plankcraftTut", {"RaftPieceConvert"}},
+    };
+    return all;
+}
+
+const std::vector<CountLabel>& countLabels() {
+    static const std::vector<CountLabel> all = {
+        {"collectPage", "WoodplankValues", "plank"}, {"collectPage", "BushesValues", "bush"},
+        {"collectPage", "LeavesValues", "leaves"},   {"collectPage", "MetalValues", "metal"},
+        {"collectPage", "BarrelValues", "barrels"},  {"collectPage", "ClothValues", "cloth"},
+        {"collectPage", "OilcaneValues", "oil"},     {"collectPage", "CratesValues", "crates"},
+        {"usePage", "SeaFoodValues", "food"},        {"usePage", "WaterBottleValues", "bottle"},
+        {"usePage", "MedicValues", "medic"},         {"convertPage", "WoodValues", "wood"},
+        {"convertPage", "GrassValues", "grass"},     {"convertPage", "nailValues", "nail"},
+        {"convertPage", "raftpiececonvertvalue", "raftpiece"},
+        {"convertPage", "woodenwallValues", "woodenwall"},
+    };
+    return all;
+}
+
+namespace {
+int count(const Counts& c, std::string_view k) {
+    auto it = c.find(k);
+    return it == c.end() ? 0 : it->second;
+}
+
+const Recipe* recipeOf(std::string_view op) {
+    for (const auto& r : recipes)
+        if (r.operation == op) return &r;
+    return nullptr;
+}
+
+bool affordable(const Counts& have, std::string_view op) {
+    const Recipe* r = recipeOf(op);
+    if (!r) return false;
+    for (const auto& i : r->inputs)
+        if (!i.counter.empty() && count(have, i.counter) < i.amount) return false;
+    return true;
+}
+
+// What the quest's build still lacks, per counter.
+Counts shortfall(int quest, const Counts& have) {
+    Counts out;
+    const quests::QuestRow* row = quests::questRow(quest);
+    if (!row) return out;
+    for (quests::Target t : row->builds) {
+        std::string_view counter = quests::counterOf(t);
+        int need = quests::targetAt(quest, t) - count(have, counter);
+        if (need > 0) out[std::string(counter)] = need;
+    }
+    return out;
+}
+
+// The recipe that makes a counter, when one does.
+std::string_view makerOf(std::string_view counter) {
+    for (const auto& r : recipes)
+        if (!r.craft && r.output == counter) return r.operation;
+    return {};
+}
+
+// Raw material the quest's build still needs, including what goes into its conversions.
+Counts rawNeeds(int quest, const Counts& have, const Memory& m) {
+    Counts raw;
+    Counts lack = shortfall(quest, have);
+    if (quest == 0 && !m.hammerMade) {
+        // The first quest makes a hammer before any floor: a wooden plank, rope and metal.
+        lack.clear();
+        for (const auto& i : recipeOf("Hammarcraft")->inputs)
+            if (!i.counter.empty() && count(have, i.counter) < i.amount) lack[std::string(i.counter)] = i.amount;
+    }
+    for (const auto& [counter, n] : lack) {
+        std::string_view maker = makerOf(counter);
+        const Recipe* r = maker.empty() ? nullptr : recipeOf(maker);
+        if (!r) {
+            raw[counter] += n + count(have, counter);
+            continue;
+        }
+        int runs = (n + r->yield - 1) / r->yield;
+        for (const auto& i : r->inputs)
+            if (!i.counter.empty()) raw[std::string(i.counter)] += runs * i.amount;
+    }
+    return raw;
+}
+} // namespace
+
+std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vitals& v, const Memory& m) {
+    std::vector<std::string_view> out;
+    if (v.thirst < kEatBelow && count(have, "bottle") > 0) out.push_back("UseofWaterbottle");
+    if (v.hunger < kEatBelow && count(have, "food") > 0) out.push_back("Useoffoodpack");
+    if (v.health < kRepairBelow && count(have, "medic") > 0) out.push_back("Useofhealthkit");
+
+    if (quest == 0) {
+        auto asked = [&](std::string_view op) {
+            auto it = m.asked.find(op);
+            return it != m.asked.end() && it->second > 0 && affordable(have, op);
+        };
+        // The hammer takes one wooden plank and one rope: no more are made for it.
+        if (asked("GrassConvert") && (m.hammerMade || count(have, "grass") < 1)) out.push_back("GrassConvert");
+        if (asked("WoodConvert") && (m.hammerMade || count(have, "wood") < 1)) out.push_back("WoodConvert");
+        if (asked("Hammarcraft") && !m.hammerMade) out.push_back("Hammarcraft");
+        if (asked("RaftPieceConvert")) out.push_back("RaftPieceConvert");
+        return out;
+    }
+    Counts lack = shortfall(quest, have);
+    // Metal the build itself takes is kept back from nails and walls.
+    int metalKept = 0;
+    if (auto it = lack.find("metal"); it != lack.end()) metalKept = quests::targetAt(quest, quests::Target::Nmetal);
+    for (const auto& [counter, n] : lack) {
+        std::string_view maker = makerOf(counter);
+        if (maker.empty() || !affordable(have, maker)) continue;
+        const Recipe* r = recipeOf(maker);
+        if (r->input("metal") && count(have, "metal") - r->input("metal")->amount < metalKept) continue;
+        out.push_back(maker);
+    }
+    return out;
+}
+
+std::vector<std::string_view> wantedTags(int quest, const Counts& have, const Vitals& v, const Memory& m) {
+    std::vector<std::string_view> out;
+    if (v.thirst < kEatBelow + 0.15f && count(have, "bottle") == 0) out.push_back("bottle");
+    if (v.hunger < kEatBelow + 0.15f && count(have, "food") == 0) out.push_back("Fish");
+    if (v.health < kRepairBelow + 0.15f && count(have, "medic") == 0) out.push_back("medikit");
+    Counts raw = rawNeeds(quest, have, m);
+    for (const auto& k : itemKinds()) {
+        if (!k.counted()) continue;
+        auto it = raw.find(k.counter);
+        if (it != raw.end() && count(have, k.counter) < it->second) out.push_back(k.tag);
+    }
+    return out;
+}
+
+} // namespace game::autoplay

@@ -1,0 +1,174 @@
+#include "game/autoplay/Sight.h"
+
+#include "game/shared/ItemKinds.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UISystem.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace game::autoplay {
+
+namespace {
+constexpr float kSeaLevel = 0;       // the water's surface
+constexpr float kFarthestSeen = 80;  // metres: past this an item is a speck on the horizon
+
+bool isItemTag(std::string_view tag) {
+    for (const auto& k : itemKinds())
+        if (k.counted() && k.tag == tag) return true;
+    return false;
+}
+
+float yawOf(dw::Vec3 forward) { return std::atan2(forward.x, forward.z) * 57.29578f; }
+} // namespace
+
+dw::GameObject* Sight::shown(std::string_view name) const {
+    dw::GameObject* o = world_.find(name);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+bool Sight::pressable(std::string_view name) const {
+    dw::GameObject* o = shown(name);
+    return o && pressable(*o);
+}
+
+bool Sight::pressable(dw::GameObject& o) const {
+    auto* b = o.getComponent<dw::Button>();
+    if (!b || !o.activeInHierarchy() || !b->isInteractable() || !b->takesTouches()) return false;
+    auto at = centre(o);
+    if (!at) return false;
+    dw::Graphic* hit = dw::UISystem::of(world_).hitTest(*at);
+    for (dw::GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
+        if (auto* gb = g->getComponent<dw::Button>()) return gb == b;
+    return false;
+}
+
+std::vector<std::string> Sight::buttons() const {
+    std::vector<std::string> out;
+    for (const auto& o : world_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy()) continue;
+        auto* b = o->getComponent<dw::Button>();
+        if (!b) continue;
+        std::string what = "pressable";
+        if (!b->isInteractable() || !b->takesTouches()) what = "not usable";
+        else if (!pressable(*o)) {
+            auto at = centre(*o);
+            dw::Graphic* hit = at ? dw::UISystem::of(world_).hitTest(*at) : nullptr;
+            what = hit ? "under " + hit->gameObject().name() : "not hit";
+        }
+        std::string path = o->name();
+        if (o->parent()) path = o->parent()->name() + "/" + path;
+        out.push_back(path + ": " + what);
+    }
+    return out;
+}
+
+std::optional<bool> Sight::usable(std::string_view name) const {
+    dw::GameObject* o = shown(name);
+    if (!o) return std::nullopt;
+    auto* b = o->getComponent<dw::Button>();
+    if (!b) return std::nullopt;
+    return b->isInteractable();
+}
+
+std::optional<dw::Vec2> Sight::centre(std::string_view name) const {
+    dw::GameObject* o = shown(name);
+    return o ? centre(*o) : std::nullopt;
+}
+
+std::optional<dw::Vec2> Sight::centre(dw::GameObject& o) const {
+    auto* r = o.getComponent<dw::UIRect>();
+    if (!r) return std::nullopt;
+    return r->canvasRect().center();
+}
+
+std::optional<std::string> Sight::text(std::string_view name) const {
+    dw::GameObject* o = shown(name);
+    if (!o) return std::nullopt;
+    if (auto* l = o->getComponent<dw::Label>()) return l->text;
+    return std::nullopt;
+}
+
+std::optional<int> Sight::number(std::string_view name) const {
+    auto t = text(name);
+    if (!t) return std::nullopt;
+    const std::string& s = *t;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) continue;
+        long v = 0;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && v < 1000000) v = v * 10 + (s[i++] - '0');
+        return int(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> Sight::fill(std::string_view name) const {
+    dw::GameObject* o = shown(name);
+    if (!o) return std::nullopt;
+    if (auto* i = o->getComponent<dw::Image>()) return i->fillAmount;
+    return std::nullopt;
+}
+
+std::vector<Floating> Sight::floating() const {
+    std::vector<Floating> out;
+    dw::Camera* cam = dw::Camera::main();
+    if (!cam) return out;
+    const float eyeYaw = yawOf(cam->transform().forward());
+    for (const auto& o : world_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || !isItemTag(o->tag())) continue;
+        if (o->parent() && o->parent()->compareTag("Hook")) continue; // already caught
+        dw::Vec3 v = cam->worldToViewportPoint(o->transform().position());
+        if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) continue; // not in view
+        // Read the distance off the screen: the ray through that point meets the sea.
+        dw::ViewRay ray = cam->viewportPointToRay(dw::Vec2(v.x, v.y));
+        if (ray.direction.y >= -1e-3f) continue; // at or above the horizon
+        float t = (kSeaLevel - ray.origin.y) / ray.direction.y;
+        dw::Vec3 onSea = ray.origin + ray.direction * t;
+        dw::Vec3 flat(onSea.x - ray.origin.x, 0, onSea.z - ray.origin.z);
+        float d = std::sqrt(flat.x * flat.x + flat.z * flat.z);
+        if (d > kFarthestSeen) continue;
+        float bearing = yawOf(flat) - eyeYaw;
+        while (bearing > 180) bearing -= 360;
+        while (bearing < -180) bearing += 360;
+        out.push_back({o.get(), o->tag(), dw::Vec2(v.x, v.y), d, bearing, onSea});
+    }
+    std::sort(out.begin(), out.end(), [](const Floating& a, const Floating& b) { return a.distance < b.distance; });
+    return out;
+}
+
+float Sight::viewYaw() const {
+    dw::Camera* cam = dw::Camera::main();
+    return cam ? yawOf(cam->transform().forward()) : 0;
+}
+
+std::pair<float, float> Sight::bearingAndDistance(dw::Vec3 onSea) const {
+    dw::Camera* cam = dw::Camera::main();
+    if (!cam) return {0.f, 0.f};
+    dw::Vec3 e = cam->transform().position();
+    dw::Vec3 flat(onSea.x - e.x, 0, onSea.z - e.z);
+    float bearing = yawOf(flat) - yawOf(cam->transform().forward());
+    while (bearing > 180) bearing -= 360;
+    while (bearing < -180) bearing += 360;
+    return {bearing, std::sqrt(flat.x * flat.x + flat.z * flat.z)};
+}
+
+std::optional<dw::Vec3> Sight::hookPosition() const {
+    dw::GameObject* h = world_.findWithTag("Hook");
+    if (!h) return std::nullopt;
+    return h->transform().position();
+}
+
+bool Sight::hookOut() const { return hookPosition().has_value(); }
+
+std::optional<dw::Vec3> Sight::eye() const {
+    dw::Camera* cam = dw::Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->transform().position();
+}
+
+} // namespace game::autoplay
