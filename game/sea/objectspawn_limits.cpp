@@ -2,11 +2,14 @@
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
 #include "game/shared/ItemKinds.h"
+#include "game/shared/QuestTable.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -16,6 +19,14 @@ namespace {
 void collect(std::vector<dw::Ref<dw::GameObject>>& out, std::string_view tag) {
     out.clear();
     for (dw::GameObject* o : dw::Objects::findAllWithTag(tag)) out.emplace_back(o);
+}
+// How many of a kind the player holds before its floating copies are removed.
+int heldEnough(int quest, std::string_view counter) {
+    int enough = 1;
+    if (const quests::QuestRow* row = quests::questRow(quest))
+        for (quests::Target t : row->builds)
+            if (counter == quests::counterOf(t)) enough = std::max(enough, quests::targetAt(quest, t));
+    return enough;
 }
 } // namespace
 
@@ -64,9 +75,12 @@ void objectspawn::update() {
     }
 
     if (valueOfquest >= 1 && valueOfquest <= 7) {
-        // While the player holds a raw item of a kind, no copy of it stays afloat.
+        // While the player holds a raw item of a kind, no copy of it stays afloat;
+        // of a kind the build itself takes (the three metal scraps of the mast),
+        // not until the player holds all the build takes, or it could never be met.
         for (const ItemKind& kind : itemKinds())
-            if (kind.mainDebris && getInt(kind.counter) > 0) removeOne(kind.copyName());
+            if (kind.mainDebris && getInt(kind.counter) >= heldEnough(valueOfquest, kind.counter))
+                removeOne(kind.copyName());
     }
 
     closeFinishedSteps();
