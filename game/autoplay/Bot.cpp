@@ -1,6 +1,6 @@
 #include "game/autoplay/Bot.h"
-#include "game/autoplay/Autoplay.h"
 
+#include "game/autoplay/Autoplay.h"
 #include "game/shared/QuestTable.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -20,7 +20,8 @@ namespace {
 // The buttons that answer a panel, a step of the tutorial or a screen between
 // quests, in the order a player would press them when several show.
 constexpr std::string_view kAnswers[] = {
-    "rewardOk", "nextQuest", "hammerNext", "useWater", "useFood", "place", "okSpear", "okraft", "okhammar", "ok", "Next", "collect",
+    "rewardOk", "nextQuest", "hammerNext", "useWater", "useFood", "place",
+    "okSpear",  "okraft",    "okhammar",   "ok",       "Next",    "collect",
 };
 
 constexpr dw::Vec2 kLookFrom{800, 560}; // a free spot of the look area
@@ -28,7 +29,7 @@ constexpr float kLongestTurn = 420;     // canvas pixels of one drag
 constexpr float kAimedWithin = 2.5f;    // degrees
 constexpr float kLandBeyond = 1.5f;     // metres past the item, so the hook sweeps it on the way home
 constexpr double kPlaceAgainAfter = 30; // seconds before the same place button is pressed again
-constexpr double kSteadyLevel = 0.5;   // seconds the raft level must hold before it counts
+constexpr double kSteadyLevel = 0.5;    // seconds the raft level must hold before it counts
 constexpr float kLead = 3.2f;           // seconds from the throw until the hook sweeps back past its target
 constexpr int kShortestCharge = 3, kFullCharge = 60;
 constexpr int kVisitStepsAtMost = 80; // taps on one inventory visit
@@ -332,7 +333,9 @@ void Bot::trackHook(Sight& s) {
     for (const auto& o : world_->objects())
         if (!o->isDestroyed() && o->compareTag("Collectbarrel") && o->activeInHierarchy())
             if (auto t = s.text(o->name())) line = *t;
-    if (trace_) std::fprintf(stderr, "  hook home: reached %.1f m, closest %.2f m (dy %.2f), brought '%s'\n", double(shots_.empty() ? 0 : shots_.back().reached), closest_, hookY_, line.c_str());
+    if (trace_)
+        std::fprintf(stderr, "  hook home: reached %.1f m, closest %.2f m (dy %.2f), brought '%s'\n",
+                     double(shots_.empty() ? 0 : shots_.back().reached), closest_, hookY_, line.c_str());
     closest_ = 1e9f;
     if (!line.empty()) {
         ++totals_.catches;
@@ -349,7 +352,9 @@ void Bot::watchDrift(const std::vector<Floating>& items) {
             d.velocity = it->second.velocity;
             if (dt > 0.05) {
                 dw::Vec3 v = (f.onSea - it->second.at) / float(dt);
-                d.velocity = it->second.seen > 0 && glm::length(it->second.velocity) > 0 ? it->second.velocity * 0.5f + v * 0.5f : v;
+                d.velocity = it->second.seen > 0 && glm::length(it->second.velocity) > 0
+                                 ? it->second.velocity * 0.5f + v * 0.5f
+                                 : v;
             } else {
                 d = it->second;
             }
@@ -427,8 +432,8 @@ bool Bot::aimAndThrow(Sight& s) {
     if (auto e = s.eye()) throwEye_ = *e;
     target_ = pick->object;
     if (trace_)
-        std::fprintf(stderr, "  throw at %s %.1f m, bearing %.1f, bias %.1f, %d frames\n", pick->tag.c_str(), pick->distance,
-                     pick->bearing, aimBias_, throwFrames_);
+        std::fprintf(stderr, "  throw at %s %.1f m, bearing %.1f, bias %.1f, %d frames\n", pick->tag.c_str(),
+                     pick->distance, pick->bearing, aimBias_, throwFrames_);
     hands_.hold(*s.centre("FireButton"), throwFrames_);
     hands_.rest(10);
     ++totals_.throws;
@@ -446,7 +451,8 @@ void Bot::stuck(Sight& s) {
         std::ofstream(base + ".json") << ctx_.dump() << '\n';
         std::printf("autoplay: the state is in %s.json\n", base.c_str());
     }
-    if (ctx_.screenshot && ctx_.screenshot(base + ".png")) std::printf("autoplay: the screen is in %s.png\n", base.c_str());
+    if (ctx_.screenshot && ctx_.screenshot(base + ".png"))
+        std::printf("autoplay: the screen is in %s.png\n", base.c_str());
     summary();
     exit_ = 1;
 }

@@ -58,16 +58,16 @@ private:
     Totals totals_;
     std::optional<int> exit_;
 
-    double played_ = 0;       // seconds of play since the start
-    double realStart_ = 0;    // wall clock at the start
-    double questSince_ = 0;   // play time when the current quest was reached
+    double played_ = 0;     // seconds of play since the start
+    double realStart_ = 0;  // wall clock at the start
+    double questSince_ = 0; // play time when the current quest was reached
     double questRealSince_ = 0;
     double lastProgress_ = 0;
-    int quest_ = -1;          // as the raft level shows it, less one
-    int best_ = -1;           // the highest quest reached
+    int quest_ = -1; // as the raft level shows it, less one
+    int best_ = -1;  // the highest quest reached
     int seenLevel_ = -1;
     double seenLevelSince_ = 0;
-    int wait_ = 0;            // frames to let the game answer before looking again
+    int wait_ = 0;                   // frames to let the game answer before looking again
     std::string doing_ = "starting"; // what the bot is about, for the stuck report
 
     // The inventory, as last read off its screen, and what the bot remembers doing.
@@ -89,9 +89,9 @@ private:
     int throwFrames_ = 0;
     bool hookWasOut_ = false;
     float hookFarthest_ = 0;
-    float throwYaw_ = 0;            // where the view looked when the hook left
+    float throwYaw_ = 0; // where the view looked when the hook left
     dw::Vec3 throwEye_{0};
-    float aimBias_ = 0;             // degrees the hook lands off the view's line, learnt from each throw
+    float aimBias_ = 0; // degrees the hook lands off the view's line, learnt from each throw
     float farthestBearing_ = 0;
     float lookSensitivity_ = 0.15f; // degrees of turn per canvas pixel, learnt from each turn
     std::optional<float> yawBeforeTurn_;

@@ -42,12 +42,23 @@ void Hands::play() {
         }
         if (s.frames > 0 && s.kind != Kind::Wait) {
             switch (s.kind) {
-            case Kind::Down: dw::Input::injectPointerDown(s.at); break;
-            case Kind::Move: dw::Input::injectPointerMove(s.at); break;
-            case Kind::Up: dw::Input::injectPointerUp(s.at); break;
-            case Kind::KeyDown: dw::Input::injectKey(s.key, true); break;
-            case Kind::KeyUp: dw::Input::injectKey(s.key, false); break;
-            case Kind::Wait: break;
+            case Kind::Down:
+                dw::Input::injectPointerDown(s.at);
+                break;
+            case Kind::Move:
+                dw::Input::injectPointerMove(s.at);
+                break;
+            case Kind::Up:
+                dw::Input::injectPointerUp(s.at);
+                break;
+            case Kind::KeyDown:
+                dw::Input::injectKey(s.key, true);
+                break;
+            case Kind::KeyUp:
+                dw::Input::injectKey(s.key, false);
+                break;
+            case Kind::Wait:
+                break;
             }
             s.kind = Kind::Wait; // done; the rest of its frames are a wait
         }

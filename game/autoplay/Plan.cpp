@@ -43,13 +43,20 @@ const std::vector<StepAsk>& stepAsks() {
 
 const std::vector<CountLabel>& countLabels() {
     static const std::vector<CountLabel> all = {
-        {"collectPage", "WoodplankValues", "plank"}, {"collectPage", "BushesValues", "bush"},
-        {"collectPage", "LeavesValues", "leaves"},   {"collectPage", "MetalValues", "metal"},
-        {"collectPage", "BarrelValues", "barrels"},  {"collectPage", "ClothValues", "cloth"},
-        {"collectPage", "OilcaneValues", "oil"},     {"collectPage", "CratesValues", "crates"},
-        {"usePage", "SeaFoodValues", "food"},        {"usePage", "WaterBottleValues", "bottle"},
-        {"usePage", "MedicValues", "medic"},         {"convertPage", "WoodValues", "wood"},
-        {"convertPage", "GrassValues", "grass"},     {"convertPage", "nailValues", "nail"},
+        {"collectPage", "WoodplankValues", "plank"},
+        {"collectPage", "BushesValues", "bush"},
+        {"collectPage", "LeavesValues", "leaves"},
+        {"collectPage", "MetalValues", "metal"},
+        {"collectPage", "BarrelValues", "barrels"},
+        {"collectPage", "ClothValues", "cloth"},
+        {"collectPage", "OilcaneValues", "oil"},
+        {"collectPage", "CratesValues", "crates"},
+        {"usePage", "SeaFoodValues", "food"},
+        {"usePage", "WaterBottleValues", "bottle"},
+        {"usePage", "MedicValues", "medic"},
+        {"convertPage", "WoodValues", "wood"},
+        {"convertPage", "GrassValues", "grass"},
+        {"convertPage", "nailValues", "nail"},
         {"convertPage", "raftpiececonvertvalue", "raftpiece"},
         {"convertPage", "woodenwallValues", "woodenwall"},
     };

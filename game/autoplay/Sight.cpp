@@ -15,8 +15,8 @@
 namespace game::autoplay {
 
 namespace {
-constexpr float kSeaLevel = 0;       // the water's surface
-constexpr float kFarthestSeen = 80;  // metres: past this an item is a speck on the horizon
+constexpr float kSeaLevel = 0;      // the water's surface
+constexpr float kFarthestSeen = 80; // metres: past this an item is a speck on the horizon
 
 bool isItemTag(std::string_view tag) {
     for (const auto& k : itemKinds())
@@ -55,7 +55,8 @@ std::vector<std::string> Sight::buttons() const {
         auto* b = o->getComponent<dw::Button>();
         if (!b) continue;
         std::string what = "pressable";
-        if (!b->isInteractable() || !b->takesTouches()) what = "not usable";
+        if (!b->isInteractable() || !b->takesTouches())
+            what = "not usable";
         else if (!pressable(*o)) {
             auto at = centre(*o);
             dw::Graphic* hit = at ? dw::UISystem::of(world_).hitTest(*at) : nullptr;
@@ -101,7 +102,8 @@ std::optional<int> Sight::number(std::string_view name) const {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(s[i]))) continue;
         long v = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && v < 1000000) v = v * 10 + (s[i++] - '0');
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && v < 1000000)
+            v = v * 10 + (s[i++] - '0');
         return int(v);
     }
     return std::nullopt;

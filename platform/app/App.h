@@ -13,7 +13,7 @@ struct GameDefinition {
     std::function<void()> registerScenes;
     int firstScene = 0;
     ScreenMatch uiScreenMatch = ScreenMatch::Halfway; // how the UI scales to the window's shape
-    AutoplayFactory autoplay; // the player bot `--autoplay` runs; null: the game has none
+    AutoplayFactory autoplay;                         // the player bot `--autoplay` runs; null: the game has none
 };
 
 // The entry point: parses the command line, then runs the windowed game, a

@@ -19,8 +19,8 @@ namespace dw {
 struct AutoplayContext {
     std::uint64_t seed = 0;
     bool windowed = false;
-    bool playOn = false;   // a frame or time limit was given: keep playing after the goal until it
-    std::string dataDir;   // where the dump and the screenshot of a stuck run go
+    bool playOn = false; // a frame or time limit was given: keep playing after the goal until it
+    std::string dataDir; // where the dump and the screenshot of a stuck run go
     // The picture of the current frame; null in a headless run (no renderer).
     std::function<bool(const std::string& path)> screenshot;
     // The state as the scenario runner's `dump` shows it: keys, active objects, labels, events, log.

@@ -2,8 +2,9 @@
 // a window (at the window's pace) or headless (frames of 1/60 s, as fast as
 // the machine allows). With `--sample S` the run reports every S seconds of
 // play what it holds on to, so a long run shows whether anything grows.
-#include "platform/app/Autoplay.h"
 #include "platform/app/AutoplayRun.h"
+
+#include "platform/app/Autoplay.h"
 #include "platform/app/ScenarioProbes.h"
 #include "platform/core/Log.h"
 
@@ -63,12 +64,14 @@ int runAutoplay(World& world, const AutoplayFactory& factory, AutoplayContext ct
         driver->beforeFrame(world, frameSeconds);
         if (auto rc = driver->finished()) return *rc;
         double before = world.realtime();
-        if (limits.headless) world.frame(1.0 / 60.0);
-        else world.frame();
+        if (limits.headless)
+            world.frame(1.0 / 60.0);
+        else
+            world.frame();
         frameSeconds = world.realtime() - before;
         if (frameSeconds <= 0) frameSeconds = 1.0 / 60.0;
         played += frameSeconds;
-        if (limits.sampleEvery > 0 && played >= nextSample) {
+        if (limits.sampleEvery > 0 && played + 1e-6 >= nextSample) { // sums of 1/60 fall a hair short
             std::cout << formatSample(sampleRun(world, played)) << std::endl;
             nextSample += limits.sampleEvery;
         }

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +81,56 @@ struct BadRun {
 
 class AppBadRunTest : public AppTest, public ::testing::WithParamInterface<BadRun> {};
 
+// A bot that counts its frames, ends the run after a number of them with its own
+// exit code, and notes whether the app stopped it first.
+struct CountingBot : dw::AutoplayDriver {
+    explicit CountingBot(long endAt, int* frames, bool* stopped) : endAt(endAt), frames(frames), stopped(stopped) {}
+    void beforeFrame(dw::World&, double) override { ++*frames; }
+    std::optional<int> finished() const override { return *frames > endAt ? std::optional<int>(7) : std::nullopt; }
+    void stop() override { *stopped = true; }
+    long endAt;
+    int* frames;
+    bool* stopped;
+};
+
+TEST_F(AppTest, AutoplayRunsTheBotBeforeEveryFrameUntilItIsDoneOrTheLimitComes) {
+    struct Case {
+        long endAt;
+        std::vector<std::string> args;
+        int rc, frames;
+        bool stopped;
+    };
+    for (const Case& c : {Case{5, {"--autoplay", "--headless"}, 7, 6, false},
+                          Case{1000, {"--autoplay", "--headless", "--frames", "30"}, 0, 30, true}}) {
+        int frames = 0;
+        bool stopped = false;
+        game.autoplay = [&](const dw::AutoplayContext& ctx) {
+            EXPECT_FALSE(ctx.windowed);
+            EXPECT_EQ(ctx.playOn, c.stopped) << "a frame limit asks the bot to play on to it";
+            EXPECT_TRUE(ctx.dump && ctx.dump().find("\"keys\"") != std::string::npos);
+            return std::make_unique<CountingBot>(c.endAt, &frames, &stopped);
+        };
+        EXPECT_EQ(run(c.args), c.rc) << err;
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(stopped, c.stopped);
+    }
+}
+
+TEST_F(AppTest, AutoplaySamplesWhatTheRunHoldsOnTo) {
+    int frames = 0;
+    bool stopped = false;
+    game.autoplay = [&](const dw::AutoplayContext&) { return std::make_unique<CountingBot>(1000, &frames, &stopped); };
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(run({"--autoplay", "--headless", "--seconds", "3", "--sample", "1"}), 0) << err;
+    std::string out = ::testing::internal::GetCapturedStdout();
+    std::size_t lines = 0;
+    for (std::size_t at = out.find("sample: game "); at != std::string::npos; at = out.find("sample: game ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << out;
+    EXPECT_NE(out.find("objects "), std::string::npos);
+    EXPECT_NE(out.find("rss "), std::string::npos);
+}
+
 TEST_P(AppBadRunTest, EndsWithAMessageAndANonZeroExit) {
     const BadRun& c = GetParam();
     fs::create_directories(dir / "a-folder");
@@ -105,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                {"--headless", "--frames", "1", "--screenshot", "DIR/shot.png"},
                2,
                "--screenshot needs the renderer"},
+        BadRun{"AutoplayAndScript", {"--autoplay", "--headless", "--script", "DIR/none.scn"}, 2, "give one"},
+        BadRun{"SampleZero", {"--autoplay", "--headless", "--sample", "0"}, 2, "--sample needs a number of seconds"},
+        BadRun{"AutoplayWithNoBot", {"--autoplay", "--headless"}, 2, "this game has no player bot"},
         BadRun{"ScriptFolder", {"--headless", "--script", "DIR/a-folder"}, 1, "a-folder: it is not a regular file"},
         BadRun{"ScriptMissing", {"--headless", "--script", "DIR/none.scn"}, 1, "none.scn: No such file or directory"},
         BadRun{"ScriptDevice", {"--headless", "--script", "/dev/zero"}, 1, "/dev/zero: it is not a regular file"},
