@@ -24,13 +24,16 @@ constexpr std::string_view kAnswers[] = {
     "okSpear",  "okraft",    "okhammar",   "ok",       "Next",    "collect",
 };
 
-constexpr dw::Vec2 kLookFrom{800, 560}; // a free spot of the look area
-constexpr float kLongestTurn = 420;     // canvas pixels of one drag
-constexpr float kAimedWithin = 2.5f;    // degrees
-constexpr float kLandBeyond = 1.5f;     // metres past the item, so the hook sweeps it on the way home
-constexpr double kPlaceAgainAfter = 30; // seconds before the same place button is pressed again
-constexpr double kSteadyLevel = 0.5;    // seconds the raft level must hold before it counts
-constexpr float kLead = 3.2f;           // seconds from the throw until the hook sweeps back past its target
+constexpr dw::Vec2 kLookFrom{800, 560};  // a free spot of the look area
+constexpr float kLongestTurn = 420;      // canvas pixels of one drag
+constexpr float kAimedWithin = 2.5f;     // degrees
+constexpr float kLandBeyond = 1.5f;      // metres past the item, so the hook sweeps it on the way home
+constexpr int kPictureAfterRelease = 12; // frames: the hook is in the air, the rope out
+constexpr float kSpearReach = 7;         // metres: the shark is close enough to thrust at
+constexpr double kRepairEvery = 60;      // seconds between two tries at the raft's gap
+constexpr double kPlaceAgainAfter = 30;  // seconds before the same place button is pressed again
+constexpr double kSteadyLevel = 0.5;     // seconds the raft level must hold before it counts
+constexpr float kLead = 3.2f;            // seconds from the throw until the hook sweeps back past its target
 constexpr int kShortestCharge = 3, kFullCharge = 60;
 constexpr int kVisitStepsAtMost = 80; // taps on one inventory visit
 
@@ -73,6 +76,11 @@ void Bot::beforeFrame(dw::World& world, double frameSeconds) {
     if (exit_) return;
     played_ += frameSeconds;
     Sight s(world);
+    if (pictureIn_ > 0 && --pictureIn_ == 0 && ctx_.screenshot) {
+        // With the trace on, a window keeps a picture of the first throw of each quest, the hook in the air.
+        std::string path = ctx_.dataDir + "/autoplay-throw-quest" + std::to_string(std::max(quest_, 0)) + ".png";
+        if (ctx_.screenshot(path)) std::fprintf(stderr, "  picture of the throw: %s\n", path.c_str());
+    }
     if (hands_.busy()) {
         trackHook(s);
         hands_.play();
@@ -185,6 +193,7 @@ bool Bot::answerPanels(Sight& s) {
             }
             doing_ = "answering " + (o->parent() ? o->parent()->name() + "/" : "") + o->name();
             if (name == "hammerNext") memory_.hammerMade = true;
+            if (o->parent() && o->parent()->name() == "Spearcrafttutorial") memory_.sharkSeen = true;
             if (o->parent())
                 for (const StepAsk& ask : stepAsks())
                     if (ask.panel == o->parent()->name())
@@ -247,6 +256,7 @@ bool Bot::inventory(Sight& s) {
         if (tap(s, a->button)) {
             if (op == "Hammarcraft") memory_.hammerMade = true;
             if (op == "Spearcraft") memory_.spearMade = true;
+            if (op == "equipSpear") memory_.spearInHand = true;
             if (auto it = memory_.asked.find(op); it != memory_.asked.end() && it->second > 0) --it->second;
             pagesRead_.clear(); // read the counts again before the next step
             wait_ = 4;
@@ -268,6 +278,20 @@ bool Bot::playScreen(Sight& s) {
         wait_ = 10;
         return true;
     }
+    if (answerShark(s)) return true;
+    // A hole in the raft: a wooden plank in hand, then the repair button at the gap.
+    if (tap(s, "RaftRepair_btn")) {
+        doing_ = "repairing the raft";
+        wait_ = 30;
+        return true;
+    }
+    if (vitals_.health < kRepairBelow && !s.hookOut() && s.number("RaftRepair/totalPlanks").value_or(0) > 0 &&
+        !s.isShown("RaftRepair_btn") && played_ - lastRepairTry_ > kRepairEvery && tap(s, "RaftRepair")) {
+        doing_ = "taking a plank to repair the raft";
+        lastRepairTry_ = played_;
+        wait_ = 30;
+        return true;
+    }
     bool needsBag = lookInBag_ || (vitals_.thirst < kEatBelow && have_["bottle"] > 0) ||
                     (vitals_.hunger < kEatBelow && have_["food"] > 0) ||
                     (vitals_.health < kRepairBelow && have_["medic"] > 0);
@@ -277,6 +301,33 @@ bool Bot::playScreen(Sight& s) {
         return true;
     }
     return aimAndThrow(s);
+}
+
+bool Bot::answerShark(Sight& s) {
+    // The spear in hand and the shark at the raft: face it and thrust.
+    if (!s.isShown("spearattackbtn")) return false;
+    for (const Floating& f : s.tagged("Shark")) {
+        if (f.distance > kSpearReach) continue;
+        if (std::abs(f.bearing) > kAimedWithin * 2) {
+            doing_ = "turning to the shark";
+            turnBy(s, f.bearing);
+            return true;
+        }
+        if (tap(s, "spearattackbtn")) {
+            doing_ = "thrusting the spear at the shark";
+            wait_ = 20;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Bot::turnBy(Sight& s, float degrees) {
+    float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
+    yawBeforeTurn_ = s.viewYaw();
+    turnPixels_ = px;
+    hands_.drag(kLookFrom, kLookFrom + dw::Vec2(px, 0), 9);
+    hands_.rest(2);
 }
 
 int Bot::framesForDistance(float metres) const {
@@ -402,13 +453,7 @@ bool Bot::aimAndThrow(Sight& s) {
             pick = &f;
             break;
         }
-    auto turn = [&](float degrees) {
-        float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
-        yawBeforeTurn_ = s.viewYaw();
-        turnPixels_ = px;
-        hands_.drag(kLookFrom, kLookFrom + dw::Vec2(px, 0), 9);
-        hands_.rest(2);
-    };
+    auto turn = [&](float degrees) { turnBy(s, degrees); };
     if (!pick) {
         doing_ = "looking around for debris";
         ++turnsWithoutTarget_;
@@ -435,6 +480,7 @@ bool Bot::aimAndThrow(Sight& s) {
         std::fprintf(stderr, "  throw at %s %.1f m, bearing %.1f, bias %.1f, %d frames\n", pick->tag.c_str(),
                      pick->distance, pick->bearing, aimBias_, throwFrames_);
     hands_.hold(*s.centre("FireButton"), throwFrames_);
+    if (trace_ && ctx_.screenshot && pictured_.insert(quest_).second) pictureIn_ = throwFrames_ + kPictureAfterRelease;
     hands_.rest(10);
     ++totals_.throws;
     return true;

@@ -44,6 +44,8 @@ private:
     bool inventory(Sight& s);
     bool playScreen(Sight& s);
     bool aimAndThrow(Sight& s);
+    bool answerShark(Sight& s);
+    void turnBy(Sight& s, float degrees);
     void trackHook(Sight& s);
     bool tap(Sight& s, std::string_view name);
     void reachQuest(int quest);
@@ -78,6 +80,7 @@ private:
     std::set<std::string, std::less<>> pagesRead_;
     std::set<std::string, std::less<>> refused_; // made nothing on this visit
     int visitSteps_ = 0;
+    double lastRepairTry_ = -1e9;
     std::map<std::string, double, std::less<>> lastPressed_; // place buttons, by panel
 
     // Throwing.
@@ -100,6 +103,8 @@ private:
     std::string lastCatchText_;
     bool failureShown_ = false;
     bool trace_ = false;
+    int pictureIn_ = 0;      // frames until the picture of a throw
+    std::set<int> pictured_; // the quests whose first throw has its picture
     // How each item in view drifts, from where the screen showed it before.
     struct Drift {
         dw::Vec3 at{0}, velocity{0};

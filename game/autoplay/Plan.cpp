@@ -83,11 +83,18 @@ bool affordable(const Counts& have, std::string_view op) {
     return true;
 }
 
-// What the quest's build still lacks, per counter.
-Counts shortfall(int quest, const Counts& have) {
+// What the quest's build still lacks, per counter. Past the last build, a
+// spear once the shark has come: what the spear takes.
+Counts shortfall(int quest, const Counts& have, const Memory& m) {
     Counts out;
     const quests::QuestRow* row = quests::questRow(quest);
-    if (!row) return out;
+    if (!row) {
+        if (m.sharkSeen && !m.spearMade)
+            for (const auto& i : recipeOf("Spearcraft")->inputs)
+                if (!i.counter.empty() && count(have, i.counter) < i.amount)
+                    out[std::string(i.counter)] = i.amount - count(have, i.counter);
+        return out;
+    }
     for (quests::Target t : row->builds) {
         std::string_view counter = quests::counterOf(t);
         int need = quests::targetAt(quest, t) - count(have, counter);
@@ -106,7 +113,7 @@ std::string_view makerOf(std::string_view counter) {
 // Raw material the quest's build still needs, including what goes into its conversions.
 Counts rawNeeds(int quest, const Counts& have, const Memory& m) {
     Counts raw;
-    Counts lack = shortfall(quest, have);
+    Counts lack = shortfall(quest, have, m);
     if (quest == 0 && !m.hammerMade) {
         // The first quest makes a hammer before any floor: a wooden plank, rope and metal.
         lack.clear();
@@ -146,7 +153,21 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
         if (asked("RaftPieceConvert")) out.push_back("RaftPieceConvert");
         return out;
     }
-    Counts lack = shortfall(quest, have);
+    // A spear for the shark, from what the quest's build leaves over.
+    if (m.sharkSeen && !m.spearMade) {
+        bool spare = true;
+        for (const auto& i : recipeOf("Spearcraft")->inputs) {
+            if (i.counter.empty()) continue;
+            int kept = 0;
+            if (const quests::QuestRow* row = quests::questRow(quest))
+                for (quests::Target t : row->builds)
+                    if (quests::counterOf(t) == i.counter) kept = quests::targetAt(quest, t);
+            spare = spare && count(have, i.counter) - kept >= i.amount;
+        }
+        if (spare) out.push_back("Spearcraft");
+    }
+    if (m.spearMade && !m.spearInHand) out.push_back("equipSpear");
+    Counts lack = shortfall(quest, have, m);
     // Metal the build itself takes is kept back from nails and walls.
     int metalKept = 0;
     if (auto it = lack.find("metal"); it != lack.end()) metalKept = quests::targetAt(quest, quests::Target::Nmetal);

@@ -20,6 +20,7 @@ struct Memory {
     bool hammerMade = false;
     bool spearMade = false;
     bool spearInHand = false;
+    bool sharkSeen = false; // the shark's tutorial has shown
     // What the tutorial's step panels have asked for and the bot has not made yet: the
     // first quest goes one step at a time, and making a thing before its step is asked
     // for leaves the step waiting for it.

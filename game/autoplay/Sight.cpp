@@ -117,13 +117,23 @@ std::optional<float> Sight::fill(std::string_view name) const {
 }
 
 std::vector<Floating> Sight::floating() const {
+    return inView([](const dw::GameObject& o) { return isItemTag(o.tag()); });
+}
+
+std::vector<Floating> Sight::tagged(std::string_view tag) const {
+    return inView([tag](const dw::GameObject& o) { return o.compareTag(tag); });
+}
+
+std::vector<Floating> Sight::inView(const std::function<bool(const dw::GameObject&)>& wanted) const {
     std::vector<Floating> out;
     dw::Camera* cam = dw::Camera::main();
     if (!cam) return out;
     const float eyeYaw = yawOf(cam->transform().forward());
     for (const auto& o : world_.objects()) {
-        if (o->isDestroyed() || !o->activeInHierarchy() || !isItemTag(o->tag())) continue;
-        if (o->parent() && o->parent()->compareTag("Hook")) continue; // already caught
+        if (o->isDestroyed() || !o->activeInHierarchy() || !wanted(*o)) continue;
+        bool caught = false; // hanging from the hook
+        for (const dw::GameObject* p = o->parent(); p && !caught; p = p->parent()) caught = p->compareTag("Hook");
+        if (caught) continue;
         dw::Vec3 v = cam->worldToViewportPoint(o->transform().position());
         if (v.z <= 0 || v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1) continue; // not in view
         // Read the distance off the screen: the ray through that point meets the sea.

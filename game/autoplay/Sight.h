@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
 
     // The items floating in view, nearest first.
     std::vector<Floating> floating() const;
+    // The objects of a tag in view (the shark), nearest first.
+    std::vector<Floating> tagged(std::string_view tag) const;
     // Where the view looks: yaw in degrees, and the eye's height over the sea.
     float viewYaw() const;
     // The bearing and distance over the sea of a point of the sea, from the eye.
@@ -57,6 +60,7 @@ public:
     std::optional<dw::Vec3> eye() const;
 
 private:
+    std::vector<Floating> inView(const std::function<bool(const dw::GameObject&)>& wanted) const;
     dw::World& world_;
 };
 

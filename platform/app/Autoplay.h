@@ -45,7 +45,8 @@ struct RunSample {
     double gameSeconds = 0;
     std::size_t liveObjects = 0;
     std::size_t pendingCalls = 0;
-    std::size_t logBytes = 0;
+    std::size_t logLines = 0; // logged since the start
+    std::size_t logBytes = 0; // of the lines the log holds in memory
     long rssKB = 0;
 };
 RunSample sampleRun(const World& world, double gameSeconds);

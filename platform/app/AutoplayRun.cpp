@@ -32,6 +32,7 @@ RunSample sampleRun(const World& world, double gameSeconds) {
     for (const auto& o : world.objects())
         if (!o->isDestroyed()) ++s.liveObjects;
     s.pendingCalls = world.pendingCallCount();
+    s.logLines = Log::total();
     for (const auto& line : Log::lines()) s.logBytes += line.size() + 1;
     s.rssKB = residentKB();
     return s;
@@ -39,8 +40,9 @@ RunSample sampleRun(const World& world, double gameSeconds) {
 
 std::string formatSample(const RunSample& s) {
     char buf[160];
-    std::snprintf(buf, sizeof buf, "sample: game %.0f s, objects %zu, timed calls %zu, log %zu bytes, rss %ld kB",
-                  s.gameSeconds, s.liveObjects, s.pendingCalls, s.logBytes, s.rssKB);
+    std::snprintf(buf, sizeof buf,
+                  "sample: game %.0f s, objects %zu, timed calls %zu, log %zu lines (%zu bytes held), rss %ld kB",
+                  s.gameSeconds, s.liveObjects, s.pendingCalls, s.logLines, s.logBytes, s.rssKB);
     return buf;
 }
 
