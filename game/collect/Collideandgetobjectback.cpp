@@ -17,6 +17,9 @@
 
 namespace game {
 
+// A thrown hook flies this long before it is reeled home.
+constexpr float kFlightSeconds = 3;
+
 namespace {
 // Per kind, in the order a homecoming adds them up: its catch flag, its
 // catch count and its collection line. The tag and counter come from
@@ -87,7 +90,7 @@ void Collideandgetobjectback::Throw() {
         dw::Vec3 forward = instantpoint ? instantpoint->transform().forward() : transform().forward();
         b->addForce(forward * Forceget, dw::ForceMode::Force);
     }
-    invoke("getbackon", 3);
+    invoke("getbackon", kFlightSeconds);
 }
 
 void Collideandgetobjectback::getbackon() {

@@ -13,6 +13,9 @@
 
 namespace game {
 
+// The distance label stays this long after the view leaves an item.
+constexpr float kDistanceLabelFor = 1.2f;
+
 namespace {
 // The ray looks past trigger zones (the sea, the raft's ground, the hint zone)
 // and past the player's own body.
@@ -69,7 +72,7 @@ void HandPickDetection::update() {
 }
 
 void HandPickDetection::hideDistanceLater() {
-    if (!isInvoking("DisbaleDistance")) invoke("DisbaleDistance", 1.2f);
+    if (!isInvoking("DisbaleDistance")) invoke("DisbaleDistance", kDistanceLabelFor);
 }
 
 void HandPickDetection::DisbaleDistance() {

@@ -7,11 +7,14 @@
 
 namespace game {
 
+// A new copy stays frozen this long before it floats.
+constexpr float kFrozenFor = 1;
+
 void collisionobjectignore::awake() {
     // The groups keep it apart from the kinds it leaves alone, whenever they come.
     if (auto* own = gameObject().getComponent<dw::Collider>()) collision::file(*own, gameObject().tag(), true);
     if (auto* body = gameObject().getComponent<dw::Rigidbody>()) body->setConstraints(dw::FreezeAll);
-    invoke("unfreeze", 1);
+    invoke("unfreeze", kFrozenFor);
 }
 
 void collisionobjectignore::unfreeze() {

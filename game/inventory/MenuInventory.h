@@ -54,6 +54,12 @@ class MenuInventory : public dw::Component, public InventoryLink {
                   DW_OP(Pausebutton), DW_OP(resumebutton), DW_OP(nativecall), DW_OP(Menubutton), DW_OP(menuwasted),
                   DW_OP(Nextbutton), DW_OP(Restart), DW_OP(menu))
 public:
+    // How long a notice (not enough items, already made, used up) and the
+    // loading screen before a craft's or conversion's message stay up.
+    static constexpr float noticeSeconds = 2;
+    // The rope-crafting animation: it runs after ropeAnimAfter, its tick shows
+    // ropeTickAfter later and the panel closes hammerPanelFor after that.
+    static constexpr float ropeAnimAfter = 3, ropeTickAfter = 0.25f, hammerPanelFor = 2;
     static MenuInventory* incetance() { return instances::as<MenuInventory>(instances::MenuInventory); }
     dw::GameObject* mainCanvasObject() const override { return mainCanvas.get(); }
     bool pauseMenuShown() const override;

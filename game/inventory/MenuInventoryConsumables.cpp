@@ -40,7 +40,7 @@ void MenuInventory::UseofWaterbottle() {
     dw::setShown(ConsumeMessageDisplay, true);
     dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("thirst", 1.0f);
-    invoke("offCosumemsgthirst", 2);
+    invoke("offCosumemsgthirst", noticeSeconds);
     dw::Time::setTimeScale(1);
     play(usesound);
     analytics::send("Useable_Waterbottle");
@@ -53,7 +53,7 @@ void MenuInventory::Useoffoodpack() {
     dw::Prefs::setInt("food", dw::Prefs::getInt("food") - 1);
     dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("hunger", 1.0f);
-    invoke("offCosumemsghunger", 2);
+    invoke("offCosumemsghunger", noticeSeconds);
     dw::Time::setTimeScale(1);
     play(usesound);
     analytics::send("Useable_Foodcan");
@@ -66,7 +66,7 @@ void MenuInventory::Useofhealthkit() {
     dw::Prefs::setInt("medic", dw::Prefs::getInt("medic") - 1);
     dw::setShown(LoadingObjectUse, true);
     dw::Prefs::setFloat("health", 1.0f);
-    invoke("offCosumemhealth", 2);
+    invoke("offCosumemhealth", noticeSeconds);
     play(usesound);
 }
 
@@ -77,7 +77,7 @@ void MenuInventory::showConsumeConfirmation(const Texts& texts) {
         if (const std::string_view* t = pickText(texts)) l->text.assign(t->data(), t->size());
     dw::setShown(LoadingObjectUse, false);
     dw::setShown(notificationpanel, true);
-    invoke("ofmsg", 2);
+    invoke("ofmsg", noticeSeconds);
 }
 
 void MenuInventory::offCosumemsgthirst() { showConsumeConfirmation(CraftTexts::thirst); }

@@ -4,8 +4,8 @@
 #include "game/inventory/CraftTexts.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
-#include "game/shared/Recipes.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Recipes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -54,7 +54,7 @@ void putText(const dw::Ref<dw::Label>& label, const Texts& texts) {
 void MenuInventory::refuse(bool hints, std::string_view logLine) {
     dw::setShown(notenoughobjects, true);
     dw::setShown(notificationpanel, true);
-    invoke("off", 2);
+    invoke("off", noticeSeconds);
     if (hints)
         if (auto* shown = dw::Objects::findComponent<RequiredItemShown>()) shown->Animplay();
     if (!logLine.empty()) dw::log(logLine);
@@ -66,7 +66,7 @@ void MenuInventory::crafted(std::string_view event, const Texts& texts, bool bad
     if (badge) dw::setShown(craftdone, true);
     putText(CraftMessageDisplay, texts);
     dw::setShown(LoadingObjectCraft, true);
-    invoke("loadingshowcraft", 2);
+    invoke("loadingshowcraft", noticeSeconds);
     play(equipsound);
 }
 
@@ -75,7 +75,7 @@ void MenuInventory::converted(std::string_view event, const Texts& texts, bool b
     if (badge) dw::setShown(converiondone, true);
     putText(ConvertMessageDisplay, texts);
     dw::setShown(LoadingObjectConvert, true);
-    invoke("loadingshowconversion", 2);
+    invoke("loadingshowconversion", noticeSeconds);
     play(equipsound);
 }
 
@@ -134,7 +134,7 @@ void MenuInventory::loadingshowcraft() {
     dw::setShown(craftdone, true);
     dw::setShown(LoadingObjectCraft, false);
     dw::setShown(notificationpanel, true);
-    invoke("off", 2);
+    invoke("off", noticeSeconds);
 }
 
 void MenuInventory::loadingshowconversion() {
@@ -143,7 +143,7 @@ void MenuInventory::loadingshowconversion() {
     dw::setShown(ConvertMessageDisplay, true);
     dw::setShown(LoadingObjectConvert, false);
     dw::setShown(notificationpanel, true);
-    invoke("off", 2);
+    invoke("off", noticeSeconds);
 }
 
 void MenuInventory::off() {
@@ -178,7 +178,7 @@ void MenuInventory::hammercheck() {
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
-    invoke("alreadyoff", 2);
+    invoke("alreadyoff", noticeSeconds);
 }
 
 void MenuInventory::spearcheck() {
@@ -186,7 +186,7 @@ void MenuInventory::spearcheck() {
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
-    invoke("alreadyoff", 2);
+    invoke("alreadyoff", noticeSeconds);
 }
 
 void MenuInventory::alreadyoff() {
@@ -199,19 +199,19 @@ void MenuInventory::alreadyoff() {
 void MenuInventory::RopeCrafting() {
     dw::setShown(HammerPannel, true);
     dw::log("Rope goted");
-    invoke("RopeAnimDely", 3);
+    invoke("RopeAnimDely", ropeAnimAfter);
 }
 
 void MenuInventory::RopeAnimDely() {
     if (ropeanim)
         if (auto* animator = ropeanim->getComponent<dw::Animator>()) animator->setEnabled(true);
     if (dw::Image* f = ropeFiller.get()) f->fillAmount = 1.0f;
-    invoke("RopeTickDely", 0.25f);
+    invoke("RopeTickDely", ropeTickAfter);
 }
 
 void MenuInventory::RopeTickDely() {
     dw::setShown(ropeTick, true);
-    invoke("HideHammerPanel", 2);
+    invoke("HideHammerPanel", hammerPanelFor);
 }
 
 void MenuInventory::HideHammerPanel() { dw::setShown(HammerPannel, false); }

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// The hammer swings this long before the build goes on.
+constexpr float kHammerSwingSeconds = 2;
+
 using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
@@ -57,7 +60,7 @@ void QuestManager::okhammar() {
 void QuestManager::HammerAnimation() {
     dw::setShown(Hammar, true);
     playHammerClip();
-    invoke("JustWait", 2);
+    invoke("JustWait", kHammerSwingSeconds);
 }
 
 void QuestManager::JustWait() {

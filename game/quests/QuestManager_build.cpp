@@ -9,6 +9,9 @@
 
 namespace game {
 
+// How long the "not enough" notice of the build button stays up.
+constexpr float kNoticeSeconds = 2;
+
 using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
@@ -20,7 +23,7 @@ void QuestManager::QuestBuild() {
     for (const Need& n : needs) {
         if (getInt(n.counter) < this->*n.target) {
             dw::setShown(NotenoughCoins, true);
-            invoke("off", 2);
+            invoke("off", kNoticeSeconds);
             return;
         }
     }

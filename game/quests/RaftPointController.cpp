@@ -6,6 +6,9 @@
 
 namespace game {
 
+// After the player steps on a point, the next check waits this long.
+constexpr float kNextPointAfter = 0.5f;
+
 namespace {
 // The player-zone component's flag; a scene without the zone counts as "not in".
 bool playerIn() {
@@ -49,7 +52,7 @@ void RaftPointController::IncrementIndex() {
     if (currentIndex < n && playerIn()) {
         dw::log("palyer in");
         ++currentIndex;
-        invoke("Delay", 0.5f);
+        invoke("Delay", kNextPointAfter);
     }
     dw::setShown(touchControls, true);
     dw::setShown(step13, true);

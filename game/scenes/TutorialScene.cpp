@@ -25,7 +25,7 @@ class RepeatingStarter : public dw::Component {
 public:
     dw::Ref<dw::Component> spawner;
     std::string operation;
-    float firstDelay = 1, period = 3;
+    spawntimes::Repeat timing = spawntimes::nextInChain;
     std::function<bool()> atStart;
     void start() override {
         if (atStart && atStart()) Begin();
@@ -34,20 +34,19 @@ public:
     void Begin() {
         if (begun) return;
         begun = true;
-        if (dw::Component* s = spawner.get()) s->invokeRepeating(operation, firstDelay, period);
+        if (dw::Component* s = spawner.get()) s->invokeRepeating(operation, timing.first, timing.every);
     }
 
 private:
     bool begun = false;
 };
 
-RepeatingStarter& starter(dw::World& w, objectspawn& s, const char* name, const char* op, float first, float period,
+RepeatingStarter& starter(dw::World& w, objectspawn& s, const char* name, const char* op, spawntimes::Repeat timing,
                           std::function<bool()> atStart = {}) {
     auto& r = w.createObject(name).addComponent<RepeatingStarter>();
     r.spawner = &s;
     r.operation = op;
-    r.firstDelay = first;
-    r.period = period;
+    r.timing = timing;
     r.atStart = std::move(atStart);
     return r;
 }
@@ -144,7 +143,7 @@ void wire(tutorial::Build& b) {
     if (dw::Button* craft = buttonNamed(w, "crafthammer")) craft->addClick(s.gameObject(), "ActiveHammerMessagePanel");
     // Going on after the hammer starts phase B and its collecting chain; a
     // restart during phase B starts the chain again until it is finished.
-    auto& chain = starter(w, s, "SecondChainStarter", "SpawnBushesTwo", 1, 3,
+    auto& chain = starter(w, s, "SecondChainStarter", "SpawnBushesTwo", spawntimes::nextInChain,
                           [] { return key("Quests") == 0 && key("PartB") == 1 && key("Tgameplay") != 1; });
     if (dw::Button* next = buttonNamed(w, "hammerNext")) {
         next->addClick(s.gameObject(), "OnHammerCompleting");
@@ -152,8 +151,8 @@ void wire(tutorial::Build& b) {
     }
     // Closing the fence quest's first guide starts its catch chain (crate,
     // plank, barrel, leaf, bush) and sends the ice boxes drifting by.
-    auto& quest1 = starter(w, s, "Quest1ChainStarter", "SpawnCrateForQuest1", 1, 3);
-    auto& iceBoxes = starter(w, s, "IceBoxStarter", "SpawnIceBox", 6, 14);
+    auto& quest1 = starter(w, s, "Quest1ChainStarter", "SpawnCrateForQuest1", spawntimes::nextInChain);
+    auto& iceBoxes = starter(w, s, "IceBoxStarter", "SpawnIceBox", spawntimes::iceBox);
     if (s.stepquest2)
         if (dw::GameObject* ok = s.stepquest2->child("ok"))
             for (auto* r : {&quest1, &iceBoxes}) ok->getComponent<dw::Button>()->addClick(r->gameObject(), "Begin");

@@ -12,6 +12,7 @@
 // (objectspawn_guidance). This header declares every operation. The
 // spawner's own code is objectspawn_spawning.cpp (start-up, spawn routines)
 // and objectspawn_limits.cpp (the per-frame limits).
+#include "game/sea/SpawnTimings.h"
 #include "game/sea/objectspawn_building.h"
 #include "game/sea/objectspawn_firstraft.h"
 #include "game/sea/objectspawn_guidance.h"
@@ -349,6 +350,7 @@ public:
 
 private:
     void startSchedule();
+    void repeat(std::string_view op, spawntimes::Repeat r) { invokeRepeating(op, r.first, r.every); }
     void setThreeButtons(bool interactable);
 };
 

@@ -171,7 +171,7 @@ void objectspawn::placePiece(Family f) {
     HammerAnimations();
     static constexpr const char* built[] = {"ActivateFenceMesh", "ActivateWallsMesh", "ActivateRoofTopsMesh",
                                             "ActivateRoofTopFenceMesh", "ActivateTopWallsMesh"};
-    invoke(built[f], 2);
+    invoke(built[f], steptimes::pieceAfterHammer);
 }
 
 void objectspawn::pieceBuilt(Family f) {
@@ -199,10 +199,10 @@ void objectspawn::pieceBuilt(Family f) {
     static constexpr const char* sprites[] = {"ActivateFenceMeshAnimations", "ActivateWallMeshAnimations",
                                               "ActivateRoofTopMeshAnimations", "ActivateRoofTopFenceMeshAnimations",
                                               "ActivateTopWallMeshAnimations"};
-    invoke(panels[f], 2);
+    invoke(panels[f], steptimes::buildingPanel);
     invoke(settles[f], settle);
     winParticles();
-    invoke(sprites[f], 1);
+    invoke(sprites[f], steptimes::pieceSprite);
     holdPlayer(false);
     // The piece stands: the family's counter moves on to the next piece.
     if (f != RoofTop) nextPiece(f);
@@ -294,7 +294,7 @@ void objectspawn::fenceSpriteAnimation(int piece) {
     animate(fam.animSprite[std::size_t(piece - 1)]);
     static constexpr const char* delays[] = {"FenceSprite1Delay", "FenceSprite2Delay", "FenceSprite3Delay",
                                              "FenceSprite4Delay"};
-    invoke(delays[piece - 1], 2);
+    invoke(delays[piece - 1], steptimes::spriteSettle);
 }
 
 void objectspawn::spriteStill(Family f, int animPiece, int stillPiece) {

@@ -61,7 +61,8 @@ void objectspawn::firstRaftStart() {
     holdPlayer(false);
     setShown(StepLeaf1, false);
     cancelInvoke("SpawnLeaf"); // phase A's leaves are done with
-    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"}) invokeRepeating(op, 1, 3);
+    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"})
+        repeat(op, spawntimes::nextInChain);
 }
 
 // --- the quest script of quest 0
@@ -81,7 +82,7 @@ void objectspawn::leafStepTest() {
     setShown(Stepbush2, true);
     winParticles();
     cancelInvoke("SpawnLeaf");
-    invoke("LeafAnimDely", 2);
+    invoke("LeafAnimDely", steptimes::cheer);
 }
 
 void objectspawn::bushStepTest() {
@@ -93,7 +94,7 @@ void objectspawn::bushStepTest() {
     animate(leafanim, false);
     winParticles();
     cancelInvoke("SpawnBushes");
-    invoke("BushAnimDely", 2);
+    invoke("BushAnimDely", steptimes::cheer);
 }
 
 void objectspawn::crateStepTest() {
@@ -113,14 +114,14 @@ void objectspawn::crateStepTest() {
     winParticles();
     cancelInvoke("SpawnCrate");
     limitizes = false;
-    invoke("CrateAnimDely", 2);
+    invoke("CrateAnimDely", steptimes::cheer);
 }
 
 void objectspawn::afterCratePlacement() {
     if (valueOfquest != 0) return;
     // Started once: a second start on every placement would stack spawners.
     if (getInt("bush") > 0 && getInt("plank") == 0 && !bush1 && wood && !isInvoking("SpawnWood"))
-        invokeRepeating("SpawnWood", 1, 3);
+        repeat("SpawnWood", spawntimes::nextInChain);
 }
 
 void objectspawn::plankStepTest() {
@@ -133,7 +134,7 @@ void objectspawn::plankStepTest() {
     setShown(cratefilleranim, false);
     winParticles();
     cancelInvoke("SpawnWood");
-    invoke("WoodAnimDely", 2);
+    invoke("WoodAnimDely", steptimes::cheer);
 }
 
 void objectspawn::barrelStepTest() {
@@ -144,14 +145,14 @@ void objectspawn::barrelStepTest() {
     animate(woodanim, false);
     winParticles();
     cancelInvoke("SpawnBarrel");
-    invoke("BarrelAnimDely", 2);
+    invoke("BarrelAnimDely", steptimes::cheer);
     startRoutine(WoodSetting());
 }
 
 void objectspawn::afterBarrelPlacement() {
     if (valueOfquest != 0) return;
     if (getInt("bush") > 0 && getInt("metal") == 0 && !bush1 && !wood && metal1 && !isInvoking("SpawnWood"))
-        invokeRepeating("SpawnWood", 1, 3);
+        repeat("SpawnWood", spawntimes::nextInChain);
     if (getInt("metal") > 0) metal1 = false;
 }
 
@@ -223,7 +224,7 @@ void objectspawn::ActiveStep11Panel() {
         setShown(admightAppear, true);
         ads::ShowAd(0);
     }
-    invoke("ActivePanel", 1);
+    invoke("ActivePanel", steptimes::step11Panel);
 }
 
 void objectspawn::ActivePanel() {
@@ -232,7 +233,7 @@ void objectspawn::ActivePanel() {
     setShown(Step11, true);
 }
 
-void objectspawn::ActiveHammerMessagePanel() { invoke("ActiveStephammmerPanel", 3); }
+void objectspawn::ActiveHammerMessagePanel() { invoke("ActiveStephammmerPanel", steptimes::hammerMessage); }
 
 void objectspawn::ActiveStephammmerPanel() {
     dw::Time::setTimeScale(1);
@@ -267,7 +268,8 @@ void objectspawn::OnHammerCompleting() {
     setInt(kPartBKey, 1);
     cancelInvoke("SpawnMetal");
     for (auto* p : {&HammerCrafingPanel, &nailstep, &Step3, &Step7, &Step9, &Step11}) setShown(*p, false);
-    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"}) invokeRepeating(op, 1, 3);
+    for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"})
+        repeat(op, spawntimes::nextInChain);
     ads::HideRecBanner();
 }
 
@@ -276,19 +278,19 @@ void objectspawn::OnHammerCompleting() {
 void objectspawn::bushesTwoStep() {
     if (getInt("bush") <= 0) return;
     winParticles();
-    invoke("BushAnimDelyTwo", 2);
+    invoke("BushAnimDelyTwo", steptimes::cheer);
     cancelInvoke("SpawnBushesTwo");
-    if (!isInvoking("SpawnWoodTwo")) invokeRepeating("SpawnWoodTwo", 1, 3);
+    if (!isInvoking("SpawnWoodTwo")) repeat("SpawnWoodTwo", spawntimes::nextInChain);
     if (getInt("Hammar") > 0 && QuestBushtxt) QuestBushtxt->text = "1";
 }
 
 void objectspawn::woodTwoStep() {
     if (getInt("plank") <= 0) return;
     winParticles();
-    invoke("WoodAnimDelyTwo", 3);
+    invoke("WoodAnimDelyTwo", steptimes::lateCheer);
     cancelInvoke("SpawnBushesTwo");
     cancelInvoke("SpawnWoodTwo");
-    if (!isInvoking("SpawnMetalTwo")) invokeRepeating("SpawnMetalTwo", 1, 3);
+    if (!isInvoking("SpawnMetalTwo")) repeat("SpawnMetalTwo", spawntimes::nextInChain);
     animate(bushquestAnim, false);
     setShown(bushquestAnimFiller, false);
     animate(woodquestAnimFiller, false);
@@ -306,7 +308,7 @@ void objectspawn::metalTwoStep() {
     setShown(MetalQuestTick, true);
     cancelInvoke("SpawnMetalTwo");
     winParticles();
-    invoke("MetalAnimDelyTwo", 3);
+    invoke("MetalAnimDelyTwo", steptimes::lateCheer);
     if (!isInvoking("ObjectSpawn")) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
     reportToBoth("Tutorials_Completed");
     setInt("Tgameplay", 1);
@@ -382,7 +384,7 @@ void objectspawn::PlaceMeshPieces() {
     // Only the floor whose ghost is waiting.
     if (!shown(*ghosts()[std::size_t(placed)])) return;
     HammerAnimations();
-    invoke(waits[placed], 2);
+    invoke(waits[placed], steptimes::pieceAfterHammer);
 }
 
 void objectspawn::floorPlaced(int piece) {
@@ -394,10 +396,10 @@ void objectspawn::floorPlaced(int piece) {
     setShown(*ghosts()[i], false);
     setShown(Step13, false);
     setInt("FloorCount", piece);
-    invoke("ShowQuestBuildingPanel", 2);
+    invoke("ShowQuestBuildingPanel", steptimes::buildingPanel);
     static constexpr const char* sprites[] = {"Mesh1SpriteAnimation", "Mesh2SpriteAnimation", "Mesh3SpriteAnimation",
                                               "Mesh4SpriteAnimation"};
-    invoke(sprites[i], 1);
+    invoke(sprites[i], steptimes::pieceSprite);
     winParticles();
     holdPlayer(false);
     if (piece == 4) QuestOneComplete();
@@ -408,7 +410,7 @@ void objectspawn::meshSpriteAnimation(int piece) {
     setShown(*animSprites()[i], true);
     animate(*animSprites()[i]);
     static constexpr const char* delays[] = {"Sprite1Delay", "Sprite2Delay", "Sprite3Delay", "Sprite4Delay"};
-    invoke(delays[i], 2);
+    invoke(delays[i], steptimes::spriteSettle);
 }
 
 void objectspawn::spriteSettle(int piece) {

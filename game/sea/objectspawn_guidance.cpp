@@ -2,8 +2,8 @@
 // panel as each tutorial step lights them, the real-time step routines (they
 // go on while the clock is stopped), and the per-frame counters and buttons.
 #include "game/sea/DestroyClones.h"
-#include "game/shared/EventReport.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/EventReport.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -40,14 +40,14 @@ void objectspawn::reportToBoth(const char* event) { analytics::send(event); }
 void objectspawn::LeafAnimDely() {
     setShown(HammerCrafingPanel, true);
     clearDebris();
-    invoke("Testing", 3);
+    invoke("Testing", steptimes::bushesAfterLeaf);
 }
 
 void objectspawn::Testing() {
     animate(leafFilleranim);
-    invoke("TickDely", 1);
-    invoke("RopeFiller", 1);
-    invokeRepeating("SpawnBushes", 1, 3);
+    invoke("TickDely", steptimes::tick);
+    invoke("RopeFiller", steptimes::tick);
+    repeat("SpawnBushes", spawntimes::nextInChain);
 }
 
 void objectspawn::TickDely() {
@@ -63,25 +63,25 @@ void objectspawn::BushAnimDely() {
     animate(ropeFilleranim, false);
     setShown(leafFillePng, true);
     animate(BushFilleranim);
-    invoke("BushTickDely", 1);
+    invoke("BushTickDely", steptimes::tick);
 }
 
 void objectspawn::BushTickDely() {
     animate(Bushanim);
     setShown(BushTick, true);
     limitizes = true;
-    invoke("LessWait", 2);
+    invoke("LessWait", steptimes::cratesAfterBushes);
 }
 
-void objectspawn::LessWait() { invokeRepeating("SpawnCrate", 1, 3); }
+void objectspawn::LessWait() { repeat("SpawnCrate", spawntimes::nextInChain); }
 
 void objectspawn::CrateAnimDely() {
     setShown(HammerCrafingPanel, true);
     clearDebris();
     animate(woodPlankFilleranim);
     animate(cratefilleranim);
-    invokeRepeating("SpawnWood", 1, 3);
-    invoke("CrateTickDely", 1);
+    repeat("SpawnWood", spawntimes::nextInChain);
+    invoke("CrateTickDely", steptimes::tick);
 }
 
 void objectspawn::CrateTickDely() {
@@ -96,14 +96,14 @@ void objectspawn::WoodAnimDely() {
     animate(woodFilleranim);
     animate(woodPlank2Filleranim);
     setShown(woodPlankFilleranim, false);
-    invoke("WoodTickDely", 1);
+    invoke("WoodTickDely", steptimes::tick);
 }
 
 void objectspawn::WoodTickDely() {
     onetime = true;
     animate(woodanim);
     setShown(woodTick, true);
-    invokeRepeating("SpawnBarrel", 1, 3);
+    repeat("SpawnBarrel", spawntimes::nextInChain);
 }
 
 void objectspawn::BarrelAnimDely() {
@@ -112,7 +112,7 @@ void objectspawn::BarrelAnimDely() {
     if (barrelFiller) animate(dw::Ref<dw::GameObject>(&barrelFiller->gameObject()));
     animate(woodFilleranim, false);
     setFill(barrelFiller, 1);
-    invoke("BarrelTickDely", 1);
+    invoke("BarrelTickDely", steptimes::tick);
 }
 
 void objectspawn::BarrelTickDely() {
@@ -120,14 +120,14 @@ void objectspawn::BarrelTickDely() {
     setShown(barrelTick, true);
     setShown(woodPlank2Filleranim, false);
     animate(woodPlank3Filleranim);
-    invokeRepeating("SpawnMetal", 1, 3);
+    repeat("SpawnMetal", spawntimes::nextInChain);
     onetime = false;
 }
 
 void objectspawn::MetalAnimDely() {
     animate(metalanim);
     setFill(metalFiller, 1);
-    invoke("MatelTickDely", 0.25f);
+    invoke("MatelTickDely", steptimes::metalTick);
 }
 
 void objectspawn::MatelTickDely() {
@@ -140,7 +140,7 @@ void objectspawn::MatelTickDely() {
 void objectspawn::BushAnimDelyTwo() {
     setShown(quest1guidepanel, true);
     animate(bushquestAnimFiller);
-    invoke("BushTickDelyTwo", 1);
+    invoke("BushTickDelyTwo", steptimes::tick);
 }
 
 void objectspawn::BushTickDelyTwo() {
@@ -157,7 +157,7 @@ void objectspawn::WoodAnimDelyTwo() {
     animate(hammerQuestAnimFillerThree, false);
     setShown(quest1guidepanel, true);
     animate(woodquestAnim);
-    invoke("WoodTickDelyTwo", 1);
+    invoke("WoodTickDelyTwo", steptimes::tick);
 }
 
 void objectspawn::WoodTickDelyTwo() {
@@ -170,7 +170,7 @@ void objectspawn::WoodTickDelyTwo() {
 void objectspawn::MetalAnimDelyTwo() {
     setShown(quest1guidepanel, true);
     animate(metalQuestAnim);
-    invoke("MatelTickDelyTwo", 0.75f);
+    invoke("MatelTickDelyTwo", steptimes::secondMetalTick);
 }
 
 void objectspawn::MatelTickDelyTwo() {

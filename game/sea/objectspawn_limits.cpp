@@ -36,11 +36,11 @@ void objectspawn::update() {
     buildingFrame();
 
     if (dw::Prefs::getFloat("thirst") < bands::hintBelow && !bottleflag) {
-        invokeRepeating("thurstSpawn", 1, 3);
+        repeat("thurstSpawn", spawntimes::refill);
         bottleflag = true;
     }
     if (dw::Prefs::getFloat("hunger") < bands::hintBelow && !hungerflag) {
-        invokeRepeating("hungerSpawn", 1, 3);
+        repeat("hungerSpawn", spawntimes::refill);
         hungerflag = true;
     }
 

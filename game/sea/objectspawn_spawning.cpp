@@ -30,6 +30,9 @@ void objectspawn::start() {
 }
 
 namespace {
+// The first quest's second step shows this long (real time) after the start.
+constexpr double kStepQuest2AfterSeconds = 5;
+
 dw::Routine showAfterRealSeconds(dw::Ref<dw::GameObject> panel, double seconds) {
     co_await dw::waitRealSeconds(seconds);
     setShown(panel, true);
@@ -41,20 +44,20 @@ void objectspawn::startSchedule() {
     if (q >= 1) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
     // The six kinds most quests send, with their usual timings.
     auto sendSix = [this](bool metal) {
-        invokeRepeating("SpawnLeaf", 1, 3);
-        invokeRepeating("SpawnBushes", 2, 6);
-        invokeRepeating("SpawnCrate", 1, 5);
-        invokeRepeating("SpawnWood", 1, 6);
-        invokeRepeating("SpawnBarrel", 1, 5);
-        if (metal) invokeRepeating("SpawnMetal", 1, 5);
+        repeat("SpawnLeaf", spawntimes::leaf);
+        repeat("SpawnBushes", spawntimes::bushes);
+        repeat("SpawnCrate", spawntimes::crate);
+        repeat("SpawnWood", spawntimes::wood);
+        repeat("SpawnBarrel", spawntimes::barrel);
+        if (metal) repeat("SpawnMetal", spawntimes::metal);
     };
     auto reset = [](std::initializer_list<const char*> keys) {
         for (const char* k : keys) dw::Prefs::setInt(k, 0);
     };
     switch (q) {
     case 0:
-        invokeRepeating("SpawnLeaf", 1, 3);
-        invokeRepeating("JustQuest0", 1, 5);
+        repeat("SpawnLeaf", spawntimes::leaf);
+        repeat("JustQuest0", spawntimes::questScript);
         setShown(fenceGuidePanel, false);
         SharkAtack();
         break;
@@ -62,10 +65,10 @@ void objectspawn::startSchedule() {
         reset({"wood"});
         for (const char* op :
              {"SpawnCrateTesting", "SpawnLeaf", "SpawnBushes", "SpawnWoodTesting", "SpawnBarrelTesting", "SpawnMetal"})
-            invokeRepeating(op, 2, 2);
-        invokeRepeating("JustQuset1", 1, 5);
+            repeat(op, spawntimes::questOneTesting);
+        repeat("JustQuset1", spawntimes::questScript);
         setShown(quest2tuguide, true);
-        startRoutine(showAfterRealSeconds(stepquest2, 5));
+        startRoutine(showAfterRealSeconds(stepquest2, kStepQuest2AfterSeconds));
         break;
     case 2:
         reset({"wood", "grass", "metal"});
@@ -74,52 +77,52 @@ void objectspawn::startSchedule() {
     case 3:
         reset({"woodenwall", "grass", "metal"});
         sendSix(true);
-        invokeRepeating("JustQuset3", 1, 5);
+        repeat("JustQuset3", spawntimes::questScript);
         setShown(quest3tuguide, true);
         break;
     case 4:
         reset({"wood", "grass", "metal"});
         sendSix(true);
-        invokeRepeating("JustQuset4", 1, 5);
+        repeat("JustQuset4", spawntimes::questScript);
         setShown(quest4tuguide, true);
         break;
     case 5:
         reset({"wood", "grass", "metal"});
-        invokeRepeating("JustQuset5", 1, 5);
+        repeat("JustQuset5", spawntimes::questScript);
         sendSix(false);
         setShown(quest5tuguide, true);
         break;
     case 6:
-        invokeRepeating("ActivehammerButton", 1, 5);
+        repeat("ActivehammerButton", spawntimes::questScript);
         sendSix(true);
         break;
     case 7:
         reset({"woodenwall"});
-        invokeRepeating("ActivehammerButton", 1, 5);
-        invokeRepeating("JustQuset7", 1, 5);
-        invokeRepeating("SpawnCloth", 1, 6);
-        invokeRepeating("SpawnCrate", 1, 5);
-        invokeRepeating("SpawnWood", 1, 6);
-        invokeRepeating("SpawnBarrel", 1, 5);
-        invokeRepeating("SpawnMetal", 1, 5);
+        repeat("ActivehammerButton", spawntimes::questScript);
+        repeat("JustQuset7", spawntimes::questScript);
+        repeat("SpawnCloth", spawntimes::cloth);
+        repeat("SpawnCrate", spawntimes::crate);
+        repeat("SpawnWood", spawntimes::wood);
+        repeat("SpawnBarrel", spawntimes::barrel);
+        repeat("SpawnMetal", spawntimes::metal);
         setShown(quest7tuguide, true);
         setShown(plankcraftquest3, false);
         break;
     case 8:
-        invokeRepeating("ActivehammerButton", 1, 5);
-        invokeRepeating("SpawnLeaf", 1, 3);
-        invokeRepeating("SpawnBushes", 2, 6);
-        invokeRepeating("SpawnCrate", 1, 5);
-        invokeRepeating("SpawnWood", 1, 6);
-        invokeRepeating("SpawnBarrel", 1, 5);
-        invokeRepeating("SpawnCloth", 1, 6);
+        repeat("ActivehammerButton", spawntimes::questScript);
+        repeat("SpawnLeaf", spawntimes::leaf);
+        repeat("SpawnBushes", spawntimes::bushes);
+        repeat("SpawnCrate", spawntimes::crate);
+        repeat("SpawnWood", spawntimes::wood);
+        repeat("SpawnBarrel", spawntimes::barrel);
+        repeat("SpawnCloth", spawntimes::cloth);
         break;
     case 9:
-        invokeRepeating("ActivehammerButton", 1, 5);
-        invokeRepeating("SpawnCrate", 1, 5);
-        invokeRepeating("SpawnWood", 1, 6);
-        invokeRepeating("SpawnBarrel", 1, 5);
-        invokeRepeating("SpawnMetal", 1, 5);
+        repeat("ActivehammerButton", spawntimes::questScript);
+        repeat("SpawnCrate", spawntimes::crate);
+        repeat("SpawnWood", spawntimes::wood);
+        repeat("SpawnBarrel", spawntimes::barrel);
+        repeat("SpawnMetal", spawntimes::metal);
         break;
     default: // 10 and above (and a negative index): only the random pool, started above
         break;
@@ -304,7 +307,7 @@ void objectspawn::SpawnCrateForQuest1() {
     if (valueOfquest != 1 || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
     if (getInt("crates") > 0) {
         cancelInvoke("SpawnCrateForQuest1");
-        invokeRepeating("SpawnWoodForQuest1", 1, 3);
+        repeat("SpawnWoodForQuest1", spawntimes::nextInChain);
     }
 }
 
@@ -313,7 +316,7 @@ void objectspawn::SpawnWoodForQuest1() {
     if (valueOfquest == 1 && getInt("plank") > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
-        invokeRepeating("SpawnBarrelForQuest1", 1, 3);
+        repeat("SpawnBarrelForQuest1", spawntimes::nextInChain);
     }
 }
 
@@ -324,7 +327,7 @@ void objectspawn::SpawnBarrelForQuest1() {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
         cancelInvoke("SpawnBarrelForQuest1");
-        invokeRepeating("SpawnLeafForQuest1", 1, 3);
+        repeat("SpawnLeafForQuest1", spawntimes::nextInChain);
     }
 }
 
@@ -333,7 +336,7 @@ void objectspawn::SpawnLeafForQuest1() {
     if (valueOfquest == 1 && getInt("leaves") > 0) {
         cancelInvoke("SpawnLeafForQuest1");
         cancelInvoke("SpawnBarrelForQuest1");
-        invokeRepeating("SpawnBushesForQuest1", 1, 3);
+        repeat("SpawnBushesForQuest1", spawntimes::nextInChain);
     }
 }
 
@@ -346,7 +349,7 @@ void objectspawn::SpawnBushesForQuest1() {
         }
         // Once is enough: a second start on every later placement would stack
         // plank spawners without end.
-        if (!isInvoking("SpawnTwoWoodForQuest1")) invokeRepeating("SpawnTwoWoodForQuest1", 1, 3);
+        if (!isInvoking("SpawnTwoWoodForQuest1")) repeat("SpawnTwoWoodForQuest1", spawntimes::nextInChain);
     }
 }
 
@@ -361,16 +364,16 @@ void objectspawn::SpawnTwoWoodForQuest1() {
 // --- starters reached by name
 
 void objectspawn::JusCrate() {
-    if (valueOfquest == 0 && getInt("crates") >= 0) invokeRepeating("SpawnCrate", 1, 3);
+    if (valueOfquest == 0 && getInt("crates") >= 0) repeat("SpawnCrate", spawntimes::nextInChain);
 }
 
 void objectspawn::JustWood() {
-    if (valueOfquest == 0 && getInt("crates") > 0 && getInt("plank") >= 0) invokeRepeating("SpawnWood", 1, 3);
+    if (valueOfquest == 0 && getInt("crates") > 0 && getInt("plank") >= 0) repeat("SpawnWood", spawntimes::nextInChain);
 }
 
 void objectspawn::JustBarrel() {
     if (valueOfquest == 0 && getInt("barrels") >= 0 && getInt("crates") > 0 && getInt("plank") > 0)
-        invokeRepeating("SpawnBarrel", 1, 3);
+        repeat("SpawnBarrel", spawntimes::nextInChain);
 }
 
 void objectspawn::SharkAtack() {

@@ -4,6 +4,9 @@
 
 namespace game {
 
+// The loading screen over the menu stays this long once the menu shows.
+constexpr float kLoadingScreenSeconds = 4;
+
 namespace {
 using dw::setShown;
 void switchOn(const dw::Ref<dw::Component>& c, bool on) {
@@ -71,7 +74,7 @@ void InternetConnection::menuative() {
         load1Time = false;
     }
     setShown(MainConnectingPanel, false);
-    invoke("Loadresourceoff", 4);
+    invoke("Loadresourceoff", kLoadingScreenSeconds);
     cancelInvoke("menuative");
 }
 

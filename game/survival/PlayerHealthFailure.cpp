@@ -13,6 +13,9 @@
 
 namespace game {
 
+// A second after a failure the clock stops, and the ad (its notice up meanwhile) follows.
+constexpr float kFailureScreenAfter = 1;
+
 namespace {
 
 void requestInterstitial() { ads::ShowAd(0); }
@@ -47,8 +50,8 @@ void PlayerHealth::failed() {
     if (flag == 0) {
         const std::string event = "QuestFailed_" + std::to_string(dw::saturatingAdd(valueOfquest, 1));
         analytics::send(event);
-        if (dw::Device::networkReachable()) invoke("Delay", 1);
-        invoke("nativecall", 1);
+        if (dw::Device::networkReachable()) invoke("Delay", kFailureScreenAfter);
+        invoke("nativecall", kFailureScreenAfter);
         flag = 1;
     }
     startRoutine(failureAd());
@@ -94,9 +97,9 @@ void PlayerHealth::failedwasted() {
                 notice->setActive(true);
                 wastedNotice_ = notice;
             }
-            invoke("Delay", 1);
+            invoke("Delay", kFailureScreenAfter);
         }
-        invoke("nativecall", 1);
+        invoke("nativecall", kFailureScreenAfter);
         flag = 1;
     }
 }
