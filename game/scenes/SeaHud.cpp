@@ -73,11 +73,8 @@ bool handMark(float x, float y) {
 
 dw::GameObject& roundButton(const std::string& name, dw::GameObject* parent, dw::Anchor anchor, dw::Vec2 pos,
                             float size, dw::SpritePtr sprite) {
-    dw::GameObject& o = ui::node(name, *parent, ui::at(anchor, pos, dw::Vec2(size)));
-    auto& img = ui::image(o, nullptr, dw::Color(1, 1, 1, 0.9f), true);
-    img.sprite = std::move(sprite);
-    o.addComponent<dw::Button>();
-    return o;
+    return ui::button(name, *parent, ui::at(anchor, pos, dw::Vec2(size)), std::move(sprite), dw::Color(1, 1, 1, 0.9f))
+        .gameObject();
 }
 
 dw::AnimationClipPtr pickupClip() {

@@ -118,10 +118,9 @@ void buildRaftRepair(SharkParts& s) {
     // --- the plank option (with the count of planks) and the repair button, in
     // the top row beside the inventory button
     dw::GameObject* play = scene.playscreen ? scene.playscreen : s.hud;
-    dw::GameObject& optionObject =
-        ui::node("RaftRepair", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-190, 18), dw::Vec2(90)));
-    ui::image(optionObject, nullptr, dw::Color(0.55f, 0.36f, 0.2f, 0.9f), true);
-    auto& option = optionObject.addComponent<dw::Button>();
+    auto& option = ui::button("RaftRepair", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-190, 18), dw::Vec2(90)),
+                              nullptr, dw::Color(0.55f, 0.36f, 0.2f, 0.9f));
+    dw::GameObject& optionObject = option.gameObject();
     dw::Label& caption =
         ui::text(ui::node("text", optionObject, ui::at(dw::Anchor::Top, dw::Vec2(0, 8), dw::Vec2(86, 32))), "Plank",
                  ui::fixedSize(20));
@@ -135,11 +134,9 @@ void buildRaftRepair(SharkParts& s) {
     // At a later raft with its first board gone, the player is taken to the gap.
     if (s.vitals) option.addClick(s.vitals->gameObject(), "ChangePosition");
 
-    dw::GameObject& repairObject =
-        ui::node("RaftRepair_btn", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-290, 18), dw::Vec2(90)));
-    ui::image(repairObject, nullptr, dw::Color(0.22f, 0.62f, 0.32f, 0.9f), true);
-    auto& repair = repairObject.addComponent<dw::Button>();
-    dw::Label& repairText = ui::text(repairObject, "Repair", ui::fixedSize(20));
+    auto& repair = ui::button("RaftRepair_btn", *play, ui::at(dw::Anchor::TopRight, dw::Vec2(-290, 18), dw::Vec2(90)),
+                              nullptr, dw::Color(0.22f, 0.62f, 0.32f, 0.9f));
+    dw::Label& repairText = ui::text(repair.gameObject(), "Repair", ui::fixedSize(20));
     repairText.bold = true;
     s.texts->repairCaption = &repairText;
     repair.addClick(*scene.player, "RaftRepair_pressbtn");
@@ -151,7 +148,7 @@ void buildRaftRepair(SharkParts& s) {
     // The repair button is on screen while the plank is in hand.
     auto& follow = s.hud->addComponent<ShowWith>();
     follow.leader = &inHand;
-    follow.follower = &repairObject;
+    follow.follower = &repair.gameObject();
 
     if (PlayerHealth* v = s.vitals) {
         v->raft2 = &zone2;

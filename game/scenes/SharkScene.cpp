@@ -205,13 +205,14 @@ void buildShark(SharkParts& s) {
     }
 
     buildSpear(s, bite);
-    dw::GameObject& thrust = ui::node("spearattackbtn", *(scene.playscreen ? scene.playscreen : s.hud),
-                                      ui::at(dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110)));
-    ui::image(thrust, nullptr, dw::Color(0.75f, 0.78f, 0.82f, 0.85f), true);
+    dw::Button& thrustButton = ui::button("spearattackbtn", scene.playscreen ? *scene.playscreen : *s.hud,
+                                          ui::at(dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110)), nullptr,
+                                          dw::Color(0.75f, 0.78f, 0.82f, 0.85f));
+    dw::GameObject& thrust = thrustButton.gameObject();
     dw::Label& caption = ui::text(thrust, "spear", ui::fixedSize(24));
     caption.bold = true;
     s.spearCaption = &caption;
-    thrust.addComponent<dw::Button>().addClick(fish, "attackOnShark");
+    thrustButton.addClick(fish, "attackOnShark");
     thrust.setActive(false);
     auto& follow = s.hud->addComponent<ShowWith>();
     follow.leader = bite.SpearActiveininventory;

@@ -152,9 +152,10 @@ dw::Label& caption(dw::GameObject& button, const std::string& words, const TextS
     return text(o, words, style);
 }
 
-dw::Button& button(const std::string& name, dw::GameObject& parent, const Place& p, dw::SpritePtr face) {
+dw::Button& button(const std::string& name, dw::GameObject& parent, const Place& p, dw::SpritePtr face,
+                   dw::Color tint) {
     auto& o = node(name, parent, p);
-    image(o, std::move(face));
+    image(o, std::move(face), tint);
     return o.addComponent<dw::Button>();
 }
 

@@ -100,7 +100,9 @@ dw::Label& label(const std::string& name, dw::GameObject& parent, const Place& p
                  const TextStyle& style = {});
 // A label "Text" over the whole of a button, a little in from its edges.
 dw::Label& caption(dw::GameObject& button, const std::string& words, const TextStyle& style = {});
-dw::Button& button(const std::string& name, dw::GameObject& parent, const Place& p, dw::SpritePtr face);
+// A button with a face (a sprite, tinted; none for a plain colour).
+dw::Button& button(const std::string& name, dw::GameObject& parent, const Place& p, dw::SpritePtr face,
+                   dw::Color tint = dw::Color::white());
 // A flat coloured button with a bold caption "text" in `ink` (none when `words` is empty).
 dw::Button& flatButton(const std::string& name, dw::GameObject& parent, const Place& p, dw::Color color,
                        const std::string& words = {}, float size = 26);
