@@ -1,12 +1,15 @@
 // The small touches of life in the menu: the captions of our own dialogs in
-// the player's language, a gull circling the raft behind the menu, and a
-// tapping ripple on the reward chest that asks to be tapped.
+// the player's language, a gull circling the raft behind the menu, a tapping
+// ripple on the reward chest that asks to be tapped, and a plank to lay on a
+// raft for idle fingers.
 #include "game/i18n/LocalizeCaptions.h"
 #include "game/presentation/AnimateMouse.h"
 #include "game/presentation/CameraLookAT.h"
 #include "game/presentation/CreatureMeshes.h"
+#include "game/presentation/TouchAndMove.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UiKit.h"
+#include "platform/input/TouchControl.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
 
@@ -38,6 +41,17 @@ dw::SpritePtr rippleSprite(int frame, float radius) {
             p[3] = std::uint8_t(255.0f * ink * fade);
         }
     return s;
+}
+
+// A plank to lay on the raft under the level badge: dropped close to the gap
+// it snaps in, dropped anywhere else it glides back to the pile.
+void plankToy(MenuScene& scene) {
+    dw::GameObject& gap = ui::node("target", *scene.menuCanvas, ui::at(dw::Anchor::TopLeft, 160, 96, 84, 84));
+    ui::image(gap, ui::itemIcon("raftpiece"), dw::Color(1, 1, 1, 0.45f)).raycastTarget = false;
+    dw::GameObject& plank = ui::node("plank", *scene.menuCanvas, ui::at(dw::Anchor::TopLeft, 40, 104, 72, 72));
+    ui::image(plank, ui::itemIcon("plank")); // takes the touch
+    plank.addComponent<dw::DragEvents>();
+    plank.addComponent<TouchAndMove>().target = &gap;
 }
 
 void gull(MenuScene& scene) {
@@ -74,6 +88,7 @@ void buildMenuLook(MenuScene& scene) {
     scene.world->createObject("LocalizeCaptions").addComponent<LocalizeCaptions>();
     gull(scene);
     tapRipple(scene);
+    plankToy(scene);
 }
 
 } // namespace game

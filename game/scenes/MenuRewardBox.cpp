@@ -18,6 +18,9 @@ using dw::Anchor;
 
 namespace {
 // The box's displays, one per reward kind in the order the box pays them.
+// The banner is 50 points tall, at most 111 canvas pixels (on a 4:3 screen).
+constexpr float kAboveTheBanner = 124;
+
 constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "food", "leaves",
                                         "metal",   "oil",  "medic", "bottle", "plank"};
 
@@ -26,7 +29,8 @@ constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "f
 void buildRewardBox(MenuScene& scene) {
     Localization& loc = *scene.localization;
 
-    auto& box = node("rewardbox", *scene.menuCanvas, at(Anchor::Bottom, 0, -14, 280, 222));
+    // Above the banner along the bottom middle, on every screen shape.
+    auto& box = node("rewardbox", *scene.menuCanvas, at(Anchor::Bottom, 0, -kAboveTheBanner, 280, 222));
     image(box, card(280, 222));
     auto& panel = box.addComponent<TimedRewardPanel>();
     scene.reward = &panel;

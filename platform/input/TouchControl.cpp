@@ -123,4 +123,23 @@ void JumpButton::track(const Pointer& p, const Rect&, bool began) {
     held_ = p.phase != TouchPhase::Ended;
 }
 
+void DragEvents::track(const Pointer& p, const Rect&, bool began) {
+    if (began) {
+        dragging_ = true;
+        last_ = p.startPosition;
+        gameObject().sendOperation("OnBeginDrag");
+    }
+    if (p.position != last_) {
+        last_ = p.position;
+        gameObject().sendOperation("OnDrag");
+    }
+    if (p.phase == TouchPhase::Ended) resetState();
+}
+
+void DragEvents::resetState() {
+    if (!dragging_) return;
+    dragging_ = false;
+    gameObject().sendOperation("OnEndDrag");
+}
+
 } // namespace dw

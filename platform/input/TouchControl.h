@@ -96,4 +96,23 @@ private:
     std::uint64_t pressedFrame_ = 0;
 };
 
+// The drag events of a screen element: a pointer that lands on it sends
+// "OnBeginDrag" to its object, "OnDrag" on each frame it has moved, and
+// "OnEndDrag" when it lifts; a drag cut short (the element hidden or switched
+// off, the pointer taken away) ends with "OnEndDrag" too, so the element never
+// stays in mid-drag.
+class DragEvents : public TouchControl {
+    DW_COMPONENT(DragEvents)
+public:
+    bool dragging() const { return dragging_; }
+
+protected:
+    void resetState() override;
+    void track(const Pointer& p, const Rect& area, bool began) override;
+
+private:
+    bool dragging_ = false;
+    Vec2 last_{0};
+};
+
 } // namespace dw

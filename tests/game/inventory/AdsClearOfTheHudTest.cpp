@@ -1,6 +1,7 @@
 // The banner and the medium rectangle stay on the screen on every phone
-// shape, and the banner (up all through play) keeps off every control of the
-// HUD. (The medium rectangle comes only with the pause menu and goes with it.)
+// shape, and the banner (up from the menu on and all through play) keeps off
+// every button of the menu and every control of the HUD. (The medium
+// rectangle comes only with the pause and quit dialogs and goes with them.)
 #include "game/services/HomeScreen.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/UIRect.h"
@@ -8,6 +9,8 @@
 #include "tests/game/inventory/InventorySceneFixture.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace inventorytest {
 namespace {
@@ -30,39 +33,49 @@ bool overlapDisc(const dw::AdNetwork::Box& a, const dw::Rect& b) {
     return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) < r * r;
 }
 
+// Every button shown under `root` that the banner's box reaches.
+std::vector<std::string> coveredButtons(dw::World& world, const dw::AdNetwork::Box& banner, const char* root) {
+    std::vector<std::string> out;
+    dw::GameObject* top = world.findIncludingInactive(root);
+    if (!top) return {std::string("no ") + root};
+    for (const auto& o : world.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || !o->getComponent<dw::Button>()) continue;
+        bool under = false;
+        for (const dw::GameObject* up = o.get(); up && !under; up = up->parent()) under = up == top;
+        if (under && overlap(banner, o->getComponent<dw::UIRect>()->canvasRect())) out.push_back(o->name());
+    }
+    return out;
+}
+
 TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     const Shape& s = GetParam();
     dw::UISystem& ui = dw::UISystem::of(world);
     ui.setScreenMatch(dw::ScreenMatch::Expand);
     ui.setScreenSize(s.w, s.h);
+    dw::Prefs::setInt("init", 1);
+    dw::Prefs::setInt("StartGameMain", 1);
     world.loadSceneNow(0); // the ads component comes with the menu and stays
-    frame();
-    load(6);
+    seconds(5);            // past the loading screen, to the menu's buttons
     const game::HomeScreen* ads = game::HomeScreen::instance();
     ASSERT_NE(ads, nullptr);
     const dw::Vec2 canvas = ui.canvasSize();
-    struct Ad {
-        const char* what;
-        dw::AdNetwork::Box box;
-    } shown[] = {
-        {"banner", dw::AdNetwork::viewBox(dw::AdNetwork::Format::Banner, ads->bannerPosition, canvas)},
-        {"MRec", dw::AdNetwork::viewBox(dw::AdNetwork::Format::MRec, ads->recBannerPosition, canvas)},
-    };
-    // The controls of play, as the player meets them at quest 6.
-    EXPECT_FALSE(overlapDisc(shown[0].box, obj("Joystick").getComponent<dw::UIRect>()->canvasRect()))
-        << "the banner covers the joystick";
-    const char* banner[] = {"JumpButton",  "FireButton",      "handBtn",     "Hammarbtn", "questMapBtn",
-                            "PauseButton", "InventoryButton", "torchactive", "Firebtn",   "torchoff"};
-    for (const Ad& ad : shown) {
-        SCOPED_TRACE(ad.what);
-        EXPECT_GE(ad.box.x, 0);
-        EXPECT_GE(ad.box.y, 0);
-        EXPECT_LE(ad.box.x + ad.box.w, canvas.x + 0.01f);
-        EXPECT_LE(ad.box.y + ad.box.h, canvas.y + 0.01f);
+    const auto banner = dw::AdNetwork::viewBox(dw::AdNetwork::Format::Banner, ads->bannerPosition, canvas);
+    const auto mrec = dw::AdNetwork::viewBox(dw::AdNetwork::Format::MRec, ads->recBannerPosition, canvas);
+    for (const auto& box : {banner, mrec}) {
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.x + box.w, canvas.x + 0.01f);
+        EXPECT_LE(box.y + box.h, canvas.y + 0.01f);
     }
-    for (const char* b : banner)
-        EXPECT_FALSE(overlap(shown[0].box, obj(b).getComponent<dw::UIRect>()->canvasRect()))
-            << "the banner covers " << b;
+    EXPECT_TRUE(obj("btnClaim").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, banner, "menuCanvas"), std::vector<std::string>{});
+
+    load(6);
+    // The controls of play, as the player meets them at quest 6.
+    EXPECT_TRUE(obj("FireButton").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, banner, "playscreen"), std::vector<std::string>{});
+    EXPECT_FALSE(overlapDisc(banner, obj("Joystick").getComponent<dw::UIRect>()->canvasRect()));
+    EXPECT_FALSE(overlap(banner, obj("JumpButton").getComponent<dw::UIRect>()->canvasRect()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AdsClearOfTheHud,

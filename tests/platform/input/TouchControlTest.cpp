@@ -8,6 +8,8 @@
 #include "platform/ui/UIRect.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace dw;
 
@@ -48,6 +50,16 @@ struct ControlsFixture : ::testing::Test {
         Input::injectPointerMove(to, id);
         frame();
     }
+};
+
+// What a dragged element heard, one letter an event: B begin, D drag, E end.
+class DragLog : public Component {
+    DW_OPERATIONS(DragLog, DW_OP(OnBeginDrag), DW_OP(OnDrag), DW_OP(OnEndDrag))
+public:
+    std::string heard;
+    void OnBeginDrag() { heard += 'B'; }
+    void OnDrag() { heard += 'D'; }
+    void OnEndDrag() { heard += 'E'; }
 };
 
 void expectVec(Vec2 got, Vec2 want) {
@@ -153,4 +165,47 @@ TEST_F(ControlsFixture, JumpButtonIsPressedForExactlyTheFrameOfTheTouch) {
     EXPECT_TRUE(jump.pressed());
     frame();
     EXPECT_FALSE(jump.pressed());
+}
+
+TEST_F(ControlsFixture, ADraggedElementHearsItsDragFromBeginningToEnd) {
+    struct Step {
+        enum Kind { Down, Move, Still, Up, SwitchOff } kind;
+        Vec2 at;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        const char* heard;
+    } cases[] = {
+        {"a drag over two frames",
+         {{Step::Down, {520, 120}}, {Step::Move, {560, 150}}, {Step::Move, {600, 190}}, {Step::Up, {600, 190}}},
+         "BDDE"},
+        {"held still, then let go", {{Step::Down, {520, 120}}, {Step::Still, {}}, {Step::Up, {520, 120}}}, "BE"},
+        {"a touch beside it", {{Step::Down, {700, 400}}, {Step::Move, {720, 420}}, {Step::Up, {720, 420}}}, ""},
+        {"switched off mid-drag",
+         {{Step::Down, {520, 120}},
+          {Step::Move, {560, 150}},
+          {Step::SwitchOff, {}},
+          {Step::Move, {600, 190}},
+          {Step::Up, {600, 190}}},
+         "BDE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& o = widget("plank", {480, 80}, {80, 80});
+        o.addComponent<Image>();
+        auto& drag = o.addComponent<DragEvents>();
+        auto& log = o.addComponent<DragLog>();
+        frame();
+        for (const Step& s : c.steps) {
+            if (s.kind == Step::Down) Input::injectPointerDown(s.at);
+            if (s.kind == Step::Move) Input::injectPointerMove(s.at);
+            if (s.kind == Step::Up) Input::injectPointerUp(s.at);
+            if (s.kind == Step::SwitchOff) drag.setEnabled(false);
+            frame();
+        }
+        EXPECT_EQ(log.heard, c.heard);
+        EXPECT_FALSE(drag.dragging());
+        world.destroyImmediate(o);
+    }
 }
