@@ -24,6 +24,14 @@ GameObject::GameObject(World* world, std::string name) : world_(world), name_(st
     id_ = world_ ? world_->nextId() : 0;
 }
 
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    if (world_)
+        world_->retag(*this, std::move(t));
+    else
+        tag_ = std::move(t);
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Log.h"
 
@@ -8,7 +9,8 @@ namespace dw {
 
 namespace {
 World* g_current = nullptr;
-}
+constexpr std::string_view kUntagged = "Untagged"; // every new object's tag: not indexed
+} // namespace
 
 World::World() {
     previous_ = g_current;
@@ -116,12 +118,20 @@ void World::runFixedSteps() {
     if (steps == 20) fixedAccumulator_ = 0;
 }
 
+namespace {
+int tickKindOf(unsigned bit) { return std::countr_zero(bit); }
+} // namespace
+
 void World::tick(unsigned bit) {
+    std::vector<Ticker>& list = ticking_[tickKindOf(bit)];
     // Components made during this pass wait for their start; the size is fixed here.
-    const size_t n = ticking_.size();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        auto c = ticking_[i].lock();
-        if (!c || !(c->tickMask() & bit) || !c->started_ || !c->isActiveAndEnabled()) continue;
+        // Destruction waits for its step of the frame, so a component still
+        // there is not freed while its tick runs.
+        if (list[i].alive.expired()) continue;
+        Component* c = list[i].component;
+        if (!c->started_ || !c->isActiveAndEnabled()) continue;
         switch (bit) {
         case TickUpdate: c->update(); break;
         case TickFixed: c->fixedUpdate(); break;
@@ -133,10 +143,8 @@ void World::tick(unsigned bit) {
 }
 
 void World::compactLists() {
-    std::erase_if(ticking_, [](const std::weak_ptr<Component>& w) {
-        auto c = w.lock();
-        return !c || c->destroyed_;
-    });
+    for (auto& list : ticking_)
+        std::erase_if(list, [](const Ticker& t) { return t.alive.expired() || t.component->destroyed_; });
 }
 
 void World::setFocus(bool focused) {
@@ -214,7 +222,8 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 void World::onComponentAttached(Component& c) {
-    if (c.tickMask()) ticking_.push_back(c.weak_from_this());
+    for (int kind = 0; kind < kTickKinds; ++kind)
+        if (c.tickMask() & (1u << kind)) ticking_[kind].push_back({&c, c.weak_from_this()});
     if (building_ > 0) {
         pendingAwake_.push_back(c.weak_from_this());
         return;
@@ -294,7 +303,7 @@ GameObject& World::instantiate(const GameObject& tmpl, GameObject* parent) {
 
 GameObject& World::cloneTree(const GameObject& src, GameObject* parent, detail::CloneRemap& remap) {
     GameObject& o = createObject(src.name_, parent);
-    o.tag_ = src.tag_;
+    if (src.tag_ != kUntagged) retag(o, src.tag_);
     o.layer_ = src.layer_;
     o.activeSelf_ = src.activeSelf_;
     o.transform_.setLocalPosition(src.transform_.localPosition());
@@ -403,6 +412,7 @@ void World::runDestruction() {
             if (o->parent_ && !o->parent_->destroyed_) std::erase(o->parent_->children_, o);
         }
     }
+    for (auto& [tag, list] : tagged_) std::erase_if(list, [](const GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
@@ -427,16 +437,41 @@ GameObject* World::findImpl(std::string_view path, bool activeOnly) const {
 GameObject* World::find(std::string_view nameOrPath) const { return findImpl(nameOrPath, true); }
 GameObject* World::findIncludingInactive(std::string_view nameOrPath) const { return findImpl(nameOrPath, false); }
 
+void World::retag(GameObject& o, std::string tag) {
+    if (o.tag_ != kUntagged)
+        if (auto it = tagged_.find(o.tag_); it != tagged_.end()) std::erase(it->second, &o);
+    o.tag_ = std::move(tag);
+    if (o.tag_ == kUntagged) return;
+    auto& list = tagged_[o.tag_];
+    auto at = std::upper_bound(list.begin(), list.end(), o.id_,
+                               [](std::uint64_t id, const GameObject* x) { return id < x->id_; });
+    list.insert(at, &o);
+}
+
 GameObject* World::findWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    if (tag == kUntagged) {
+        for (auto& o : objects_)
+            if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (tag == kUntagged) {
+        for (auto& o : objects_)
+            if (!o->destroyed_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+        return out;
+    }
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (GameObject* o : it->second)
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

@@ -172,6 +172,8 @@ public:
     void onComponentAttached(Component& c);
     void refreshActivation(GameObject& root);
     std::uint64_t nextId() { return ++idCounter_; }
+    // Called by GameObject::setTag: the object changes tag and the tag index with it.
+    void retag(GameObject& o, std::string tag);
 
 private:
     struct Timed {
@@ -217,7 +219,22 @@ private:
     Backend* backend_ = nullptr;
     bool quitRequested_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<std::weak_ptr<Component>> ticking_;     // every component with a tick bit, in creation order
+    // The objects of each tag but "Untagged", in the order of objects_ (by id);
+    // destroyed ones leave with them.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagged_;
+    // Per tick kind (update, fixed, late, overlay), every component with that
+    // hook, in creation order. The weak pointer only tells whether it is still
+    // there: a tick pass reads it without taking a share.
+    struct Ticker {
+        Component* component;
+        std::weak_ptr<Component> alive;
+    };
+    static constexpr int kTickKinds = 4;
+    std::vector<Ticker> ticking_[kTickKinds];
     std::vector<std::weak_ptr<Component>> startQueue_;
     std::vector<std::weak_ptr<Component>> pendingAwake_; // while a scene or a copy is being built
     int building_ = 0;

@@ -134,7 +134,7 @@ public:
     Rigidbody* attachedOf(const Collider& c) const;
 
     // --- transforms in and out (PhysicsSync.cpp)
-    void sync();
+    void sync(bool forStep = false); // forStep: the step follows at once
     void applyForces(float dt);
     void writeBack();
 
@@ -175,8 +175,9 @@ private:
     void buildBody(BodyState& bs);
     void addToWorld(Proxy& p);
     void removeFromWorld(Proxy& p);
-    void syncBody(BodyState& bs);
-    void syncSingle(ColliderState& cs);
+    void syncBody(BodyState& bs, bool forStep);
+    void syncSingle(ColliderState& cs, bool forStep);
+    void placed(btCollisionObject& o, bool forStep); // its bounds follow its new pose
     void refreshPair(Proxy& a, Proxy& b);
     bool keptApartObjects(const Proxy& a, const Proxy& b) const;
 

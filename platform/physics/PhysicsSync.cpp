@@ -24,7 +24,7 @@ int depthOf(const GameObject& o) {
 
 } // namespace
 
-void PhysicsImpl::sync() {
+void PhysicsImpl::sync(bool forStep) {
     // 1. Where each collider belongs, and whether its shape must be rebuilt.
     for (auto& up : colliders_) {
         ColliderState& cs = *up;
@@ -62,12 +62,18 @@ void PhysicsImpl::sync() {
         if (bs->dirty) buildBody(*bs);
 
     // 3. Poses set by code since the last sync.
-    for (auto& bs : bodies_) syncBody(*bs);
+    for (auto& bs : bodies_) syncBody(*bs, forStep);
     for (auto& cs : colliders_)
-        if (cs->own) syncSingle(*cs);
+        if (cs->own) syncSingle(*cs, forStep);
 }
 
-void PhysicsImpl::syncBody(BodyState& bs) {
+void PhysicsImpl::placed(btCollisionObject& o, bool forStep) {
+    // The step's collision pass bounds every awake object itself, from the same pose.
+    if (forStep && o.isActive()) return;
+    world.updateSingleAabb(&o);
+}
+
+void PhysicsImpl::syncBody(BodyState& bs, bool forStep) {
     Proxy* p = bs.proxy.get();
     if (!p) return;
     const Transform& t = bs.rb->transform();
@@ -82,10 +88,10 @@ void PhysicsImpl::syncBody(BodyState& bs) {
     // A moving body is teleported; a kinematic one keeps its last pose here so
     // that Bullet reads its velocity from the move.
     if (p->dynamic) o.setInterpolationWorldTransform(tr);
-    world.updateSingleAabb(&o);
+    placed(o, forStep);
 }
 
-void PhysicsImpl::syncSingle(ColliderState& cs) {
+void PhysicsImpl::syncSingle(ColliderState& cs, bool forStep) {
     Proxy& p = *cs.own;
     const Transform& t = cs.collider->transform();
     Vec3 pos = t.position();
@@ -96,7 +102,7 @@ void PhysicsImpl::syncSingle(ColliderState& cs) {
     btTransform tr = bt(pos + rot * scaledCenter(*cs.collider, cs.scale), rot);
     p.object->setWorldTransform(tr);
     if (!p.body) p.object->setInterpolationWorldTransform(tr);
-    world.updateSingleAabb(p.object.get());
+    placed(*p.object, forStep);
 }
 
 void PhysicsImpl::applyForces(float dt) {
@@ -149,7 +155,7 @@ void PhysicsImpl::writeBack() {
 
 void PhysicsImpl::step(float dt) {
     if (!(dt > 0)) return;
-    sync();
+    sync(true);
     applyForces(dt);
     dispatcher.touches.clear();
     world.stepSimulation(dt, 0); // exactly one step of dt

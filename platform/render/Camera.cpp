@@ -10,22 +10,71 @@
 
 namespace dw {
 
+namespace detail {
+// The enabled cameras of one world, in the order the scene holds them (by
+// object, then as they were made), so finding the main camera costs no scan.
+class CameraList : public System {
+public:
+    ~CameraList() override {
+        for (Camera* c : cameras) c->listing_.in = nullptr;
+    }
+    static CameraList* of(World* w) { return w ? w->system<CameraList>() : nullptr; }
+    void add(Camera& c) {
+        auto key = [](const Camera* x) { return std::pair(x->gameObject().id(), x->listing_.made); };
+        cameras.insert(std::upper_bound(cameras.begin(), cameras.end(), &c,
+                                        [&](const Camera* a, const Camera* b) { return key(a) < key(b); }),
+                       &c);
+        c.listing_.in = this;
+    }
+    void remove(Camera& c) {
+        std::erase(cameras, &c);
+        c.listing_.in = nullptr;
+    }
+    std::vector<Camera*> cameras;
+};
+} // namespace detail
+
+std::uint64_t Camera::nextNumber() {
+    static std::uint64_t made = 0;
+    return ++made;
+}
+
+Camera::~Camera() {
+    if (listing_.in) listing_.in->remove(*this);
+}
+
+void Camera::onEnable() {
+    World& w = gameObject().world();
+    auto* list = detail::CameraList::of(&w);
+    if (!list) list = &w.addSystem<detail::CameraList>();
+    if (!listing_.in) list->add(*this);
+}
+
+void Camera::onDisable() {
+    if (listing_.in) listing_.in->remove(*this);
+}
+
 std::vector<Camera*> Camera::all() {
     std::vector<Camera*> out;
-    World* w = World::currentOrNull();
-    if (!w) return out;
-    for (Camera* c : w->findComponents<Camera>())
+    auto* list = detail::CameraList::of(World::currentOrNull());
+    if (!list) return out;
+    for (Camera* c : list->cameras)
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
 Camera* Camera::main() {
+    // As `all` orders them: among equal depths the later tagged camera wins,
+    // the earlier screen camera.
+    auto* list = detail::CameraList::of(World::currentOrNull());
+    if (!list) return nullptr;
     Camera* tagged = nullptr;
     Camera* screen = nullptr;
-    for (Camera* c : all()) {
+    for (Camera* c : list->cameras) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject().compareTag("MainCamera") && (!tagged || c->depth >= tagged->depth)) tagged = c;
-        if (!screen && !c->targetTexture) screen = c;
+        if (!c->targetTexture && (!screen || c->depth < screen->depth)) screen = c;
     }
     return tagged ? tagged : screen;
 }

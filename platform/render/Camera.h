@@ -10,9 +10,14 @@
 #include "platform/render/Layers.h"
 #include "platform/render/RenderTarget.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace dw {
+
+namespace detail {
+class CameraList;
+}
 
 struct ViewRay {
     Vec3 origin;
@@ -36,6 +41,10 @@ public:
     static Camera* main();
     // Enabled cameras of the running world, by depth.
     static std::vector<Camera*> all();
+
+    ~Camera() override;
+    void onEnable() override;
+    void onDisable() override;
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -64,7 +73,19 @@ public:
     std::uint64_t renderCount() const { return renders_; }
 
 private:
+    friend class detail::CameraList;
     Mat4 view_{1.0f}, projection_{1.0f};
+    // Where it is listed among the enabled cameras of its world, and its place
+    // among cameras of one object; a copy is listed on its own.
+    struct Listing {
+        detail::CameraList* in = nullptr;
+        std::uint64_t made = nextNumber();
+        Listing() = default;
+        Listing(const Listing&) {}
+        Listing& operator=(const Listing&) { return *this; }
+    };
+    static std::uint64_t nextNumber();
+    Listing listing_;
     bool customView_ = false, customProjection_ = false;
     std::uint64_t renders_ = 0;
 };
