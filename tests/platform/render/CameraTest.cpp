@@ -7,6 +7,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace dw;
@@ -48,6 +49,58 @@ TEST_F(Cameras, MainIsTheEnabledTaggedOneElseTheFirstScreenCamera) {
     EXPECT_EQ(Camera::main(), &plain);
     plain.targetTexture = std::make_shared<RenderTarget>(64, 64);
     EXPECT_EQ(Camera::main(), nullptr) << "an off-screen camera is never the main one";
+}
+
+// The main camera comes from a list of the enabled cameras kept by the world:
+// it must answer as a walk over every camera would, through copies, depth and
+// tag changes, deactivation and destruction.
+TEST_F(Cameras, TheListedCamerasAnswerAsAWalkOverEveryCamera) {
+    auto walk = [&] {
+        std::vector<Camera*> out;
+        for (Camera* c : world.findComponents<Camera>())
+            if (c->isActiveAndEnabled()) out.push_back(c);
+        std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        return out;
+    };
+    auto mainOf = [](const std::vector<Camera*>& cams) {
+        Camera *tagged = nullptr, *screen = nullptr;
+        for (Camera* c : cams) {
+            if (c->gameObject().compareTag("MainCamera") && (!tagged || c->depth >= tagged->depth)) tagged = c;
+            if (!screen && !c->targetTexture) screen = c;
+        }
+        return tagged ? tagged : screen;
+    };
+    std::vector<Camera*> cams;
+    for (int round = 0; round < 300; ++round) {
+        Camera* c = cams.empty() ? nullptr : cams[std::size_t(round * 7 % int(cams.size()))];
+        switch (cams.empty() ? 0 : round % 7) {
+        case 0:
+            cams.push_back(&make("cam", round % 2 ? "MainCamera" : "Untagged", float(round % 3)));
+            break;
+        case 1:
+            c->depth = float(round % 4);
+            break;
+        case 2:
+            c->gameObject().setTag(round % 3 ? "MainCamera" : "Untagged");
+            break;
+        case 3:
+            c->gameObject().setActive(round % 2 == 0);
+            break;
+        case 4:
+            c->setEnabled(round % 3 != 0);
+            break;
+        case 5:
+            cams.push_back(world.instantiate(c->gameObject()).getComponent<Camera>());
+            break;
+        default:
+            world.destroy(c->gameObject());
+            world.frame(1.0 / 60);
+            std::erase(cams, c);
+            break;
+        }
+        ASSERT_EQ(Camera::all(), walk()) << "round " << round;
+        ASSERT_EQ(Camera::main(), mainOf(walk())) << "round " << round;
+    }
 }
 
 TEST_F(Cameras, LookAlongTheirForwardAxis) {
