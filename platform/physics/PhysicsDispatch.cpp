@@ -1,20 +1,81 @@
 // The near phase for trigger pairs of convex shapes: an overlap test instead of contact points.
+// A body of one collider off its center is a compound of one convex child: convex as well.
 #include "platform/physics/PhysicsImpl.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <algorithm>
+#include <cmath>
 
 namespace dw::detail {
 
 namespace {
 
+// An object's shape as one convex shape where it is one, with its pose.
+struct ConvexView {
+    const btConvexShape* shape = nullptr;
+    btTransform pose;
+};
+
+ConvexView convexView(const btCollisionObject& o) {
+    const btCollisionShape* s = o.getCollisionShape();
+    if (s->isConvex()) return {static_cast<const btConvexShape*>(s), o.getWorldTransform()};
+    if (s->isCompound()) {
+        auto* comp = static_cast<const btCompoundShape*>(s);
+        if (comp->getNumChildShapes() == 1 && comp->getChildShape(0)->isConvex())
+            return {static_cast<const btConvexShape*>(comp->getChildShape(0)),
+                    o.getWorldTransform() * comp->getChildTransform(0)};
+    }
+    return {};
+}
+
+// Two boxes (without their margins) by the separating axes: the largest
+// separation along any of the fifteen axes, which is at most their distance,
+// and at most 0 exactly when they overlap.
+float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb) {
+    const btVector3 ea = a.getHalfExtentsWithoutMargin(), eb = b.getHalfExtentsWithoutMargin();
+    const btMatrix3x3 r = ta.getBasis().transposeTimes(tb.getBasis());     // b's axes in a's frame
+    const btVector3 t = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis(); // b's centre in a's frame
+    float ar[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) ar[i][j] = std::abs(r[i][j]);
+    float best = -BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i) // a's faces
+        best = std::max(best, std::abs(t[i]) - ea[i] - (eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]));
+    for (int j = 0; j < 3; ++j) { // b's faces
+        const float d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+        best = std::max(best, std::abs(d) - eb[j] - (ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j]));
+    }
+    for (int i = 0; i < 3; ++i) { // edge against edge
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const float len = std::sqrt(std::max(0.0f, 1 - r[i][j] * r[i][j]));
+            if (len < 1e-4f) continue; // edges side by side: the face axes cover it
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float radii = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j] + eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
+            const float d = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
+            best = std::max(best, (d - radii) / len);
+        }
+    }
+    return best;
+}
+
 // Margins are left out of the test and taken off the distance.
-float gap(const btCollisionObject& a, const btCollisionObject& b) {
-    auto* sa = static_cast<const btConvexShape*>(a.getCollisionShape());
-    auto* sb = static_cast<const btConvexShape*>(b.getCollisionShape());
+float gap(const ConvexView& a, const ConvexView& b) {
+    const float margins = a.shape->getMargin() + b.shape->getMargin();
+    if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        // The common case, a floating item in a zone, without the general
+        // search: overlapping boxes are in (as a penetration below), boxes
+        // apart by more than the gap are out; only the narrow band between
+        // needs the distance itself.
+        const float s = boxSeparation(*static_cast<const btBoxShape*>(a.shape), a.pose,
+                                      *static_cast<const btBoxShape*>(b.shape), b.pose);
+        if (s < -1e-4f) return -1;
+        if (s > kStayOffset + margins + 1e-4f) return s - margins;
+    }
     btGjkEpaSolver2::sResults r;
-    btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
-    if (!btGjkEpaSolver2::Distance(sa, a.getWorldTransform(), sb, b.getWorldTransform(), guess, r)) return -1;
-    return r.distance - sa->getMargin() - sb->getMargin();
+    btVector3 guess = b.pose.getOrigin() - a.pose.getOrigin();
+    if (!btGjkEpaSolver2::Distance(a.shape, a.pose, b.shape, b.pose, guess, r)) return -1;
+    return r.distance - margins;
 }
 
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDispatcherInfo& info) {
@@ -22,14 +83,19 @@ void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& d, const btDisp
     auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     const Proxy* p0 = proxyOf(o0);
     const Proxy* p1 = proxyOf(o1);
-    bool overlapOnly = p0 && p1 && (p0->trigger || p1->trigger) && o0->getCollisionShape()->isConvex() &&
-                       o1->getCollisionShape()->isConvex();
+    ConvexView v0, v1;
+    bool overlapOnly = p0 && p1 && (p0->trigger || p1->trigger);
+    if (overlapOnly) {
+        v0 = convexView(*o0);
+        v1 = convexView(*o1);
+        overlapOnly = v0.shape && v1.shape;
+    }
     if (!overlapOnly) {
         btCollisionDispatcher::defaultNearCallback(pair, d, info);
         return;
     }
     if (!d.needsCollision(o0, o1)) return;
-    float distance = gap(*o0, *o1);
+    float distance = gap(v0, v1);
     if (distance <= kStayOffset) static_cast<Dispatcher&>(d).touches.push_back({p0, p1, distance});
 }
 
