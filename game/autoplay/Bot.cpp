@@ -179,30 +179,38 @@ bool Bot::answerPanels(Sight& s) {
         return true;
     }
     failureShown_ = false;
-    for (std::string_view name : kAnswers) {
-        for (const auto& o : world_->objects()) {
-            if (o->isDestroyed() || o->name() != name || !o->activeInHierarchy()) continue;
-            if (!s.pressable(*o)) continue;
+    // One look over the screen for every answer button, then the first in the order of kAnswers.
+    dw::GameObject* found[std::size(kAnswers)] = {};
+    for (const auto& o : world_->objects()) {
+        if (o->isDestroyed()) continue;
+        for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+            if (o->name() != kAnswers[i] || !o->activeInHierarchy() || !s.pressable(*o)) continue;
+            std::string key = (o->parent() ? o->parent()->name() + "/" : "") + o->name();
+            auto it = lastPressed_.find(key);
             // A place panel comes back every few seconds while its quest runs, built or
             // not; pressing it again and again would leave no time to play.
-            std::string key = (o->parent() ? o->parent()->name() + "/" : "") + o->name();
-            if (name == "place") {
-                auto it = lastPressed_.find(key);
-                if (it != lastPressed_.end() && played_ - it->second < kPlaceAgainAfter) continue;
-                lastPressed_[key] = played_;
-            }
-            doing_ = "answering " + (o->parent() ? o->parent()->name() + "/" : "") + o->name();
-            if (name == "hammerNext") memory_.hammerMade = true;
-            if (o->parent() && o->parent()->name() == "Spearcrafttutorial") memory_.sharkSeen = true;
-            if (o->parent())
-                for (const StepAsk& ask : stepAsks())
-                    if (ask.panel == o->parent()->name())
-                        for (std::string_view op : ask.operations) memory_.asked[std::string(op)] = 1;
-            hands_.tap(*s.centre(*o));
-            wait_ = 6;
-            lookInBag_ = true;
-            return true;
+            if (kAnswers[i] == "place" && it != lastPressed_.end() && played_ - it->second < kPlaceAgainAfter) break;
+            if (!found[i]) found[i] = o.get();
+            break;
         }
+    }
+    for (std::size_t i = 0; i < std::size(kAnswers); ++i) {
+        dw::GameObject* o = found[i];
+        if (!o) continue;
+        std::string_view name = kAnswers[i];
+        std::string key = (o->parent() ? o->parent()->name() + "/" : "") + o->name();
+        if (name == "place") lastPressed_[key] = played_;
+        doing_ = "answering " + key;
+        if (name == "hammerNext") memory_.hammerMade = true;
+        if (o->parent() && o->parent()->name() == "Spearcrafttutorial") memory_.sharkSeen = true;
+        if (o->parent())
+            for (const StepAsk& ask : stepAsks())
+                if (ask.panel == o->parent()->name())
+                    for (std::string_view op : ask.operations) memory_.asked[std::string(op)] = 1;
+        hands_.tap(*s.centre(*o));
+        wait_ = 6;
+        lookInBag_ = true;
+        return true;
     }
     return false;
 }

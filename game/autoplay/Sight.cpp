@@ -28,8 +28,11 @@ float yawOf(dw::Vec3 forward) { return std::atan2(forward.x, forward.z) * 57.295
 } // namespace
 
 dw::GameObject* Sight::shown(std::string_view name) const {
+    if (auto it = found_.find(name); it != found_.end()) return it->second;
     dw::GameObject* o = world_.find(name);
-    return o && o->activeInHierarchy() ? o : nullptr;
+    if (o && !o->activeInHierarchy()) o = nullptr;
+    found_.emplace(std::string(name), o);
+    return o;
 }
 
 bool Sight::pressable(std::string_view name) const {
@@ -170,9 +173,11 @@ std::pair<float, float> Sight::bearingAndDistance(dw::Vec3 onSea) const {
 }
 
 std::optional<dw::Vec3> Sight::hookPosition() const {
-    dw::GameObject* h = world_.findWithTag("Hook");
-    if (!h) return std::nullopt;
-    return h->transform().position();
+    if (!hook_) {
+        dw::GameObject* h = world_.findWithTag("Hook");
+        hook_ = h ? std::optional<dw::Vec3>(h->transform().position()) : std::nullopt;
+    }
+    return *hook_;
 }
 
 bool Sight::hookOut() const { return hookPosition().has_value(); }

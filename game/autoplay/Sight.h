@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,9 @@ public:
 private:
     std::vector<Floating> inView(const std::function<bool(const dw::GameObject&)>& wanted) const;
     dw::World& world_;
+    // The hook, looked for once a frame (a Sight lasts a frame).
+    mutable std::optional<std::optional<dw::Vec3>> hook_;
+    mutable std::map<std::string, dw::GameObject*, std::less<>> found_; // what shown() found this frame
 };
 
 } // namespace game::autoplay
