@@ -16,47 +16,53 @@ struct Case {
     const char* name;
     int quest;
     Counts have;
-    Memory memory;
+    std::vector<const char*> asked; // what the tutorial's steps have asked for
+    bool hammerMade;
     Vitals vitals;
     std::vector<std::string_view> makes; // in this order, and nothing else
 };
 
-Memory asked(std::initializer_list<const char*> ops, bool hammer = false) {
-    Memory m;
-    m.hammerMade = hammer;
-    for (const char* op : ops) m.asked[op] = 1;
-    return m;
-}
-
 TEST(AutoplayPlan, MakesWhatTheQuestOrTheTutorialAsksForAndNoMore) {
     const Case cases[] = {
-        {"TutorialRopeWaitsForItsStep", 0, {{"bush", 1}, {"leaves", 1}}, {}, {}, {}},
-        {"TutorialRopeOnceAsked", 0, {{"bush", 1}, {"leaves", 1}}, asked({"GrassConvert"}), {}, {"GrassConvert"}},
+        {"TutorialRopeWaitsForItsStep", 0, {{"bush", 1}, {"leaves", 1}}, {}, false, {}, {}},
+        {"TutorialRopeOnceAsked", 0, {{"bush", 1}, {"leaves", 1}}, {"GrassConvert"}, false, {}, {"GrassConvert"}},
         {"TutorialHammerOnceAsked",
          0,
          {{"metal", 1}, {"wood", 1}, {"grass", 1}},
-         asked({"GrassConvert", "WoodConvert", "Hammarcraft"}),
+         {"GrassConvert", "WoodConvert", "Hammarcraft"},
+         false,
          {},
          {"Hammarcraft"}},
-        {"TutorialPieceOnlyWhenAsked", 0, {{"crates", 1}, {"plank", 1}, {"barrels", 1}}, asked({}, true), {}, {}},
-        {"FenceNailsFromMetal", 1, {{"metal", 1}}, {}, {}, {"NailsConvert"}},
-        {"MastKeepsItsMetal", 6, {{"metal", 3}, {"crates", 1}, {"plank", 1}, {"barrels", 1}}, {}, {}, {"WoodConvert"}},
+        {"TutorialPieceOnlyWhenAsked", 0, {{"crates", 1}, {"plank", 1}, {"barrels", 1}}, {}, true, {}, {}},
+        {"FenceNailsFromMetal", 1, {{"metal", 1}}, {}, true, {}, {"NailsConvert"}},
+        {"MastKeepsItsMetal",
+         6,
+         {{"metal", 3}, {"crates", 1}, {"plank", 1}, {"barrels", 1}},
+         {},
+         true,
+         {},
+         {"WoodConvert"}},
         {"WallsTakeMetal",
          3,
          {{"metal", 1}, {"crates", 1}, {"plank", 1}, {"barrels", 1}},
          {},
+         true,
          {},
          {"WoodenWallConvert"}},
-        {"NothingPastTheLadder", 10, {{"metal", 9}, {"crates", 3}, {"plank", 3}, {"barrels", 3}}, {}, {}, {}},
+        {"NothingPastTheLadder", 10, {{"metal", 9}, {"crates", 3}, {"plank", 3}, {"barrels", 3}}, {}, true, {}, {}},
         {"ThirstFirst",
          2,
          {{"bottle", 1}, {"food", 1}},
          {},
+         true,
          {.health = 1, .hunger = 0.4f, .thirst = 0.3f},
          {"UseofWaterbottle", "Useoffoodpack"}},
     };
     for (const Case& c : cases) {
-        auto makes = game::autoplay::makesNow(c.quest, c.have, c.vitals, c.memory);
+        Memory m;
+        m.hammerMade = c.hammerMade;
+        for (const char* op : c.asked) m.asked[op] = 1;
+        auto makes = game::autoplay::makesNow(c.quest, c.have, c.vitals, m);
         EXPECT_EQ(makes, c.makes) << c.name;
     }
 }
