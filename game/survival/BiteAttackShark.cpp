@@ -122,7 +122,8 @@ void BiteAttackShark::biteStep() {
         checkSpear = true;
         dw::setShown(Spearcrafttutorial, true);
     }
-    invoke("Awayfromraft", biteLength);
+    // The bite goes on every physics step at the raft; its end is set once, not once a step.
+    if (!isInvoking("Awayfromraft")) invoke("Awayfromraft", biteLength);
     if (VitalsLink* v = vitalsLink()) v->TakeDamage(biteDamage);
 }
 

@@ -71,6 +71,8 @@ constexpr ScenarioCommand kCommands[] = {
     {"expect log", "\"TEXT\" [COUNT]", "log lines equal to TEXT since the script began", expectLog},
     {"expect timescale", "OP V", "the game clock's time scale", expectTimescale},
     {"expect count-tag", "TAG OP N", "active objects with a tag", expectCountTag},
+    {"expect timed-calls", "OP N", "the timed and repeating calls pending (a call set every frame piles up here)",
+     expectTimedCalls},
     {"expect scene", "N", "the active scene", expectScene},
     {"expect quit", "true|false", "whether the game asked to end", expectQuit},
     {"expect audio", "paused|playing", "the global sound pause", expectAudio},

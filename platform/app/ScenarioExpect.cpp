@@ -205,6 +205,16 @@ bool expectTimescale(ScenarioRun& r, ScenarioArgs a) {
     return true;
 }
 
+bool expectTimedCalls(ScenarioRun& r, ScenarioArgs a) {
+    double want = 0;
+    if (!validOp(a[0].text) || !parseDouble(a[1].text, want))
+        return r.fail("expected the form: expect timed-calls OP N");
+    double n = double(r.world.pendingCallCount());
+    if (!compareNumbers(n, a[0].text, want))
+        return r.fail("expected " + a[0].text + " " + a[1].text + " pending timed calls, found " + fmt(n));
+    return true;
+}
+
 bool expectCountTag(ScenarioRun& r, ScenarioArgs a) {
     double want = 0;
     if (!validOp(a[1].text) || !parseDouble(a[2].text, want))

@@ -82,6 +82,7 @@ bool expectEvent(ScenarioRun&, ScenarioArgs);
 bool expectLog(ScenarioRun&, ScenarioArgs);
 bool expectTimescale(ScenarioRun&, ScenarioArgs);
 bool expectCountTag(ScenarioRun&, ScenarioArgs);
+bool expectTimedCalls(ScenarioRun&, ScenarioArgs);
 bool expectScene(ScenarioRun&, ScenarioArgs);
 bool expectQuit(ScenarioRun&, ScenarioArgs);
 bool expectAudio(ScenarioRun&, ScenarioArgs);
