@@ -39,94 +39,69 @@ dw::Routine showAfterRealSeconds(dw::Ref<dw::GameObject> panel, double seconds) 
 }
 } // namespace
 
+namespace {
+// One repeating call of the start-up schedule.
+struct Call {
+    const char* op;
+    spawntimes::Repeat when;
+};
+constexpr Call leaf{"SpawnLeaf", spawntimes::leaf}, bushes{"SpawnBushes", spawntimes::bushes},
+    crate{"SpawnCrate", spawntimes::crate}, wood{"SpawnWood", spawntimes::wood},
+    barrel{"SpawnBarrel", spawntimes::barrel}, metal{"SpawnMetal", spawntimes::metal},
+    cloth{"SpawnCloth", spawntimes::cloth}, hammerButton{"ActivehammerButton", spawntimes::questScript};
+constexpr Call script(const char* op) { return {op, spawntimes::questScript}; }
+constexpr Call testing(const char* op) { return {op, spawntimes::questOneTesting}; }
+
+// What a quest index starts with: the counters it sets to 0, its repeating
+// calls in the order they start, and the guide it shows or the panel it hides.
+struct QuestStart {
+    std::vector<const char*> resets;
+    std::vector<Call> calls;
+    dw::Ref<dw::GameObject> objectspawn::*shows = nullptr;
+    dw::Ref<dw::GameObject> objectspawn::*hides = nullptr;
+};
+
+const std::vector<QuestStart>& questStarts() {
+    static const std::vector<QuestStart> starts = {
+        {{}, {leaf, script("JustQuest0")}, nullptr, &objectspawn::fenceGuidePanel},
+        {{"wood"},
+         {testing("SpawnCrateTesting"), testing("SpawnLeaf"), testing("SpawnBushes"), testing("SpawnWoodTesting"),
+          testing("SpawnBarrelTesting"), testing("SpawnMetal"), script("JustQuset1")},
+         &objectspawn::quest2tuguide},
+        {{"wood", "grass", "metal"}, {leaf, bushes, crate, wood, barrel, metal}},
+        {{"woodenwall", "grass", "metal"},
+         {leaf, bushes, crate, wood, barrel, metal, script("JustQuset3")},
+         &objectspawn::quest3tuguide},
+        {{"wood", "grass", "metal"},
+         {leaf, bushes, crate, wood, barrel, metal, script("JustQuset4")},
+         &objectspawn::quest4tuguide},
+        {{"wood", "grass", "metal"},
+         {script("JustQuset5"), leaf, bushes, crate, wood, barrel},
+         &objectspawn::quest5tuguide},
+        {{}, {hammerButton, leaf, bushes, crate, wood, barrel, metal}},
+        {{"woodenwall"},
+         {hammerButton, script("JustQuset7"), cloth, crate, wood, barrel, metal},
+         &objectspawn::quest7tuguide,
+         &objectspawn::plankcraftquest3},
+        {{}, {hammerButton, leaf, bushes, crate, wood, barrel, cloth}},
+        {{}, {hammerButton, crate, wood, barrel, metal}},
+        // 10 and above (and a negative index): only the random pool
+    };
+    return starts;
+}
+} // namespace
+
 void objectspawn::startSchedule() {
     const int q = valueOfquest;
     if (q >= 1) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
-    // The six kinds most quests send, with their usual timings.
-    auto sendSix = [this](bool metal) {
-        repeat("SpawnLeaf", spawntimes::leaf);
-        repeat("SpawnBushes", spawntimes::bushes);
-        repeat("SpawnCrate", spawntimes::crate);
-        repeat("SpawnWood", spawntimes::wood);
-        repeat("SpawnBarrel", spawntimes::barrel);
-        if (metal) repeat("SpawnMetal", spawntimes::metal);
-    };
-    auto reset = [](std::initializer_list<const char*> keys) {
-        for (const char* k : keys) dw::Prefs::setInt(k, 0);
-    };
-    switch (q) {
-    case 0:
-        repeat("SpawnLeaf", spawntimes::leaf);
-        repeat("JustQuest0", spawntimes::questScript);
-        setShown(fenceGuidePanel, false);
-        SharkAtack();
-        break;
-    case 1:
-        reset({"wood"});
-        for (const char* op :
-             {"SpawnCrateTesting", "SpawnLeaf", "SpawnBushes", "SpawnWoodTesting", "SpawnBarrelTesting", "SpawnMetal"})
-            repeat(op, spawntimes::questOneTesting);
-        repeat("JustQuset1", spawntimes::questScript);
-        setShown(quest2tuguide, true);
-        startRoutine(showAfterRealSeconds(stepquest2, kStepQuest2AfterSeconds));
-        break;
-    case 2:
-        reset({"wood", "grass", "metal"});
-        sendSix(true);
-        break;
-    case 3:
-        reset({"woodenwall", "grass", "metal"});
-        sendSix(true);
-        repeat("JustQuset3", spawntimes::questScript);
-        setShown(quest3tuguide, true);
-        break;
-    case 4:
-        reset({"wood", "grass", "metal"});
-        sendSix(true);
-        repeat("JustQuset4", spawntimes::questScript);
-        setShown(quest4tuguide, true);
-        break;
-    case 5:
-        reset({"wood", "grass", "metal"});
-        repeat("JustQuset5", spawntimes::questScript);
-        sendSix(false);
-        setShown(quest5tuguide, true);
-        break;
-    case 6:
-        repeat("ActivehammerButton", spawntimes::questScript);
-        sendSix(true);
-        break;
-    case 7:
-        reset({"woodenwall"});
-        repeat("ActivehammerButton", spawntimes::questScript);
-        repeat("JustQuset7", spawntimes::questScript);
-        repeat("SpawnCloth", spawntimes::cloth);
-        repeat("SpawnCrate", spawntimes::crate);
-        repeat("SpawnWood", spawntimes::wood);
-        repeat("SpawnBarrel", spawntimes::barrel);
-        repeat("SpawnMetal", spawntimes::metal);
-        setShown(quest7tuguide, true);
-        setShown(plankcraftquest3, false);
-        break;
-    case 8:
-        repeat("ActivehammerButton", spawntimes::questScript);
-        repeat("SpawnLeaf", spawntimes::leaf);
-        repeat("SpawnBushes", spawntimes::bushes);
-        repeat("SpawnCrate", spawntimes::crate);
-        repeat("SpawnWood", spawntimes::wood);
-        repeat("SpawnBarrel", spawntimes::barrel);
-        repeat("SpawnCloth", spawntimes::cloth);
-        break;
-    case 9:
-        repeat("ActivehammerButton", spawntimes::questScript);
-        repeat("SpawnCrate", spawntimes::crate);
-        repeat("SpawnWood", spawntimes::wood);
-        repeat("SpawnBarrel", spawntimes::barrel);
-        repeat("SpawnMetal", spawntimes::metal);
-        break;
-    default: // 10 and above (and a negative index): only the random pool, started above
-        break;
-    }
+    if (q < 0 || q >= int(questStarts().size())) return;
+    const QuestStart& start = questStarts()[std::size_t(q)];
+    for (const char* k : start.resets) dw::Prefs::setInt(k, 0);
+    for (const Call& c : start.calls) repeat(c.op, c.when);
+    if (start.shows) setShown(this->*start.shows, true);
+    if (start.hides) setShown(this->*start.hides, false);
+    if (q == 0) SharkAtack();
+    if (q == 1) startRoutine(showAfterRealSeconds(stepquest2, kStepQuest2AfterSeconds));
 }
 
 // --- placing
