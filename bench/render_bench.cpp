@@ -1,10 +1,22 @@
 // One frame of the renderer at 1280x720: the sea, a raft, 100 floating items
-// and a full UI canvas, drawn off-screen. Skips when no GL context can be made.
+// and a full UI canvas, drawn off-screen; and a whole frame of the real
+// gameplay scene with its HUD, then the same with one part left out at a time
+// (the mirror, the shadows, the HUD, the sea, every 3D pass), so what each
+// costs is the difference. Skips when no GL context can be made.
+#include "game/collect/InstantiateHook.h"
 #include "game/presentation/Showcase.h"
+#include "game/scenes/Scenes.h"
+#include "platform/app/AppServices.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Quality.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/WindowBackend.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/UI.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -81,5 +93,57 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["meshes"] = s.meshesDrawn;
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+enum class Without { Nothing, Reflection, Shadows, Hud, Sea, Scene };
+
+void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
+    dw::WindowBackend::Options o;
+    o.width = 1280;
+    o.height = 720;
+    o.hidden = true;
+    o.vsync = false;
+    dw::WindowBackend backend(o);
+    if (!backend.open()) {
+        state.SkipWithError("no OpenGL context (no display and no offscreen EGL); try xvfb-run -a");
+        return;
+    }
+    dw::Log::setEcho(false);
+    dw::Prefs::deleteAll();
+    for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::setFloat(k, 1);
+    for (const char* k : {"Quests", "Start"}) dw::Prefs::setInt(k, 1);
+    dw::Random::seed(11);
+    game::InstantiateHook::Fire = false;
+    game::InstantiateHook::findoff = false;
+    dw::Quality::reset();
+    dw::World world;
+    dw::installEngineSystems(world);
+    world.setBackend(&backend);
+    game::registerScenes();
+    dw::UI::setScreenSize(1280, 720);
+    backend.setUISource(
+        [without]() -> const dw::UIDrawList* { return without == Without::Hud ? nullptr : &dw::UI::buildDrawList(); });
+    world.loadSceneNow(1);
+    for (int i = 0; i < 120; ++i) world.frame(1.0 / 60); // items afloat, every upload done
+    if (without == Without::Reflection) dw::Quality::setReflections(false);
+    if (without == Without::Shadows) dw::Quality::setShadows(false);
+    if (without == Without::Sea) world.find("Sea")->setActive(false);
+    if (without == Without::Scene) dw::Camera::main()->setEnabled(false);
+    for (auto _ : state) {
+        world.frame(1.0 / 60);
+        glFinish();
+    }
+    const auto& s = backend.renderer()->scene().stats();
+    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
+    state.counters["camera_passes"] = s.cameraPasses;
+    dw::Quality::reset();
+}
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_reflection, Without::Reflection)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/presentation/CreatureMeshes.h"
 #include "game/presentation/ItemMeshes.h"
+#include "game/presentation/MirrorReflection.h"
 #include "game/presentation/RaftMeshes.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -29,6 +30,7 @@ Showcase Showcase::build(World& world, int debrisCount) {
 
     auto& seaObj = world.createObject("Sea");
     s.sea = &seaObj.addComponent<SeaSurface>();
+    seaObj.addComponent<MirrorReflection>();
 
     auto& raft = world.createObject("Raft");
     raft.setTag("Raft");

@@ -1,6 +1,7 @@
 // Behind the menu: the open sea under a day sky, and a small raft riding the
 // swell with a barrel and a crate aboard and a little debris drifting by.
 #include "game/presentation/ItemMeshes.h"
+#include "game/presentation/MirrorReflection.h"
 #include "game/presentation/RaftMeshes.h"
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
@@ -48,6 +49,7 @@ void buildMenuBackdrop(MenuScene& scene) {
     auto& water = w.createObject("water", &root);
     water.setLayer(4);
     auto& sea = water.addComponent<dw::SeaSurface>();
+    water.addComponent<MirrorReflection>();
     scene.sea = &sea;
     scene.water64 = &water;
     // The cheap flat water of the smallest phones; the device tuning keeps it hidden.

@@ -1,5 +1,6 @@
 // The sea, its zones, the sun and the raft with its ten hidden stages.
 #include "game/presentation/ItemMeshes.h"
+#include "game/presentation/MirrorReflection.h"
 #include "game/presentation/RaftMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/SeaDrag.h"
@@ -61,6 +62,7 @@ void buildWorld(GameplayScene& scene) {
 
     dw::GameObject& surface = object("Sea", nullptr);
     surface.addComponent<dw::SeaSurface>();
+    surface.addComponent<MirrorReflection>();
     scene.sea = &surface;
 
     // The hook splashes when it reaches this, a little under the surface

@@ -1,14 +1,16 @@
 #pragma once
 // Keeps a body afloat: every physics step it is pushed up against gravity in
 // proportion to how far it sits below its water line, less a share of its
-// mass, plus a constant push down.
+// mass, plus a constant push down. The water line rides the sea's waves where
+// the body is (the same waves the sea is drawn with); with no sea it is level.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
 namespace dw {
 class Rigidbody;
-}
+class SeaSurface;
+} // namespace dw
 
 namespace game {
 
@@ -26,6 +28,8 @@ public:
 
 private:
     dw::Ref<dw::Rigidbody> body_;
+    dw::Ref<dw::SeaSurface> sea_;
+    bool lookedForSea_ = false;
 };
 
 } // namespace game

@@ -15,11 +15,12 @@ struct Preset {
     int pixelLights;
     float particles;
     float view;
+    bool reflections; // the water mirrors the scene (else the sky alone)
 };
 constexpr Preset kPresets[] = {
-    {"Very Low", false, 512, 20, 0, 0.5f, 150},   {"Low", false, 512, 25, 0, 0.75f, 300},
-    {"Medium", true, 1024, 30, 1, 1.0f, 600},     {"High", true, 1024, 40, 2, 1.0f, 1000},
-    {"Very High", true, 2048, 50, 3, 1.0f, 1500}, {"Ultra", true, 2048, 70, 4, 1.0f, 2000},
+    {"Very Low", false, 512, 20, 0, 0.5f, 150, false},  {"Low", false, 512, 25, 0, 0.75f, 300, false},
+    {"Medium", true, 1024, 30, 1, 1.0f, 600, false},    {"High", true, 1024, 40, 2, 1.0f, 1000, true},
+    {"Very High", true, 2048, 50, 3, 1.0f, 1500, true}, {"Ultra", true, 2048, 70, 4, 1.0f, 2000, true},
 };
 constexpr int kCount = int(std::size(kPresets));
 constexpr int kStartLevel = 4;
@@ -28,6 +29,7 @@ struct State {
     int level = kStartLevel;
     bool shadows = kPresets[kStartLevel].shadows;
     int pixelLights = kPresets[kStartLevel].pixelLights;
+    bool reflections = kPresets[kStartLevel].reflections;
 };
 State g;
 } // namespace
@@ -45,6 +47,7 @@ void setLevel(int level) {
     g.level = level;
     g.shadows = kPresets[level].shadows;
     g.pixelLights = kPresets[level].pixelLights;
+    g.reflections = kPresets[level].reflections;
 }
 
 bool shadows() { return g.shadows; }
@@ -54,6 +57,8 @@ float shadowDistance() { return kPresets[g.level].shadowDistance; }
 int pixelLightCount() { return g.pixelLights; }
 void setPixelLightCount(int count) { g.pixelLights = std::max(count, 0); }
 float particleBudgetScale() { return kPresets[g.level].particles; }
+bool reflections() { return g.reflections; }
+void setReflections(bool on) { g.reflections = on; }
 float viewDistance() { return kPresets[g.level].view; }
 
 void reset() { g = State{}; }

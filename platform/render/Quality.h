@@ -20,6 +20,9 @@ int pixelLightCount();
 void setPixelLightCount(int count);
 // Scales every particle system's maximum count (1 at the top levels).
 float particleBudgetScale();
+// Whether the water mirrors the scene; the cheaper levels show the sky alone in it.
+bool reflections();
+void setReflections(bool on); // until the next setLevel
 // No camera sees further than this, whatever its far clip.
 float viewDistance();
 

@@ -18,6 +18,14 @@ namespace {
 // metres: a multiple of its even cells, so the facets near the player never shift.
 constexpr float kSeaStep = 64;
 constexpr float kSeaHalfExtent = 600;
+constexpr float kCloudCover = 0.5f;
+// Drift and ripple speeds; their phases are wrapped in double precision, so
+// nothing jumps however long the game runs.
+constexpr double kCloudWind[2] = {0.0016, 0.0007}; // noise tiles a second
+constexpr double kRippleSpeed[2] = {5.3, 6.1};     // rad/s
+constexpr double kFoamDrift = 0.015;               // noise tiles a second
+
+float wrapped(double t, double rate, double period) { return float(std::fmod(t * rate, period)); }
 
 using Mat3 = glm::mat3;
 Mat3 normalMatrix(const Mat4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
@@ -32,6 +40,12 @@ void SceneRenderer::drawSky(const Pass& p) {
     glm::mat3 invRot = glm::inverse(glm::mat3(p.view));
     glUniformMatrix3fv(sky_.uniform("uInvViewRot"), 1, GL_FALSE, &invRot[0][0]);
     glUniform4f(sky_.uniform("uProjXY"), p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]);
+    const double t = Time::time();
+    glUniform2f(sky_.uniform("uCloudDrift"), wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0));
+    glUniform1f(sky_.uniform("uClouds"), kCloudCover);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -106,11 +120,20 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     glUniformMatrix4fv(sea_.uniform("uModel"), 1, GL_FALSE, &model[0][0]);
     glUniform2f(sea_.uniform("uFollow"), follow.x, follow.y);
     WaveSet w{};
-    if (surface) w = surface->waves(Time::time());
+    Vec2 viewer(p.eye.x, p.eye.z);
+    if (surface) {
+        w = surface->waves(Time::time());
+        viewer = surface->viewer();
+    }
+    glUniform2f(sea_.uniform("uViewer"), viewer.x, viewer.y);
     glUniform4fv(sea_.uniform("uWave"), 4, &w.wave[0][0]);
-    glUniform4f(sea_.uniform("uWaveAmp"), w.amplitude[0], w.amplitude[1], w.amplitude[2], w.amplitude[3]);
-    glUniform4f(sea_.uniform("uWavePhase"), w.phase[0], w.phase[1], w.phase[2], w.phase[3]);
-    glUniform2f(sea_.uniform("uCalm"), 70.0f, 220.0f);
+    glUniform4fv(sea_.uniform("uWaveAmp"), 1, &w.amplitude[0]);
+    glUniform4fv(sea_.uniform("uWavePhase"), 1, &w.phase[0]);
+    glUniform4fv(sea_.uniform("uWaveFade"), 1, &w.fade[0]);
+    const double t = Time::time();
+    const double turn = 2.0 * double(math::pi);
+    glUniform2f(sea_.uniform("uRipplePhase"), wrapped(t, kRippleSpeed[0], turn), wrapped(t, kRippleSpeed[1], turn));
+    glUniform1f(sea_.uniform("uFoamDrift"), wrapped(t, kFoamDrift, 1.0));
     float rimEnd = std::min(kSeaHalfExtent * 0.85f, p.farClip * 0.95f);
     glUniform2f(sea_.uniform("uRim"), rimEnd * 0.4f, rimEnd);
     Color deep = RenderSettings::seaDeep(), shallow = RenderSettings::seaShallow();
@@ -128,6 +151,8 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     glUniform1f(sea_.uniform("uHasReflection"), reflection ? 1.0f : 0.0f);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, reflection);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, noise_);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(buf->vao);
     glDrawElements(GL_TRIANGLES, buf->indexCount, GL_UNSIGNED_INT, nullptr);

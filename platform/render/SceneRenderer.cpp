@@ -9,10 +9,12 @@
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/NoiseTexture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/SeaSurface.h"
+#include "platform/render/SeaWaves.h"
 #include "platform/render/Shaders.h"
 
 #include <algorithm>
@@ -37,22 +39,44 @@ void frustumPlanes(const Mat4& m, Vec4 out[6]) {
 bool SceneRenderer::init() {
     std::string common = shaders::fragmentCommon;
     bool ok = lit_.build("lit", shaders::litVertex, common + shaders::litFragment) &&
-              sea_.build("sea", shaders::seaVertex, common + shaders::seaFragment) &&
+              sea_.build("sea", std::string("precision highp float;\n") + shaders::seaWaves + shaders::seaVertex,
+                         common + shaders::seaWaves + shaders::seaFragment) &&
               sky_.build("sky", shaders::skyVertex, common + shaders::skyFragment) &&
               shadow_.build("shadow", shaders::shadowVertex, shaders::shadowFragment) &&
               fx_.build("fx", shaders::fxVertex, common + shaders::fxFragment);
     if (!ok) return false;
     glGenVertexArrays(1, &emptyVao_);
-    // Sampler units: 0 main texture, 1 shadow map, 2 reflection.
+    // Sampler units: 0 main texture, 1 shadow map, 2 reflection, 3 the cloud and foam noise.
     for (GlProgram* p : {&lit_, &sea_, &sky_, &fx_}) {
         p->use();
         glUniform1i(p->uniform("uMainTex"), 0);
         glUniform1i(p->uniform("uShadowMap"), 1);
         glUniform1i(p->uniform("uReflection"), 2);
+        glUniform1i(p->uniform("uNoise"), 3);
     }
     glUseProgram(0);
+    makeNoiseTexture();
     shadowMap_.prepare(1, Vec3(0), Vec3(0, -1, 0), 10);
     return true;
+}
+
+SceneRenderer::~SceneRenderer() {
+    if (noise_) glDeleteTextures(1, &noise_);
+}
+
+void SceneRenderer::makeNoiseTexture() {
+    constexpr int kNoiseSize = 256;
+    const std::vector<std::uint8_t> pixels = makeNoiseRgba(kNoiseSize);
+    glGenTextures(1, &noise_);
+    glBindTexture(GL_TEXTURE_2D, noise_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kNoiseSize, kNoiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void SceneRenderer::gather(World& world) {

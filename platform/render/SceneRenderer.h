@@ -28,6 +28,10 @@ public:
         int cameraPasses = 0;
     };
 
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
     bool init(); // false (and a log line) if a shader does not build
     // Once a frame, before any camera: gathers the world's drawables and renders the shadow map.
     void beginFrame(World& world, Camera* mainCamera);
@@ -60,12 +64,14 @@ private:
     void applyPointLights(GlProgram& prog, const Pass& p);
     static constexpr int kMaxPointLights = 8;
     bool visible(const Pass& p, const MeshRenderer& r) const;
+    void makeNoiseTexture();
 
     GlProgram lit_, sea_, sky_, shadow_, fx_;
     GpuCache cache_;
     ShadowMap shadowMap_;
     FxBatch fxBatch_;
     GLuint emptyVao_ = 0;
+    GLuint noise_ = 0; // clouds and foam, tiling
     World* world_ = nullptr;
     bool inFrame_ = false;
     int depth_ = 0;

@@ -2,44 +2,71 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Layers.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/SeaWaves.h"
 
 #include <cmath>
 
 namespace dw {
 
+namespace {
+// Directions spread about a prevailing wind; shorter waves are lower and
+// faster, as deep-water waves are (speed grows with the root of the length).
+// Heights add up to 1: waveHeight is the highest crest the trains can build.
+// A long swell carries most of the height; the two short trains give the
+// surface its life. No train is near the length (4 to 10 m) whose period a
+// floating item's own bob matches, so items ride the swell instead of rocking
+// up on it.
+struct Train {
+    float dirDeg, lengthScale, heightScale;
+};
+constexpr Train kTrains[4] = {{20, 1.0f, 0.56f}, {-30, 0.62f, 0.2f}, {65, 0.15f, 0.14f}, {-70, 0.095f, 0.1f}};
+// A train calms from this many of its own wavelengths away from the viewer.
+constexpr float kFadeWavelengths = 6;
+constexpr float kGravity = 9.81f;
+} // namespace
+
 WaveSet SeaSurface::waves(double time) const {
-    // Directions spread about a prevailing wind; shorter waves are lower and
-    // faster, as deep-water waves are (speed grows with the root of the length).
-    struct Wave {
-        float dirDeg, lengthScale, heightScale;
-    };
-    static constexpr Wave shape[4] = {{20, 1.0f, 0.5f}, {-35, 0.61f, 0.27f}, {75, 0.37f, 0.15f}, {-80, 0.23f, 0.08f}};
     WaveSet w{};
     for (int i = 0; i < 4; ++i) {
-        float len = std::max(waveLength * shape[i].lengthScale, 0.1f);
+        float len = std::max(waveLength * kTrains[i].lengthScale, 0.1f);
         float k = 2 * math::pi / len;
-        float omega = std::sqrt(9.81f * k) * waveSpeed;
-        float a = glm::radians(shape[i].dirDeg);
+        float omega = std::sqrt(kGravity * k) * waveSpeed;
+        float a = glm::radians(kTrains[i].dirDeg);
         w.wave[i] = Vec4(std::cos(a), std::sin(a), k, omega);
-        w.amplitude[i] = waveHeight * shape[i].heightScale;
+        w.amplitude[i] = waveHeight * kTrains[i].heightScale;
         // The phase is wrapped in double precision: a float clock loses the waves after hours of play.
         w.phase[i] = float(std::fmod(time * double(omega), 2.0 * double(math::pi)));
+        w.fade[i] = len * kFadeWavelengths;
     }
     return w;
 }
 
 float SeaSurface::heightAt(float x, float z, double time) const {
     WaveSet w = waves(time);
-    float h = 0;
-    for (int i = 0; i < 4; ++i)
-        h += w.amplitude[i] * std::sin((w.wave[i].x * x + w.wave[i].y * z) * w.wave[i].z + w.phase[i]);
-    return transform().position().y + h;
+    return transform().position().y +
+           seawaves::seaWaveHeight(w.wave, w.amplitude, w.phase, w.fade, Vec2(x, z), viewer_);
 }
 
 float SeaSurface::heightAt(float x, float z) const { return heightAt(x, z, Time::time()); }
+
+SeaSurface::Heave SeaSurface::heaveAt(float x, float z) const {
+    // Differences of the one wave function, a short step either side of now.
+    constexpr double kStep = 0.02; // seconds
+    const double t = Time::time();
+    const float before = heightAt(x, z, t - kStep), now = heightAt(x, z, t), after = heightAt(x, z, t + kStep);
+    const float step = float(kStep);
+    return {(after - before) / (2 * step), (after - 2 * now + before) / (step * step)};
+}
+
+Vec3 SeaSurface::normalAt(float x, float z, double time) const {
+    WaveSet w = waves(time);
+    Vec2 s = seawaves::seaWaveSlope(w.wave, w.amplitude, w.phase, w.fade, Vec2(x, z), viewer_);
+    return glm::normalize(Vec3(-s.x, 1, -s.y));
+}
 
 void SeaSurface::awake() {
     if (gameObject().layer() == Layers::Default) gameObject().setLayer(Layers::Water);
@@ -48,6 +75,11 @@ void SeaSurface::awake() {
         auto& r = gameObject().addComponent<MeshRenderer>(grid, Materials::sea());
         r.castShadows = false;
     }
+    if (Camera* cam = Camera::main()) viewer_ = Vec2(cam->transform().position().x, cam->transform().position().z);
+}
+
+void SeaSurface::lateUpdate() {
+    if (Camera* cam = Camera::main()) viewer_ = Vec2(cam->transform().position().x, cam->transform().position().z);
 }
 
 } // namespace dw

@@ -3,65 +3,79 @@
 namespace dw::shaders {
 
 // The waves are raised here, from world position, so the grid can slide under
-// the camera without the sea moving. Far from the camera they calm down: the
-// coarse rim cells would only alias them.
+// the camera without the sea moving. The renderer puts the precision line and
+// the wave functions (SeaWaves.h) in front.
 const char* const seaVertex = R"GLSL(
-precision highp float;
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec2 uFollow;      // grid offset under the camera, world xz
-uniform vec3 uCameraPos;
+uniform vec2 uViewer;      // where the waves calm from, world xz
 uniform vec4 uWave[4];     // direction xz, wave number, angular speed
 uniform vec4 uWaveAmp;
 uniform vec4 uWavePhase;
-uniform vec2 uCalm;        // waves fade out between these distances
+uniform vec4 uWaveFade;
 out vec3 vWorld;
 out vec4 vShadow;
-flat out float vCrest;
+out float vCrest;
 void main() {
     vec4 w = uModel * vec4(aPosition, 1.0);
     w.xz += uFollow;
-    float h = 0.0;
-    for (int i = 0; i < 4; ++i)
-        h += uWaveAmp[i] * sin(dot(uWave[i].xy, w.xz) * uWave[i].z + uWavePhase[i]);
-    float calm = 1.0 - smoothstep(uCalm.x, uCalm.y, distance(w.xz, uCameraPos.xz));
-    h *= calm;
+    float h = seaWaveHeight(uWave, uWaveAmp, uWavePhase, uWaveFade, w.xz, uViewer);
     w.y += h;
     vWorld = w.xyz;
     vShadow = uShadowMatrix * w;
     float total = uWaveAmp.x + uWaveAmp.y + uWaveAmp.z + uWaveAmp.w;
-    vCrest = total > 0.0 ? clamp(h / total * 0.5 + 0.5, 0.0, 1.0) : 0.5;
+    vCrest = total > 0.0 ? h / total : 0.0; // -1 trough .. 1 the highest crest
     gl_Position = uViewProj * w;
 }
 )GLSL";
 
-// Facet normals come from the screen-space derivatives of the position, so
-// every triangle is flat-shaded whatever the grid. Colour: deep to shallow by
-// crest height, lit by the sun, mixed with the reflection (the mirror camera's
-// image when there is one, else the sky) by a Fresnel term, then fog, then a
-// fade into the sky's horizon before the grid ends.
+// Shaded per pixel: the normal is the waves' own slope at this point, with a
+// fine ripple on top that fades with distance before it could shimmer. The
+// body colour runs from deep to a lighter green-blue where the light passes
+// through a crest; the sky (or the mirror's image) comes in by a Fresnel term;
+// the sun leaves a glint; foam gathers on the highest crests; fog and the fade
+// into the horizon come last.
 const char* const seaFragment = R"GLSL(
 in vec3 vWorld;
 in vec4 vShadow;
-flat in float vCrest;
+in float vCrest;
 uniform vec3 uCameraPos;
 uniform vec3 uSeaDeep;
 uniform vec3 uSeaShallow;
 uniform vec3 uAmbient;
+uniform vec2 uViewer;
+uniform vec4 uWave[4];
+uniform vec4 uWaveAmp;
+uniform vec4 uWavePhase;
+uniform vec4 uWaveFade;
 uniform sampler2D uReflection;
 uniform float uHasReflection;
+uniform sampler2D uNoise;
+uniform vec2 uRipplePhase; // the fine ripples' phases now
+uniform float uFoamDrift;
 uniform vec2 uViewport;
 uniform vec2 uRim; // fade to the horizon between these distances
 uniform float uUnderwater; // the camera is below the surface
 layout(location = 0) out vec4 fragColor;
+
+vec3 rippleNormal(vec2 xz, float dist) {
+    vec2 s = seaWaveSlope(uWave, uWaveAmp, uWavePhase, uWaveFade, xz, uViewer);
+    // Two fine cross ripples, for the shading only.
+    float near = 1.0 - smoothstep(8.0, 45.0, dist);
+    vec2 d1 = vec2(0.8, 0.6), d2 = vec2(-0.45, 0.89);
+    float p1 = dot(d1, xz) * 4.1 + uRipplePhase.x, p2 = dot(d2, xz) * 6.3 - uRipplePhase.y;
+    s += (d1 * cos(p1) * 0.09 + d2 * cos(p2) * 0.07) * near;
+    return normalize(vec3(-s.x, 1.0, -s.y));
+}
+
 void main() {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
-    if (n.y < 0.0) n = -n;
     vec3 toEye = uCameraPos - vWorld;
     float dist = length(toEye);
     vec3 v = toEye / max(dist, 0.0001);
+    vec3 n = rippleNormal(vWorld.xz, dist);
     if (uUnderwater > 0.5) {
         // From below: a bright window straight up, the water's own colour towards the sides.
         float up = max(dot(-v, n), 0.0);
@@ -70,21 +84,36 @@ void main() {
         fragColor = vec4(applyFog(below, dist), 1.0);
         return;
     }
-    vec3 water = mix(uSeaDeep, uSeaShallow, vCrest * 0.85);
-    float diffuse = max(dot(n, uSunDir), 0.0);
+    float facing = clamp(dot(n, v), 0.0, 1.0);
     float shade = shadowAt(vShadow);
-    vec3 lit = water * (uAmbient * 0.7 + uSunColor * (0.3 + 0.7 * diffuse) * shade);
-    float facing = max(dot(n, v), 0.0);
-    float fresnel = 0.05 + 0.65 * pow(1.0 - facing, 4.0);
+    // Light through the thin water of a crest facing the eye turns it lighter and greener.
+    float through = clamp(vCrest * 0.5 + 0.5, 0.0, 1.0);
+    vec3 body = mix(uSeaDeep, uSeaShallow, through * through * 0.9 + (1.0 - facing) * 0.1);
+    float diffuse = max(dot(n, uSunDir), 0.0);
+    vec3 lit = body * (uAmbient * 0.75 + uSunColor * (0.25 + 0.55 * diffuse) * shade);
+    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+    fresnel = clamp(fresnel * 0.85, 0.0, 0.85);
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
-    vec3 reflected = skyColor(r);
+    vec3 reflected;
     if (uHasReflection > 0.5) {
-        vec2 uv = gl_FragCoord.xy / uViewport + n.xz * 0.02;
+        vec2 uv = gl_FragCoord.xy / uViewport + n.xz * 0.035;
         reflected = texture(uReflection, uv).rgb;
+    } else {
+        reflected = skyColor(r);
     }
-    float glint = pow(max(dot(r, uSunDir), 0.0), 180.0) * 1.4 * shade;
-    vec3 c = mix(lit, reflected, fresnel) + uSunColor * glint;
+    vec3 c = mix(lit, reflected, fresnel);
+    float sun = max(dot(r, uSunDir), 0.0);
+    c += uSunColor * (pow(sun, 400.0) * 3.0 + pow(sun, 40.0) * 0.12) * shade;
+    // Foam: broken white streaks on the highest crests, thinning as the crest
+    // falls, and gone in the distance where it would only band.
+    float crest = smoothstep(0.3, 0.8, vCrest) * (1.0 - smoothstep(25.0, 80.0, dist));
+    if (crest > 0.0) {
+        vec2 uv = vWorld.xz * 0.23 + vec2(uFoamDrift, 0.0);
+        float grain = texture(uNoise, uv).g * 0.6 + texture(uNoise, uv * 2.3 + vec2(0.5, 0.2)).r * 0.4;
+        float foam = smoothstep(0.6, 0.78, grain + crest * 0.3) * crest;
+        c = mix(c, vec3(0.92, 0.96, 0.97) * (uAmbient + uSunColor * 0.6 * shade), foam * 0.7);
+    }
     c = applyFog(c, dist);
     float rim = smoothstep(uRim.x, uRim.y, length(vWorld.xz - uCameraPos.xz));
     c = mix(c, skyColor(normalize(vec3(-v.x, 0.0, -v.z))), rim);

@@ -51,11 +51,12 @@ TEST_F(Presentation, TheMemoryPicksTheTier) {
         bool shadows;
         int particles;
         float farClip;
+        bool reflections; // the water mirrors the scene, not the sky alone
     } cases[] = {
-        {512, "For 1 GB Ram", 1, false, 50, 100},   {999, "For 1 GB Ram", 1, false, 50, 100},
-        {1000, "For 2 GB Ram", 2, false, 50, 200},  {1500, "For 2 GB Ram", 2, false, 50, 200},
-        {2000, "For 3 GB Ram", 3, false, 100, 500}, {2999, "For 3 GB Ram", 3, false, 100, 500},
-        {3000, "For 4 GB Ram", 4, true, 500, 1000}, {16000, "For 4 GB Ram", 4, true, 500, 1000},
+        {512, "For 1 GB Ram", 1, false, 50, 100, false},  {999, "For 1 GB Ram", 1, false, 50, 100, false},
+        {1000, "For 2 GB Ram", 2, false, 50, 200, false}, {1500, "For 2 GB Ram", 2, false, 50, 200, false},
+        {2000, "For 3 GB Ram", 3, false, 100, 500, true}, {2999, "For 3 GB Ram", 3, false, 100, 500, true},
+        {3000, "For 4 GB Ram", 4, true, 500, 1000, true}, {16000, "For 4 GB Ram", 4, true, 500, 1000, true},
     };
     for (const Case& c : cases) {
         fresh();
@@ -76,6 +77,7 @@ TEST_F(Presentation, TheMemoryPicksTheTier) {
         EXPECT_EQ(dw::Quality::shadows(), c.shadows) << c.megabytes;
         EXPECT_EQ(fx.maxParticles, c.particles) << c.megabytes;
         EXPECT_EQ(cam.farClip, c.farClip) << c.megabytes;
+        EXPECT_EQ(dw::Quality::reflections(), c.reflections) << c.megabytes;
         EXPECT_TRUE(w64.activeSelf());
         EXPECT_FALSE(w32.activeSelf());
         // Shown again every frame; made later, a particle system keeps its own count.

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/SeaSurface.h"
 #include "tests/game/sea/SeaSceneFixture.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST(FloatObject, LiftLeansAgainstGravityWhereverItPoints) {
     dw::Physics::setGravity(dw::Vec3(0, -9.81f, 0));
 }
 
-TEST_F(SeaScene, DebrisSettlesWithItsMiddleAtTheSurface) {
+TEST_F(SeaScene, DebrisRidesTheWavesWithItsMiddleAtTheSurface) {
     load(10);
     spawner().cancelInvoke();
     float x = 20;
@@ -66,10 +67,21 @@ TEST_F(SeaScene, DebrisSettlesWithItsMiddleAtTheSurface) {
         x += 4;
     }
     seconds(8);
+    const dw::SeaSurface& sea = *world.findComponent<dw::SeaSurface>();
     for (const char* tag : {"crates", "barrel", "plank", "Leaves", "oil"}) {
         auto items = world.findAllWithTag(tag);
         ASSERT_EQ(items.size(), 1u) << tag;
-        EXPECT_NEAR(items[0]->transform().position().y, 0, 0.1) << tag;
+        // Over four seconds the item bobs with the water it floats in, never far from its surface.
+        float lowest = 1e9f, highest = -1e9f, furthest = 0;
+        for (int i = 0; i < 240; ++i) {
+            world.frame(1.0 / 60);
+            const dw::Vec3 p = items[0]->transform().position();
+            furthest = std::max(furthest, std::abs(p.y - sea.heightAt(p.x, p.z)));
+            lowest = std::min(lowest, p.y);
+            highest = std::max(highest, p.y);
+        }
+        EXPECT_LT(furthest, 0.1f) << tag;
+        EXPECT_GT(highest - lowest, 0.1f) << tag << " rises and falls with the waves";
     }
 }
 
