@@ -20,8 +20,19 @@
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 namespace {
+
+// Processor time of every thread of the process (the software renderer's
+// workers too), in milliseconds: a measure of the work that a busy machine
+// does not stretch the way it stretches the wall clock.
+double processMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) +
+           (double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3);
+}
 
 // A busy HUD: panels, bars, buttons with icons and a few hundred glyphs.
 dw::UIDrawList fullCanvas(std::vector<std::uint8_t>& atlas, const dw::SpritePtr& icon) {
@@ -92,7 +103,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
     state.counters["meshes"] = s.meshesDrawn;
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 enum class Without { Nothing, Reflection, Shadows, Hud, Sea, Scene };
 
@@ -128,22 +139,55 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     if (without == Without::Shadows) dw::Quality::setShadows(false);
     if (without == Without::Sea) world.find("Sea")->setActive(false);
     if (without == Without::Scene) dw::Camera::main()->setEnabled(false);
+    const double work = processMs();
     for (auto _ : state) {
         world.frame(1.0 / 60);
         glFinish();
     }
+    state.counters["work_ms"] = (processMs() - work) / double(state.iterations());
+    // How many screens' worth of pixels the HUD blends, and the share of them that show nothing.
+    const dw::UIDrawList& ui = dw::UI::buildDrawList();
+    double area = 0, unseen = 0;
+    for (std::size_t i = 0; i + 2 < ui.indices.size(); i += 3) {
+        const dw::UIVertex &a = ui.vertices[ui.indices[i]], &b = ui.vertices[ui.indices[i + 1]],
+                           &c = ui.vertices[ui.indices[i + 2]];
+        const double t =
+            std::abs(double((b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) - (c.pos.x - a.pos.x) * (b.pos.y - a.pos.y))) *
+            0.5;
+        area += t;
+        if (a.color.a <= 0 && b.color.a <= 0 && c.color.a <= 0) unseen += t;
+    }
+    const double screen = double(ui.canvasSize.x) * double(ui.canvasSize.y);
+    state.counters["hud_screens"] = screen > 0 ? area / screen : 0;
+    state.counters["hud_unseen"] = area > 0 ? unseen / area : 0;
     const auto& s = backend.renderer()->scene().stats();
     state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
     state.counters["camera_passes"] = s.cameraPasses;
     dw::Quality::reset();
 }
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_reflection, Without::Reflection)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 } // namespace

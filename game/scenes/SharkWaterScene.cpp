@@ -17,6 +17,7 @@
 #include "platform/input/FirstPersonController.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Layers.h"
+#include "platform/render/ScreenTint.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UIRect.h"
@@ -58,6 +59,12 @@ dw::GameObject& fullScreen(const std::string& name, dw::GameObject* parent, dw::
     dw::GameObject& o = ui::node(name, *parent, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0)));
     o.getComponent<dw::UIRect>()->fill();
     ui::image(o, nullptr, color, false);
+    return o;
+}
+
+dw::GameObject& grade(const std::string& name, dw::GameObject* parent, dw::Color color) {
+    dw::GameObject& o = sea::object(name, parent);
+    o.addComponent<dw::ScreenTint>().color = color;
     return o;
 }
 
@@ -137,8 +144,10 @@ void buildWaterEntry(SharkParts& s) {
     // --- the view under water and after it, over the play screen
     dw::GameObject& effects = ui::node("waterEffects", *s.hud, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(0)));
     effects.getComponent<dw::UIRect>()->fill();
-    dw::GameObject& original1 = fullScreen("OriginalEffect1", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));
-    dw::GameObject& original2 = fullScreen("OriginalEffect2", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));
+    // The normal view's warm grade: the renderer lays it over the 3D view as it
+    // draws, where a full-screen layer each would cost a screen of pixels.
+    dw::GameObject& original1 = grade("OriginalEffect1", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));
+    dw::GameObject& original2 = grade("OriginalEffect2", &effects, dw::Color(1.0f, 0.92f, 0.75f, 0.04f));
     dw::GameObject& tint = fullScreen("UnderwaterEffect", &effects, dw::Color(0.08f, 0.42f, 0.5f, 0.45f));
     dw::GameObject& bubbles =
         scatter("bubbles", &effects, ringSprite("bubble", 0.18f), 14, 34, dw::Color(0.85f, 0.97f, 1, 0.8f), true);

@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/ScreenTint.h"
 #include "platform/render/SeaSurface.h"
 #include "platform/render/SeaWaves.h"
 #include "platform/render/Shaders.h"
@@ -84,6 +85,7 @@ void SceneRenderer::gather(World& world) {
     renderers_.clear();
     lines_.clear();
     particles_.clear();
+    std::vector<const ScreenTint*> tints;
     for (const auto& o : world.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy()) continue;
         for (const auto& c : o->components()) {
@@ -95,9 +97,12 @@ void SceneRenderer::gather(World& world) {
                 lines_.push_back(l);
             } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
                 particles_.push_back(ps);
+            } else if (auto* t = dynamic_cast<ScreenTint*>(comp)) {
+                tints.push_back(t);
             }
         }
     }
+    tint_ = ScreenTint::compose(tints);
     Light* sun = Light::main();
     if (sun) {
         sunDir_ = -glm::normalize(sun->direction());
@@ -186,6 +191,9 @@ void SceneRenderer::applyCommon(GlProgram& prog, const Pass& p) {
     Vec3 amb = rgb(RenderSettings::ambientLight());
     glUniform3fv(prog.uniform("uAmbient"), 1, &amb[0]);
     glUniform1f(prog.uniform("uShadowStrength"), shadowStrength_);
+    // Only the view on screen is tinted: the mirror's image is seen through the tinted sea.
+    const float tint = p.onScreen ? tint_.a : 0.0f;
+    glUniform4f(prog.uniform("uScreenTint"), tint_.r, tint_.g, tint_.b, tint);
     float texel = 1.0f / float(std::max(shadowMap_.size(), 1));
     glUniform2f(prog.uniform("uShadowTexel"), texel, texel);
     Mat4 lookup = shadowMap_.lookupMatrix();
@@ -231,6 +239,7 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     p.farClip = cam.effectiveFarClip();
     frustumPlanes(p.viewProj, p.planes);
     p.underwater = false;
+    p.onScreen = !cam.targetTexture;
 
     std::vector<MeshRenderer*> opaque, transparent, seas;
     for (MeshRenderer* r : renderers_) {

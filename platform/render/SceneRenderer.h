@@ -51,6 +51,7 @@ private:
         int width, height;
         float farClip;
         bool underwater; // the eye is below a sea's surface
+        bool onScreen;   // not an off-screen target (the mirror)
         Vec4 planes[6];
     };
     void gather(World& world);
@@ -78,6 +79,7 @@ private:
     bool shadowsThisFrame_ = false;
     float shadowStrength_ = 0;
     Vec3 sunDir_{0, 1, 0}, sunColor_{1.0f};
+    Color tint_{0, 0, 0, 0}; // the active screen tints, as one
     std::vector<MeshRenderer*> renderers_;
     std::vector<LineRenderer*> lines_;
     std::vector<ParticleSystem*> particles_;

@@ -19,6 +19,9 @@ uniform vec3 uSunColor;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength; // 0: no shadows this frame
 uniform vec2 uShadowTexel;
+uniform vec4 uScreenTint; // the screen tints, laid over what every 3D shader writes
+
+vec3 tinted(vec3 c) { return mix(c, uScreenTint.rgb, uScreenTint.a); }
 
 vec3 applyFog(vec3 c, float dist) {
     if (uFog.x < 0.5) return c;
@@ -34,13 +37,24 @@ vec3 applyFog(vec3 c, float dist) {
     return mix(uFogColor, c, f);
 }
 
+// Powers by multiplying: a software renderer spends far longer on pow().
 vec3 skyColor(vec3 dir) {
     float y = dir.y;
-    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(clamp(y, 0.0, 1.0), 0.5))
+    vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(min(y, 1.0)))
                      : mix(uSkyHorizon, uSkyGround, clamp(-y * 5.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDir), 0.0);
-    c += uSunColor * (pow(s, 12.0) * 0.22 + smoothstep(0.9994, 0.9997, s) * 0.9);
+    float s4 = s * s;
+    s4 *= s4;
+    c += uSunColor * (s4 * s4 * s4 * 0.22 + smoothstep(0.9994, 0.9997, s) * 0.9);
     return c;
+}
+
+// One filtered tap (the driver's 2x2 comparison): for the sea, which fills half the screen.
+float shadowAtOnce(vec4 shadowCoord) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = shadowCoord.xyz / shadowCoord.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    return mix(1.0, texture(uShadowMap, p), uShadowStrength);
 }
 
 float shadowAt(vec4 shadowCoord) {

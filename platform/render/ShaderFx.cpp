@@ -34,7 +34,7 @@ void main() {
         c.a *= 1.0 - smoothstep(0.35, 1.0, d);
         if (c.a <= 0.003) discard;
     }
-    fragColor = vec4(applyFog(c.rgb, distance(vWorld, uCameraPos)), c.a);
+    fragColor = vec4(tinted(applyFog(c.rgb, distance(vWorld, uCameraPos))), c.a);
 }
 )GLSL";
 

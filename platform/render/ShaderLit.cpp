@@ -70,7 +70,7 @@ void main() {
         }
         c = base.rgb * light;
     }
-    fragColor = vec4(applyFog(c, distance(vWorld, uCameraPos)), base.a);
+    fragColor = vec4(tinted(applyFog(c, distance(vWorld, uCameraPos))), base.a);
 }
 )GLSL";
 

@@ -81,17 +81,18 @@ void main() {
         float up = max(dot(-v, n), 0.0);
         vec3 window = mix(uSeaShallow, skyColor(vec3(0.0, 1.0, 0.0)), 0.35) * 1.2;
         vec3 below = mix(uSeaShallow, window, smoothstep(0.55, 0.95, up));
-        fragColor = vec4(applyFog(below, dist), 1.0);
+        fragColor = vec4(tinted(applyFog(below, dist)), 1.0);
         return;
     }
     float facing = clamp(dot(n, v), 0.0, 1.0);
-    float shade = shadowAt(vShadow);
+    float shade = shadowAtOnce(vShadow);
     // Light through the thin water of a crest facing the eye turns it lighter and greener.
     float through = clamp(vCrest * 0.5 + 0.5, 0.0, 1.0);
     vec3 body = mix(uSeaDeep, uSeaShallow, through * through * 0.9 + (1.0 - facing) * 0.1);
     float diffuse = max(dot(n, uSunDir), 0.0);
     vec3 lit = body * (uAmbient * 0.75 + uSunColor * (0.25 + 0.55 * diffuse) * shade);
-    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+    float edge = 1.0 - facing, edge2 = edge * edge;
+    float fresnel = 0.02 + 0.98 * edge2 * edge2 * edge;
     fresnel = clamp(fresnel * 0.85, 0.0, 0.85);
     vec3 r = reflect(-v, n);
     r.y = abs(r.y);
@@ -103,8 +104,16 @@ void main() {
         reflected = skyColor(r);
     }
     vec3 c = mix(lit, reflected, fresnel);
-    float sun = max(dot(r, uSunDir), 0.0);
-    c += uSunColor * (pow(sun, 400.0) * 3.0 + pow(sun, 40.0) * 0.12) * shade;
+    // The glint: the sun's own image (power 400) in a soft halo (power 40), by squaring.
+    float s8 = max(dot(r, uSunDir), 0.0);
+    s8 *= s8;
+    s8 *= s8;
+    s8 *= s8;
+    float s32 = s8 * s8;
+    s32 *= s32;
+    float s40 = s32 * s8, s80 = s40 * s40, s320 = s80 * s80;
+    s320 *= s320;
+    c += uSunColor * (s320 * s80 * 3.0 + s40 * 0.12) * shade;
     // Foam: broken white streaks on the highest crests, thinning as the crest
     // falls, and gone in the distance where it would only band.
     float crest = smoothstep(0.3, 0.8, vCrest) * (1.0 - smoothstep(25.0, 80.0, dist));
@@ -116,8 +125,8 @@ void main() {
     }
     c = applyFog(c, dist);
     float rim = smoothstep(uRim.x, uRim.y, length(vWorld.xz - uCameraPos.xz));
-    c = mix(c, skyColor(normalize(vec3(-v.x, 0.0, -v.z))), rim);
-    fragColor = vec4(c, 1.0);
+    if (rim > 0.0) c = mix(c, skyColor(normalize(vec3(-v.x, 0.0, -v.z))), rim);
+    fragColor = vec4(tinted(c), 1.0);
 }
 )GLSL";
 

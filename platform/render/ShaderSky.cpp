@@ -36,12 +36,14 @@ void main() {
         float density = big * 0.72 + fine * 0.28;
         float cover = smoothstep(0.78 - uClouds * 0.32, 0.98 - uClouds * 0.3, density);
         cover *= smoothstep(0.0, 0.22, dir.y);
-        float towardsSun = pow(max(dot(dir, uSunDir), 0.0), 6.0);
+        float towardsSun = max(dot(dir, uSunDir), 0.0);
+        towardsSun *= towardsSun * towardsSun;
+        towardsSun *= towardsSun;
         vec3 cloud = mix(vec3(0.78, 0.82, 0.88), vec3(1.0, 0.99, 0.96), smoothstep(0.45, 0.9, fine)) *
                      (0.85 + 0.3 * towardsSun);
         c = mix(c, cloud, cover * 0.92);
     }
-    fragColor = vec4(c, 1.0);
+    fragColor = vec4(tinted(c), 1.0);
 }
 )GLSL";
 

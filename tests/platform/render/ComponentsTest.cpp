@@ -6,6 +6,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
+#include "platform/render/ScreenTint.h"
 #include "platform/render/SeaSurface.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,34 @@ TEST_F(Components, TheSeaRidesOnItsObjectsHeightAndMovesWithTime) {
     EXPECT_NEAR(sea.heightAt(3, 4, late), sea.heightAt(3, 4, late + 1e-3), 0.01f);
     sea.waveHeight = 0;
     EXPECT_FLOAT_EQ(sea.heightAt(3, 4, 2.0), 1.5f);
+}
+
+TEST_F(Components, ScreenTintsLaidOverOneAnotherAreOneMix) {
+    struct Case {
+        std::vector<Color> tints;
+        Color expected;
+    } cases[] = {
+        {{}, {0, 0, 0, 0}},
+        {{{1, 0, 0, 0.5f}}, {1, 0, 0, 0.5f}},
+        {{{1, 0.92f, 0.75f, 0.04f}, {1, 0.92f, 0.75f, 0.04f}}, {1, 0.92f, 0.75f, 1 - 0.96f * 0.96f}},
+        // mix(mix(c, red, 0.5), blue, 0.5) = c/4 + red/4 + blue/2
+        {{{1, 0, 0, 0.5f}, {0, 0, 1, 0.5f}}, {1.0f / 3, 0, 2.0f / 3, 0.75f}},
+        {{{0, 1, 0, 0}, {0.2f, 0.4f, 0.6f, 1}}, {0.2f, 0.4f, 0.6f, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<const ScreenTint*> tints;
+        for (const Color& col : c.tints) {
+            auto& t = world.createObject("tint").addComponent<ScreenTint>();
+            t.color = col;
+            tints.push_back(&t);
+        }
+        const Color got = ScreenTint::compose(tints);
+        EXPECT_NEAR(got.a, c.expected.a, 1e-5f) << c.tints.size();
+        if (c.expected.a <= 0) continue;
+        EXPECT_NEAR(got.r, c.expected.r, 1e-5f);
+        EXPECT_NEAR(got.g, c.expected.g, 1e-5f);
+        EXPECT_NEAR(got.b, c.expected.b, 1e-5f);
+    }
 }
 
 TEST_F(Components, HeadlessThereIsNoSnapshotAndListenersHearARendererComeAndGo) {
