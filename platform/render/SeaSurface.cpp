@@ -30,18 +30,28 @@ constexpr float kGravity = 9.81f;
 } // namespace
 
 WaveSet SeaSurface::waves(double time) const {
-    WaveSet w{};
-    for (int i = 0; i < 4; ++i) {
-        float len = std::max(waveLength * kTrains[i].lengthScale, 0.1f);
-        float k = 2 * math::pi / len;
-        float omega = std::sqrt(kGravity * k) * waveSpeed;
-        float a = glm::radians(kTrains[i].dirDeg);
-        w.wave[i] = Vec4(std::cos(a), std::sin(a), k, omega);
-        w.amplitude[i] = waveHeight * kTrains[i].heightScale;
-        // The phase is wrapped in double precision: a float clock loses the waves after hours of play.
-        w.phase[i] = float(std::fmod(time * double(omega), 2.0 * double(math::pi)));
-        w.fade[i] = len * kFadeWavelengths;
+    // The trains' directions, wave numbers, speeds, heights and fades follow from
+    // the three fields alone: worked out again only when one of them changes, not
+    // for every floating thing at every step.
+    if (!trains_.valid || trains_.length != waveLength || trains_.height != waveHeight || trains_.speed != waveSpeed) {
+        WaveSet& w = trains_.set;
+        for (int i = 0; i < 4; ++i) {
+            float len = std::max(waveLength * kTrains[i].lengthScale, 0.1f);
+            float k = 2 * math::pi / len;
+            float omega = std::sqrt(kGravity * k) * waveSpeed;
+            float a = glm::radians(kTrains[i].dirDeg);
+            w.wave[i] = Vec4(std::cos(a), std::sin(a), k, omega);
+            w.amplitude[i] = waveHeight * kTrains[i].heightScale;
+            w.fade[i] = len * kFadeWavelengths;
+        }
+        trains_.length = waveLength;
+        trains_.height = waveHeight;
+        trains_.speed = waveSpeed;
+        trains_.valid = true;
     }
+    WaveSet w = trains_.set;
+    // The phase is wrapped in double precision: a float clock loses the waves after hours of play.
+    for (int i = 0; i < 4; ++i) w.phase[i] = float(std::fmod(time * double(w.wave[i].w), 2.0 * double(math::pi)));
     return w;
 }
 

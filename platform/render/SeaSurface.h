@@ -46,6 +46,13 @@ public:
 
 private:
     Vec2 viewer_{0.0f};
+    // The trains as the fields last made them (every part of a WaveSet but its phase).
+    struct Trains {
+        float length = 0, height = 0, speed = 0;
+        bool valid = false;
+        WaveSet set{};
+    };
+    mutable Trains trains_;
 };
 
 } // namespace dw
