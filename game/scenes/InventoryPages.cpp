@@ -459,8 +459,8 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
     };
 
     if (item.action == Action::Use) {
-        // Useables have no requirements: the button sits with the details.
-        dw::Button& use = flatButton(item.actionName, *page, rect(925, 272, 200, 64), sand, "Use", 30);
+        // Useables have no requirements: the button sits with the details, left of the watch-video button.
+        dw::Button& use = flatButton(item.actionName, *page, rect(800, 276, 200, 64), sand, "Use", 30);
         caption(use, texts.usebtn);
         use.addClick(*v.logic, item.actionOperation);
         return;
@@ -482,7 +482,8 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
     }
 
     if (*item.useName) {
-        dw::Button& use = flatButton(item.useName, *page, rect(796, 634, 196, 56), sea, "Use", 28);
+        // Over the craft button, clear of the banner along the bottom of the screen.
+        dw::Button& use = flatButton(item.useName, *page, rect(1050, 566, 196, 56), sea, "Use", 28);
         caption(use, texts.usebtn);
         use.addClick(*v.logic, item.useOperation);
         use.interactable = false;

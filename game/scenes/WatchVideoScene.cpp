@@ -14,17 +14,22 @@ using namespace ui;
 
 namespace {
 
-// The inventory page of an item, and the reward name its video pays.
+// The inventory page of an item, and the reward name its video pays. The
+// collectable and useable items' lower half stays under the requirement
+// panel's cover, so their button sits with the details; the convertibles'
+// sits over the convert button. Both keep clear of the banner along the
+// bottom of the screen.
 struct VideoButton {
     const char* page;
     const char* reward;
+    bool withDetails;
 };
 constexpr VideoButton kVideoButtons[] = {
-    {"woodPressed", "plank"},        {"bushPressed", "bush"},        {"leavePressed", "leave"},
-    {"metalPressed", "metal"},       {"barrelPressed", "barrel"},    {"clothPressed", "cloth"},
-    {"oilcanPressed", "oil"},        {"createPressed", "crate"},     {"foodcanPressed", "food"},
-    {"waterbottlePressed", "water"}, {"toolkitPressed", "firstaid"}, {"woodenplankPressed", "wood"},
-    {"ropePressed", "grass"},        {"nailsPressed", "nail"},
+    {"woodPressed", "plank", true},        {"bushPressed", "bush", true},        {"leavePressed", "leave", true},
+    {"metalPressed", "metal", true},       {"barrelPressed", "barrel", true},    {"clothPressed", "cloth", true},
+    {"oilcanPressed", "oil", true},        {"createPressed", "crate", true},     {"foodcanPressed", "food", true},
+    {"waterbottlePressed", "water", true}, {"toolkitPressed", "firstaid", true}, {"woodenplankPressed", "wood", false},
+    {"ropePressed", "grass", false},       {"nailsPressed", "nail", false},
 };
 
 } // namespace
@@ -52,7 +57,9 @@ void buildWatchVideo(GameplayScene& scene) {
     for (const auto& b : kVideoButtons) {
         dw::GameObject* page = world.findIncludingInactive(b.page);
         if (!page) continue;
-        dw::Button& watch = flatButton("watchvideo", *page, rect(796, 634, 196, 56), sand, "+1  Watch video", 22);
+        dw::Button& watch =
+            flatButton("watchvideo", *page, b.withDetails ? rect(1040, 276, 206, 64) : rect(1050, 566, 196, 56), sand,
+                       "+1  Watch video", 22);
         watch.addClick(receiver.gameObject(), "WatchVideo", std::string(b.reward));
     }
 }
