@@ -29,7 +29,16 @@ constexpr float kLongestTurn = 420;      // canvas pixels of one drag
 constexpr float kAimedWithin = 2.5f;     // degrees
 constexpr float kLandBeyond = 1.5f;      // metres past the item, so the hook sweeps it on the way home
 constexpr int kPictureAfterRelease = 12; // frames: the hook is in the air, the rope out
-constexpr float kSpearReach = 7;         // metres: the shark is close enough to thrust at
+constexpr float kStandOff = 2.6f;        // metres over the sea from the eye to a biting shark: in the spear's reach
+constexpr float kSearchPitch = 30;       // degrees down: where a biting shark shows at the raft's edge
+constexpr float kAimedAtShark = 4;       // degrees
+constexpr float kWalkSpeed = 2;          // metres a second on the raft
+constexpr float kStepAhead = 0.7f;       // metres: the deck must go on this far before a step
+constexpr double kJudgeAfter = 0.3;      // seconds: the health bar has stopped falling after a hit
+constexpr double kTurnsAwayWithin = 3;   // seconds from a hit until the shark turns away
+constexpr double kSpearVisitEvery = 20;  // seconds between two visits to the bag for the spear
+constexpr int kVideoTriesAtMost = 30;    // presses of the menu's video button in a run
+constexpr int kVideoLoad = 90;           // frames: a video loads and covers the screen
 constexpr double kRepairEvery = 60;      // seconds between two tries at the raft's gap
 constexpr double kPlaceAgainAfter = 30;  // seconds before the same place button is pressed again
 constexpr double kSteadyLevel = 0.5;     // seconds the raft level must hold before it counts
@@ -54,6 +63,16 @@ double wallSeconds() {
 Bot::Bot(dw::AutoplayContext ctx) : ctx_(std::move(ctx)) {
     realStart_ = questRealSince_ = wallSeconds();
     trace_ = std::getenv("DW_AUTOPLAY_TRACE") != nullptr; // every change of mind on stderr, for whoever tunes the bot
+    // A shorter patience, for the test of a stuck run.
+    if (const char* e = std::getenv("DW_AUTOPLAY_STUCK_AFTER")) {
+        char* end = nullptr;
+        double v = std::strtod(e, &end);
+        if (end != e && v > 0)
+            stuckAfter_ = v;
+        else
+            std::fprintf(stderr, "autoplay: DW_AUTOPLAY_STUCK_AFTER=%s is not a number of seconds; kept %.0f\n", e,
+                         stuckAfter_);
+    }
 }
 
 std::string Bot::clock(double s) const {
@@ -75,10 +94,12 @@ void Bot::beforeFrame(dw::World& world, double frameSeconds) {
     world_ = &world;
     if (exit_) return;
     played_ += frameSeconds;
-    Sight s(world);
+    Sight s(world, &known_);
     if (pictureIn_ > 0 && --pictureIn_ == 0 && ctx_.screenshot) {
         // With the trace on, a window keeps a picture of the first throw of each quest, the hook in the air.
-        std::string path = ctx_.dataDir + "/autoplay-throw-quest" + std::to_string(std::max(quest_, 0)) + ".png";
+        std::string path = thrustAt_ >= 0 || hitAt_ >= 0
+                               ? ctx_.dataDir + "/autoplay-spear.png"
+                               : ctx_.dataDir + "/autoplay-throw-quest" + std::to_string(std::max(quest_, 0)) + ".png";
         if (ctx_.screenshot(path)) std::fprintf(stderr, "  picture of the throw: %s\n", path.c_str());
     }
     if (hands_.busy()) {
@@ -113,12 +134,13 @@ void Bot::observe(Sight& s) {
     if (auto f = s.fill("healthSlider")) vitals_.health = *f;
     if (auto f = s.fill("HungerObject")) vitals_.hunger = *f;
     if (auto f = s.fill("ThirstObject")) vitals_.thirst = *f;
+    if (world_->activeSceneIndex() == 1) judgeThrust(s.isShownOnly("BloodImage"));
     if (best_ >= kGoalQuest && !ctx_.playOn) {
         summary();
         exit_ = 0;
         return;
     }
-    if (best_ < kGoalQuest && played_ - lastProgress_ > kStuckAfter) stuck(s);
+    if (best_ < kGoalQuest && played_ - lastProgress_ > stuckAfter_) stuck(s);
 }
 
 void Bot::reachQuest(int q) {
@@ -149,6 +171,18 @@ void Bot::decide(Sight& s) {
         inventory(s);
         return;
     }
+    if (visitSteps_ > 0) { // the screen closed itself (taking up a tool does)
+        pagesRead_.clear();
+        refused_.clear();
+        visitSteps_ = 0;
+    }
+    // The thrust button shows with the spear in hand; the completion of a quest hides the
+    // whole play screen, the hand's buttons with it, until the next scene.
+    if (s.isShownOnly("playscreen")) {
+        if (trace_ && memory_.spearInHand != s.isShownOnly("spearattackbtn"))
+            std::fprintf(stderr, "  spear %s\n", s.isShownOnly("spearattackbtn") ? "in hand" : "not in hand");
+        memory_.spearInHand = s.isShownOnly("spearattackbtn");
+    }
     playScreen(s);
 }
 
@@ -157,6 +191,11 @@ bool Bot::answerPanels(Sight& s) {
     if (dw::AdNetwork::covering()) {
         doing_ = "waiting for the ad's close button";
         const auto& ad = dw::AdNetwork::screen().fullScreen;
+        // A rewarded video pays only when watched to its end: its countdown shows how long.
+        if (ad && ad->secondsLeft > 0 && !ad->rewardEarned) {
+            doing_ = "watching a rewarded video to its end";
+            return true;
+        }
         if (ad && ad->closeButton) {
             dw::Vec2 canvas = dw::UISystem::of(*world_).canvasSize();
             dw::AdNetwork::Box box = dw::AdNetwork::closeButtonBox(canvas);
@@ -219,6 +258,7 @@ bool Bot::menu(Sight& s) {
     // The language first (English, then confirm), then start.
     std::string_view next = "Startbtn";
     if (s.isShown("languagescreen")) next = s.isShown("languagescreen/card/lang0/tick") ? "selectbtn" : "lang0";
+    if (next == "Startbtn" && watchForShells(s)) return true;
     if (tap(s, next)) {
         doing_ = "on the menu: " + std::string(next);
         wait_ = 20;
@@ -228,7 +268,25 @@ bool Bot::menu(Sight& s) {
     return false;
 }
 
+bool Bot::watchForShells(Sight& s) {
+    // No spear and too few shells to buy one: the menu's rewarded video pays shells.
+    auto shells = s.number("Shellsbar");
+    if (!shells) return false;
+    if (shellsBefore_ >= 0 && *shells > shellsBefore_) ++totals_.videos;
+    shellsBefore_ = *shells;
+    have_["Shells"] = *shells;
+    if (memory_.spearOwned || *shells >= spearPrice() || videoTries_ >= kVideoTriesAtMost) return false;
+    if (!s.pressable("Startbtn") || !tap(s, "watchvideo")) return false;
+    ++videoTries_;
+    doing_ = "watching a video on the menu for shells (" + std::to_string(*shells) + " of " +
+             std::to_string(spearPrice()) + " for a spear)";
+    wait_ = kVideoLoad;
+    return true;
+}
+
 bool Bot::inventory(Sight& s) {
+    if (auto n = s.number("Shellsbar")) have_["Shells"] = *n;
+    if (s.isShown("craftPage")) memory_.spearOwned = s.usable("SpearWorking").value_or(memory_.spearOwned);
     // Read the counts of the page in view.
     for (const char* page : {"collectPage", "usePage", "convertPage"}) {
         if (!s.isShown(page) || pagesRead_.count(page)) continue;
@@ -263,13 +321,22 @@ bool Bot::inventory(Sight& s) {
         if (!s.isShown(pressed)) return tap(s, a->item);
         if (tap(s, a->button)) {
             if (op == "Hammarcraft") memory_.hammerMade = true;
-            if (op == "Spearcraft") memory_.spearMade = true;
-            if (op == "equipSpear") memory_.spearInHand = true;
+            if (op == "Spearcraft" || op == "Purchasespear") memory_.spearOwned = true;
+            if (op == "equipSpear") {
+                memory_.spearInHand = true;
+                lastSpearVisit_ = played_;
+                wait_ = 6; // taking it up closes the screen; the visit ends with it
+                return true;
+            }
             if (auto it = memory_.asked.find(op); it != memory_.asked.end() && it->second > 0) --it->second;
             pagesRead_.clear(); // read the counts again before the next step
             wait_ = 4;
             return true;
         }
+        if (trace_)
+            for (const std::string& b : s.buttons())
+                if (b.find(a->button) != std::string::npos)
+                    std::fprintf(stderr, "  %s refused: %s\n", std::string(op).c_str(), b.c_str());
         refused_.insert(std::string(op));
     }
     return leave();
@@ -280,13 +347,13 @@ bool Bot::playScreen(Sight& s) {
         doing_ = "waiting for the loading screen";
         return false;
     }
+    if (answerShark(s)) return true;
     if (tap(s, "Hammarbtn")) {
         doing_ = "pressing build";
         lookInBag_ = true;
         wait_ = 10;
         return true;
     }
-    if (answerShark(s)) return true;
     // A hole in the raft: a wooden plank in hand, then the repair button at the gap.
     if (tap(s, "RaftRepair_btn")) {
         doing_ = "repairing the raft";
@@ -303,6 +370,13 @@ bool Bot::playScreen(Sight& s) {
     bool needsBag = lookInBag_ || (vitals_.thirst < kEatBelow && have_["bottle"] > 0) ||
                     (vitals_.hunger < kEatBelow && have_["food"] > 0) ||
                     (vitals_.health < kRepairBelow && have_["medic"] > 0);
+    // A spear to buy, or one to take up again (a new scene starts with empty hands).
+    bool spearInBag = quest_ >= 1 && !memory_.spearInHand && (memory_.spearOwned || have_["Shells"] >= spearPrice()) &&
+                      played_ - lastSpearVisit_ > kSpearVisitEvery;
+    if (spearInBag && s.isShownOnly("playscreen") && !s.hookOut() && s.pressable("InventoryButton")) {
+        lastSpearVisit_ = played_;
+        needsBag = true;
+    }
     if (needsBag && !s.hookOut() && tap(s, "InventoryButton")) {
         doing_ = "opening the inventory";
         wait_ = 4;
@@ -311,23 +385,107 @@ bool Bot::playScreen(Sight& s) {
     return aimAndThrow(s);
 }
 
-bool Bot::answerShark(Sight& s) {
-    // The spear in hand and the shark at the raft: face it and thrust.
-    if (!s.isShown("spearattackbtn")) return false;
-    for (const Floating& f : s.tagged("Shark")) {
-        if (f.distance > kSpearReach) continue;
-        if (std::abs(f.bearing) > kAimedWithin * 2) {
-            doing_ = "turning to the shark";
-            turnBy(s, f.bearing);
-            return true;
+void Bot::judgeThrust(bool biting) {
+    if (biting && !biteShown_) ++totals_.bites;
+    biteShown_ = biting;
+    // A hit stops the bite's drain at once: the health bar holds while the blood still shows.
+    if (thrustAt_ >= 0 && thrustSeen_ < 0) {
+        healthAtThrust_ = vitals_.health;
+        thrustSeen_ = played_;
+    } else if (thrustAt_ >= 0 && played_ - thrustSeen_ >= kJudgeAfter) {
+        if (biting && vitals_.health >= healthAtThrust_ - 1e-5f) {
+            ++totals_.hits;
+            hitAt_ = played_;
+            if (trace_) std::fprintf(stderr, "  spear: a hit\n");
+        } else if (trace_) {
+            std::fprintf(stderr, "  spear: a miss\n");
         }
-        if (tap(s, "spearattackbtn")) {
-            doing_ = "thrusting the spear at the shark";
-            wait_ = 20;
+        thrustAt_ = -1;
+    }
+    // The shark turns away two seconds after a hit, and the blood goes with it.
+    if (hitAt_ >= 0 && !biting) {
+        ++totals_.drivenOff;
+        hitAt_ = -1;
+    } else if (hitAt_ >= 0 && played_ - hitAt_ > kTurnsAwayWithin) {
+        hitAt_ = -1;
+    }
+}
+
+bool Bot::answerShark(Sight& s) {
+    const bool biting = s.isShownOnly("BloodImage");
+    if (!biting) {
+        // The bite is over: the view goes back to where the throws were learnt.
+        if (pitchBefore_) {
+            float back = *pitchBefore_ - s.viewPitch();
+            pitchBefore_.reset();
+            if (std::abs(back) > 1) {
+                doing_ = "looking up again after the shark";
+                float px = std::clamp(back / lookSensitivity_, -kLongestTurn, kLongestTurn);
+                hands_.drag(kLookFrom, kLookFrom + dw::Vec2(0, px), 9);
+                hands_.rest(2);
+                return true;
+            }
+        }
+        return false;
+    }
+    // The spear in hand and the shark at the raft: face it, step up to it, look down at it and thrust.
+    if (!memory_.spearInHand) return false;
+    if (hitAt_ >= 0 || thrustAt_ >= 0) {
+        doing_ = "watching the shark after a thrust";
+        wait_ = 2;
+        return true;
+    }
+    if (s.hookOut() || !s.pressable("spearattackbtn")) {
+        doing_ = "waiting for the spear's button (the hook is out)";
+        wait_ = 2;
+        return true;
+    }
+    auto vertical = [&](float degrees) {
+        if (!pitchBefore_) pitchBefore_ = s.viewPitch();
+        float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
+        hands_.drag(kLookFrom, kLookFrom + dw::Vec2(0, px), 9);
+        hands_.rest(2);
+    };
+    auto sharks = s.tagged("Shark");
+    if (sharks.empty()) {
+        // Not in view: look down at the water by the raft, then turn round for it.
+        doing_ = "looking for the biting shark";
+        if (s.viewPitch() < kSearchPitch - 5)
+            vertical(kSearchPitch - s.viewPitch());
+        else
+            turnBy(s, 60);
+        return true;
+    }
+    const Floating& f = sharks.front();
+    if (std::abs(f.bearing) > kAimedAtShark) {
+        doing_ = "turning to the shark";
+        turnBy(s, f.bearing);
+        return true;
+    }
+    if (f.distance > kStandOff && s.floorAhead(kStepAhead)) {
+        if (auto stick = s.centre("Joystick")) {
+            doing_ = "stepping up to the shark";
+            int frames = std::clamp(int((f.distance - kStandOff) / kWalkSpeed * 60) + 1, 4, 45);
+            hands_.push(*stick, *stick + dw::Vec2(0, -100), frames);
+            hands_.rest(2);
             return true;
         }
     }
-    return false;
+    if (float down = f.below - s.viewPitch(); std::abs(down) > kAimedAtShark) {
+        doing_ = "looking down at the shark";
+        vertical(down);
+        return true;
+    }
+    doing_ = "thrusting the spear at the shark";
+    tap(s, "spearattackbtn");
+    ++totals_.thrusts;
+    thrustAt_ = played_;
+    thrustSeen_ = -1; // the bar is read once the finger has lifted
+    if (trace_)
+        std::fprintf(stderr, "  spear: thrust at the shark %.1f m off, %.1f deg down\n", double(f.distance),
+                     double(f.below));
+    if (trace_ && ctx_.screenshot && totals_.thrusts == 1) pictureIn_ = 6; // the thrust's picture
+    return true;
 }
 
 void Bot::turnBy(Sight& s, float degrees) {
@@ -515,9 +673,10 @@ void Bot::stop() { summary(); }
 
 void Bot::summary() {
     std::printf("autoplay: summary: quests reached %d, game %s (%.2f h), real %.1f s, throws %d, catches %d, "
-                "failures %d, restarts %d\n",
+                "failures %d, restarts %d, videos %d, shark bites %d, spear thrusts %d, hits %d, shark driven off %d\n",
                 std::max(best_, 0), clock(played_).c_str(), played_ / 3600.0, wallSeconds() - realStart_,
-                totals_.throws, totals_.catches, totals_.failures, totals_.restarts);
+                totals_.throws, totals_.catches, totals_.failures, totals_.restarts, totals_.videos, totals_.bites,
+                totals_.thrusts, totals_.hits, totals_.drivenOff);
     std::fflush(stdout);
 }
 

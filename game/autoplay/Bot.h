@@ -33,6 +33,8 @@ public:
 
     struct Totals {
         int throws = 0, catches = 0, failures = 0, restarts = 0;
+        int videos = 0;                                      // rewarded videos watched for shells
+        int bites = 0, thrusts = 0, hits = 0, drivenOff = 0; // the shark and the spear
     };
     const Totals& totals() const { return totals_; }
 
@@ -45,6 +47,8 @@ private:
     bool playScreen(Sight& s);
     bool aimAndThrow(Sight& s);
     bool answerShark(Sight& s);
+    void judgeThrust(bool biting);
+    bool watchForShells(Sight& s);
     void turnBy(Sight& s, float degrees);
     void trackHook(Sight& s);
     bool tap(Sight& s, std::string_view name);
@@ -57,6 +61,7 @@ private:
     dw::AutoplayContext ctx_;
     dw::World* world_ = nullptr;
     Hands hands_;
+    Known known_; // the scene's objects of a single name the bot looks at every frame
     Totals totals_;
     std::optional<int> exit_;
 
@@ -65,6 +70,7 @@ private:
     double questSince_ = 0; // play time when the current quest was reached
     double questRealSince_ = 0;
     double lastProgress_ = 0;
+    double stuckAfter_ = kStuckAfter;
     int quest_ = -1; // as the raft level shows it, less one
     int best_ = -1;  // the highest quest reached
     int seenLevel_ = -1;
@@ -82,6 +88,18 @@ private:
     int visitSteps_ = 0;
     double lastRepairTry_ = -1e9;
     std::map<std::string, double, std::less<>> lastPressed_; // place buttons, by panel
+    double lastSpearVisit_ = -1e9; // the last visit to the inventory to buy or take up the spear
+    int videoTries_ = 0;           // presses of the menu's video button
+    int shellsBefore_ = -1;        // the shells the menu showed before the last video
+
+    // The shark: a bite shows the blood; the spear's thrust is judged by the health bar
+    // (it stops falling at a hit) and the blood (it goes two seconds after a hit).
+    bool biteShown_ = false;
+    double thrustAt_ = -1;   // play time of the last thrust not judged yet
+    double thrustSeen_ = -1; // play time the health bar was read after it
+    float healthAtThrust_ = 1;
+    double hitAt_ = -1;                // play time of a hit whose shark has not turned away yet
+    std::optional<float> pitchBefore_; // where the view looked up or down before the shark
 
     // Throwing.
     struct Shot {

@@ -24,6 +24,13 @@ void Hands::drag(dw::Vec2 from, dw::Vec2 to, int frames) {
     steps_.push_back({Kind::Up, to, {}, 1});
 }
 
+void Hands::push(dw::Vec2 from, dw::Vec2 to, int frames) {
+    steps_.push_back({Kind::Down, from, {}, 1});
+    steps_.push_back({Kind::Move, from + (to - from) * 0.5f, {}, 1});
+    steps_.push_back({Kind::Move, to, {}, frames < 1 ? 1 : frames});
+    steps_.push_back({Kind::Up, to, {}, 1});
+}
+
 void Hands::press(const std::string& key, int frames) {
     steps_.push_back({Kind::KeyDown, {}, key, frames < 1 ? 1 : frames});
     steps_.push_back({Kind::KeyUp, {}, key});

@@ -17,6 +17,8 @@ public:
     void tap(dw::Vec2 at);
     void hold(dw::Vec2 at, int frames);
     void drag(dw::Vec2 from, dw::Vec2 to, int frames);
+    // A finger down at `from`, moved to `to` and kept there for `frames`, then lifted (a stick pushed).
+    void push(dw::Vec2 from, dw::Vec2 to, int frames);
     void press(const std::string& key, int frames); // a key held down for that long
     void rest(int frames);                          // nothing, for a while
     // Plays this frame's part of the queue; call once before each frame.

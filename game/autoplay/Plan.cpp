@@ -17,6 +17,7 @@ const std::vector<InventoryAction>& inventoryActions() {
         {"WoodenWallConvert", "convertTab", "convertPage", "woodenwallItem", "convertwoodenwall"},
         {"Hammarcraft", "craftTab", "craftPage", "hammerItem", "crafthammer"},
         {"Spearcraft", "craftTab", "craftPage", "spearItem", "craftspear"},
+        {"Purchasespear", "craftTab", "craftPage", "spearItem", "purchasespear"},
         {"equipSpear", "craftTab", "craftPage", "spearItem", "SpearWorking"},
         {"Useoffoodpack", "useTab", "usePage", "foodcanItem", "usefood"},
         {"UseofWaterbottle", "useTab", "usePage", "waterbottleItem", "usewater"},
@@ -24,6 +25,8 @@ const std::vector<InventoryAction>& inventoryActions() {
     };
     return all;
 }
+
+int spearPrice() { return purchase("Purchasespear").price; }
 
 const InventoryAction* inventoryAction(std::string_view operation) {
     for (const auto& a : inventoryActions())
@@ -89,7 +92,7 @@ Counts shortfall(int quest, const Counts& have, const Memory& m) {
     Counts out;
     const quests::QuestRow* row = quests::questRow(quest);
     if (!row) {
-        if (m.sharkSeen && !m.spearMade)
+        if (m.sharkSeen && !m.spearOwned)
             for (const auto& i : recipeOf("Spearcraft")->inputs)
                 if (!i.counter.empty() && count(have, i.counter) < i.amount)
                     out[std::string(i.counter)] = i.amount - count(have, i.counter);
@@ -153,8 +156,12 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
         if (asked("RaftPieceConvert")) out.push_back("RaftPieceConvert");
         return out;
     }
-    // A spear for the shark, from what the quest's build leaves over.
-    if (m.sharkSeen && !m.spearMade) {
+    // A spear for the shark: bought once the shells allow (the first raft's
+    // hammer step clears every tool, so not before quest index 1), else made
+    // from what the quest's build leaves over once the shark has come.
+    if (!m.spearOwned && count(have, "Shells") >= spearPrice())
+        out.push_back("Purchasespear");
+    else if (m.sharkSeen && !m.spearOwned) {
         bool spare = true;
         for (const auto& i : recipeOf("Spearcraft")->inputs) {
             if (i.counter.empty()) continue;
@@ -166,7 +173,7 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
         }
         if (spare) out.push_back("Spearcraft");
     }
-    if (m.spearMade && !m.spearInHand) out.push_back("equipSpear");
+    if (m.spearOwned && !m.spearInHand) out.push_back("equipSpear");
     Counts lack = shortfall(quest, have, m);
     // Metal the build itself takes is kept back from nails and walls.
     int metalKept = 0;

@@ -18,9 +18,9 @@ struct Vitals {
 
 struct Memory {
     bool hammerMade = false;
-    bool spearMade = false;
-    bool spearInHand = false;
-    bool sharkSeen = false; // the shark's tutorial has shown
+    bool spearOwned = false;  // made or bought: the inventory's use-spear button works
+    bool spearInHand = false; // the thrust button shows on the play screen
+    bool sharkSeen = false;   // the shark's tutorial has shown
     // What the tutorial's step panels have asked for and the bot has not made yet: the
     // first quest goes one step at a time, and making a thing before its step is asked
     // for leaves the step waiting for it.
@@ -57,6 +57,9 @@ const std::vector<CountLabel>& countLabels();
 std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vitals& v, const Memory& m);
 // The floating kinds (tags) that help most now; empty: anything is welcome.
 std::vector<std::string_view> wantedTags(int quest, const Counts& have, const Vitals& v, const Memory& m);
+
+// The shells a spear costs in the inventory's shop.
+int spearPrice();
 
 // Bands the bot acts on, a little above where the game starts warning.
 inline constexpr float kEatBelow = 0.55f;

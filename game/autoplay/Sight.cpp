@@ -1,7 +1,9 @@
 #include "game/autoplay/Sight.h"
 
 #include "game/shared/ItemKinds.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -35,16 +37,37 @@ dw::GameObject* Sight::shown(std::string_view name) const {
     return o;
 }
 
+bool Sight::isShownOnly(std::string_view name) const {
+    if (!known_) return isShown(name);
+    auto it = known_->find(name);
+    if (it == known_->end() || !it->second) {
+        dw::GameObject* o = world_.findIncludingInactive(name);
+        if (!o) return false;
+        it = known_->insert_or_assign(std::string(name), dw::Ref<dw::GameObject>(o)).first;
+    }
+    return it->second->activeInHierarchy();
+}
+
 bool Sight::pressable(std::string_view name) const {
     dw::GameObject* o = shown(name);
     return o && pressable(*o);
+}
+
+std::optional<std::string> Sight::adOver(dw::Vec2 at) const {
+    // The banner and the medium rectangle lie over the game and take the touches on them.
+    const auto& screen = dw::AdNetwork::screen();
+    dw::Vec2 canvas = dw::UISystem::of(world_).canvasSize();
+    for (const auto& [view, name] : {std::pair{&screen.banner, "the banner"}, std::pair{&screen.mrec, "the MRec"}})
+        if (*view && (*view)->shown && dw::AdNetwork::viewBox((*view)->format, (*view)->position, canvas).contains(at))
+            return std::string(name);
+    return std::nullopt;
 }
 
 bool Sight::pressable(dw::GameObject& o) const {
     auto* b = o.getComponent<dw::Button>();
     if (!b || !o.activeInHierarchy() || !b->isInteractable() || !b->takesTouches()) return false;
     auto at = centre(o);
-    if (!at) return false;
+    if (!at || adOver(*at)) return false;
     dw::Graphic* hit = dw::UISystem::of(world_).hitTest(*at);
     for (dw::GameObject* g = hit ? &hit->gameObject() : nullptr; g; g = g->parent())
         if (auto* gb = g->getComponent<dw::Button>()) return gb == b;
@@ -63,7 +86,8 @@ std::vector<std::string> Sight::buttons() const {
         else if (!pressable(*o)) {
             auto at = centre(*o);
             dw::Graphic* hit = at ? dw::UISystem::of(world_).hitTest(*at) : nullptr;
-            what = hit ? "under " + hit->gameObject().name() : "not hit";
+            auto ad = at ? adOver(*at) : std::nullopt;
+            what = ad ? "under " + *ad : hit ? "under " + hit->gameObject().name() : "not hit";
         }
         std::string path = o->name();
         if (o->parent()) path = o->parent()->name() + "/" + path;
@@ -150,7 +174,8 @@ std::vector<Floating> Sight::inView(const std::function<bool(const dw::GameObjec
         float bearing = yawOf(flat) - eyeYaw;
         while (bearing > 180) bearing -= 360;
         while (bearing < -180) bearing += 360;
-        out.push_back({o.get(), o->tag(), dw::Vec2(v.x, v.y), d, bearing, onSea});
+        float below = std::asin(std::clamp(-ray.direction.y / glm::length(ray.direction), -1.f, 1.f)) * 57.29578f;
+        out.push_back({o.get(), o->tag(), dw::Vec2(v.x, v.y), d, bearing, onSea, below});
     }
     std::sort(out.begin(), out.end(), [](const Floating& a, const Floating& b) { return a.distance < b.distance; });
     return out;
@@ -159,6 +184,26 @@ std::vector<Floating> Sight::inView(const std::function<bool(const dw::GameObjec
 float Sight::viewYaw() const {
     dw::Camera* cam = dw::Camera::main();
     return cam ? yawOf(cam->transform().forward()) : 0;
+}
+
+float Sight::viewPitch() const {
+    dw::Camera* cam = dw::Camera::main();
+    if (!cam) return 0;
+    dw::Vec3 f = cam->transform().forward();
+    return std::asin(std::clamp(-f.y / std::max(glm::length(f), 1e-6f), -1.f, 1.f)) * 57.29578f;
+}
+
+bool Sight::floorAhead(float metres) const {
+    dw::Camera* cam = dw::Camera::main();
+    if (!cam) return false;
+    dw::Vec3 f = cam->transform().forward();
+    dw::Vec3 flat(f.x, 0, f.z);
+    if (glm::length(flat) < 1e-4f) return false;
+    dw::Vec3 from = cam->transform().position() + glm::normalize(flat) * metres;
+    // Something solid under that spot, within a fall of the eye's height: boards, not the sea.
+    dw::RaycastHit hit;
+    return dw::Physics::raycast(from, dw::Vec3(0, -1, 0), from.y - kSeaLevel + 0.1f, hit, dw::QueryTriggers::Ignore) &&
+           hit.point.y > kSeaLevel + 0.05f;
 }
 
 std::pair<float, float> Sight::bearingAndDistance(dw::Vec3 onSea) const {

@@ -1,6 +1,7 @@
 // What the bot makes from what it holds: the tutorial's steps one at a time,
-// the metal a build takes kept back from nails and walls, and nothing made
-// that the quest does not need.
+// the metal a build takes kept back from nails and walls, a spear bought once
+// the shells allow and taken up in every new scene, and nothing made that the
+// quest does not need.
 #include "game/autoplay/Plan.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ struct Case {
     bool hammerMade;
     Vitals vitals;
     std::vector<std::string_view> makes; // in this order, and nothing else
+    bool spearOwned = false, spearInHand = false;
 };
 
 TEST(AutoplayPlan, MakesWhatTheQuestOrTheTutorialAsksForAndNoMore) {
@@ -50,6 +52,12 @@ TEST(AutoplayPlan, MakesWhatTheQuestOrTheTutorialAsksForAndNoMore) {
          {},
          {"WoodenWallConvert"}},
         {"NothingPastTheLadder", 10, {{"metal", 9}, {"crates", 3}, {"plank", 3}, {"barrels", 3}}, {}, true, {}, {}},
+        {"SpearBoughtOnceTheShellsAllow", 2, {{"Shells", 50}}, {}, true, {}, {"Purchasespear"}},
+        {"SpearNotForFortyFiveShells", 2, {{"Shells", 45}}, {}, true, {}, {}},
+        // The first raft's hammer step clears every tool: nothing bought before it.
+        {"NoSpearOnTheFirstRaft", 0, {{"Shells", 50}}, {}, true, {}, {}},
+        {"SpearTakenUpInANewScene", 4, {{"Shells", 50}}, {}, true, {}, {"equipSpear"}, true, false},
+        {"SpearAlreadyInHand", 4, {{"Shells", 50}}, {}, true, {}, {}, true, true},
         {"ThirstFirst",
          2,
          {{"bottle", 1}, {"food", 1}},
@@ -61,6 +69,8 @@ TEST(AutoplayPlan, MakesWhatTheQuestOrTheTutorialAsksForAndNoMore) {
     for (const Case& c : cases) {
         Memory m;
         m.hammerMade = c.hammerMade;
+        m.spearOwned = c.spearOwned;
+        m.spearInHand = c.spearInHand;
         for (const char* op : c.asked) m.asked[op] = 1;
         auto makes = game::autoplay::makesNow(c.quest, c.have, c.vitals, m);
         EXPECT_EQ(makes, c.makes) << c.name;
