@@ -80,6 +80,7 @@ void BM_RenderFrame(benchmark::State& state) {
     o.height = 720;
     o.hidden = true;
     o.vsync = false;
+    o.renderThread = true; // as the game draws
     dw::WindowBackend backend(o);
     if (!backend.open()) {
         state.SkipWithError("no OpenGL context (no display and no offscreen EGL); try xvfb-run -a");
@@ -97,7 +98,7 @@ void BM_RenderFrame(benchmark::State& state) {
     world.frame(1.0 / 60); // first uploads
     for (auto _ : state) {
         world.frame(1.0 / 60);
-        glFinish();
+        backend.finish();
     }
     const auto& s = backend.renderer()->scene().stats();
     state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
@@ -113,6 +114,7 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     o.height = 720;
     o.hidden = true;
     o.vsync = false;
+    o.renderThread = true; // as the game draws
     dw::WindowBackend backend(o);
     if (!backend.open()) {
         state.SkipWithError("no OpenGL context (no display and no offscreen EGL); try xvfb-run -a");
@@ -140,11 +142,14 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     if (without == Without::Sea) world.find("Sea")->setActive(false);
     if (without == Without::Scene) dw::Camera::main()->setEnabled(false);
     const double work = processMs();
+    const long waits = backend.renderThread().calls();
     for (auto _ : state) {
         world.frame(1.0 / 60);
-        glFinish();
+        backend.finish();
     }
     state.counters["work_ms"] = (processMs() - work) / double(state.iterations());
+    // Times a frame made the main thread wait on the render thread for an answer (a new upload).
+    state.counters["waits"] = double(backend.renderThread().calls() - waits) / double(state.iterations());
     // How many screens' worth of pixels the HUD blends, and the share of them that show nothing.
     const dw::UIDrawList& ui = dw::UI::buildDrawList();
     double area = 0, unseen = 0;

@@ -1,10 +1,10 @@
 // The windowed run: the renderer's window, wired to input, the UI and focus.
-#include <SDL2/SDL.h>
-
 #include "platform/app/AppServices.h"
 #include "platform/input/Input.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UI.h"
+
+#include <SDL2/SDL.h>
 
 namespace dw {
 
@@ -26,6 +26,7 @@ std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool
     o.height = h;
     o.fullscreen = fullscreen;
     o.title = title;
+    o.renderThread = true;
     auto window = std::make_unique<WindowBackend>(o);
     if (!window->open()) {
         g_windowError = "see the log for why";
@@ -36,13 +37,18 @@ std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool
     raw->setEventHandler([raw](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: fitUiToWindow(*raw); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: World::current().setFocus(true); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                fitUiToWindow(*raw);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                World::current().setFocus(true);
+                break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Input::releaseAll();
                 World::current().setFocus(false);
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         Input::handleSdlEvent(e);

@@ -1,6 +1,7 @@
 #include "platform/render/GlProgram.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderThread.h"
 
 #include <vector>
 
@@ -29,12 +30,20 @@ GLuint compile(GLenum type, const std::string& src, const std::string& name) {
 } // namespace
 
 GlProgram::~GlProgram() {
-    if (id_) glDeleteProgram(id_);
+    if (GLuint id = id_) RenderThread::post([id] { glDeleteProgram(id); });
+}
+
+void GlProgram::use() const {
+    RenderThread::post([id = id_] { glUseProgram(id); });
 }
 
 std::string GlProgram::versionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
 
 bool GlProgram::build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody) {
+    return RenderThread::call([&] { return buildHere(name, vertexBody, fragmentBody); });
+}
+
+bool GlProgram::buildHere(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody) {
     name_ = name;
     std::string head = versionLine();
     GLuint vs = compile(GL_VERTEX_SHADER, head + vertexBody, name);
@@ -70,7 +79,7 @@ bool GlProgram::build(const std::string& name, const std::string& vertexBody, co
 GLint GlProgram::uniform(const char* name) {
     auto it = uniforms_.find(name);
     if (it != uniforms_.end()) return it->second;
-    GLint loc = id_ ? glGetUniformLocation(id_, name) : -1;
+    GLint loc = id_ ? RenderThread::call([&] { return glGetUniformLocation(id_, name); }) : -1;
     uniforms_.emplace(name, loc);
     return loc;
 }

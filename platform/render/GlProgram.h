@@ -18,7 +18,7 @@ public:
     // Compiles and links; on failure logs the compiler's message and returns false.
     bool build(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody);
     bool valid() const { return id_ != 0; }
-    void use() const { glUseProgram(id_); }
+    void use() const;
     GLint uniform(const char* name); // -1 when the program has no such uniform
     GLuint id() const { return id_; }
 
@@ -26,6 +26,8 @@ public:
     static std::string versionLine();
 
 private:
+    bool buildHere(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody);
+
     GLuint id_ = 0;
     std::string name_;
     std::unordered_map<std::string, GLint> uniforms_;

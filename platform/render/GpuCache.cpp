@@ -1,6 +1,7 @@
 #include "platform/render/GpuCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderThread.h"
 
 #include <algorithm>
 #include <vector>
@@ -36,20 +37,27 @@ GpuCache::~GpuCache() {
     for (auto& [k, t] : targets_) freeTarget(t);
 }
 
+// The names are copied: the render thread may free them after the entry is gone.
 void GpuCache::freeMesh(MeshBuffers& b) {
-    if (b.vao) glDeleteVertexArrays(1, &b.vao);
-    if (b.vbo) glDeleteBuffers(1, &b.vbo);
-    if (b.ibo) glDeleteBuffers(1, &b.ibo);
+    if (b.vao || b.vbo || b.ibo)
+        RenderThread::post([vao = b.vao, vbo = b.vbo, ibo = b.ibo] {
+            if (vao) glDeleteVertexArrays(1, &vao);
+            if (vbo) glDeleteBuffers(1, &vbo);
+            if (ibo) glDeleteBuffers(1, &ibo);
+        });
     b = {};
 }
 void GpuCache::freeTexture(Texture& t) {
-    if (t.id) glDeleteTextures(1, &t.id);
+    if (t.id) RenderThread::post([id = t.id] { glDeleteTextures(1, &id); });
     t = {};
 }
 void GpuCache::freeTarget(Target& t) {
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.color) glDeleteTextures(1, &t.color);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    if (t.fbo || t.color || t.depth)
+        RenderThread::post([fbo = t.fbo, color = t.color, depth = t.depth] {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            if (color) glDeleteTextures(1, &color);
+            if (depth) glDeleteRenderbuffers(1, &depth);
+        });
     t = {};
 }
 
@@ -61,6 +69,13 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
         b.owner = m;
     }
     if (b.vao && b.version == m->version()) return &b;
+    // A new or changed mesh: made on the render thread while this one waits (it reads the mesh).
+    RenderThread::call([&] { upload(*m, b); });
+    return &b;
+}
+
+void GpuCache::upload(const Mesh& mesh, MeshBuffers& b) {
+    const Mesh* m = &mesh;
     std::vector<Vertex> verts(m->positions.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         Vertex& v = verts[i];
@@ -92,7 +107,6 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
     glBindVertexArray(0);
     b.indexCount = GLsizei(m->indices.size());
     b.version = m->version();
-    return &b;
 }
 
 GLuint GpuCache::texture(const SpritePtr& s) {
@@ -109,6 +123,12 @@ GLuint GpuCache::texture(const SpritePtr& s) {
         t.owner = s;
     }
     if (t.id && t.version == s->version) return t.id;
+    RenderThread::call([&] { upload(*s, t); });
+    return t.id;
+}
+
+void GpuCache::upload(const Sprite& sprite, Texture& t) {
+    const Sprite* s = &sprite;
     if (!t.id) glGenTextures(1, &t.id);
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -122,7 +142,6 @@ GLuint GpuCache::texture(const SpritePtr& s) {
     t.width = s->width;
     t.height = s->height;
     t.version = s->version;
-    return t.id;
 }
 
 const GpuCache::Target* GpuCache::target(const RenderTargetPtr& rt) {
@@ -139,6 +158,21 @@ const GpuCache::Target* GpuCache::target(const RenderTargetPtr& rt) {
     t.owner = rt;
     t.width = rt->width();
     t.height = rt->height();
+    const bool complete = RenderThread::call([&] { return make(*rt, t); });
+    if (!complete) {
+        log("render target \"" + rt->name() + "\" could not be made on this GPU; nothing is drawn into it");
+        freeTarget(t);
+        t.owner = rt;
+        t.width = rt->width();
+        t.height = rt->height();
+        t.failed = true;
+        return nullptr;
+    }
+    return &t;
+}
+
+bool GpuCache::make(const RenderTarget& target, Target& t) {
+    const RenderTarget* rt = &target;
     // Made mid-pass (a material that samples a target no camera drew yet): keep the pass's framebuffer.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -161,16 +195,7 @@ const GpuCache::Target* GpuCache::target(const RenderTargetPtr& rt) {
     }
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    if (!complete) {
-        log("render target \"" + rt->name() + "\" could not be made on this GPU; nothing is drawn into it");
-        freeTarget(t);
-        t.owner = rt;
-        t.width = rt->width();
-        t.height = rt->height();
-        t.failed = true;
-        return nullptr;
-    }
-    return &t;
+    return complete;
 }
 
 void GpuCache::collect() {

@@ -46,6 +46,9 @@ public:
     void collect();
 
 private:
+    static void upload(const Mesh& m, MeshBuffers& b);
+    static void upload(const Sprite& s, Texture& t);
+    static bool make(const RenderTarget& rt, Target& t);
     static void freeMesh(MeshBuffers& b);
     static void freeTexture(Texture& t);
     static void freeTarget(Target& t);

@@ -6,6 +6,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderThread.h"
 #include "platform/ui/DrawList.h"
 
 namespace dw {
@@ -13,6 +14,31 @@ namespace dw {
 namespace {
 // The renderer the global hooks point at: the last one started, until it goes.
 Renderer* g_hooked = nullptr;
+
+// A camera drawn from inside another's pass puts back the framebuffer and
+// viewport it found; read where GL is, so the main thread never waits on it.
+struct Bound {
+    GLint fbo;
+    GLint viewport[4];
+};
+thread_local std::vector<Bound> t_bound;
+void pushBound() {
+    RenderThread::post([] {
+        Bound b{};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &b.fbo);
+        glGetIntegerv(GL_VIEWPORT, b.viewport);
+        t_bound.push_back(b);
+    });
+}
+void popBound() {
+    RenderThread::post([] {
+        if (t_bound.empty()) return;
+        const Bound b = t_bound.back();
+        t_bound.pop_back();
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(b.fbo));
+        glViewport(b.viewport[0], b.viewport[1], b.viewport[2], b.viewport[3]);
+    });
+}
 } // namespace
 
 Renderer::~Renderer() {
@@ -37,11 +63,14 @@ bool Renderer::init(int width, int height) {
     Graphics::MeshSnapshotter snapshotter;
     if (snapshots_.init())
         snapshotter = [this](const MeshPtr& mesh, const SnapshotView& view, Snapshot& out) {
-            GLint previous = 0;
-            glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-            bool ok = snapshots_.take(mesh, view, out, scene_.cache());
-            glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-            return ok;
+            // A picture to read back at once: drawn where GL is while the caller waits.
+            return RenderThread::call([&] {
+                GLint previous = 0;
+                glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+                bool ok = snapshots_.take(mesh, view, out, scene_.cache());
+                glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+                return ok;
+            });
         };
     Graphics::setMeshSnapshotter(std::move(snapshotter));
     Graphics::rendererStarted();
@@ -49,9 +78,12 @@ bool Renderer::init(int width, int height) {
 }
 
 void Renderer::freeFrameBuffer() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (color_) glDeleteTextures(1, &color_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
+    if (fbo_ || color_ || depth_)
+        RenderThread::post([fbo = fbo_, color = color_, depth = depth_] {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            if (color) glDeleteTextures(1, &color);
+            if (depth) glDeleteRenderbuffers(1, &depth);
+        });
     fbo_ = color_ = depth_ = 0;
 }
 
@@ -59,7 +91,8 @@ bool Renderer::makeFrameBuffer(int width, int height) {
     freeFrameBuffer();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
-    bool ok = makeColorDepthTarget(width_, height_, GL_LINEAR, color_, depth_, fbo_);
+    bool ok =
+        RenderThread::call([this] { return makeColorDepthTarget(width_, height_, GL_LINEAR, color_, depth_, fbo_); });
     if (!ok)
         log("the frame buffer of " + std::to_string(width_) + "x" + std::to_string(height_) + " could not be made");
     return ok;
@@ -72,17 +105,14 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::renderCameraNow(Camera& cam) {
-    GLint previous = 0, viewport[4];
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGetIntegerv(GL_VIEWPORT, viewport);
+    pushBound();
     if (cam.targetTexture) {
         if (const auto* t = scene_.cache().target(cam.targetTexture))
             scene_.renderCamera(cam, t->fbo, t->width, t->height);
     } else {
         scene_.renderCamera(cam, fbo_, width_, height_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    popBound();
 }
 
 void Renderer::renderFrame(World& world, const UIDrawList* ui) {
@@ -99,22 +129,18 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     bool drewScreen = false;
     for (Camera* c : cams) {
         if (c->targetTexture) continue;
-        if (!drewScreen) {
-            // Whatever the first camera leaves uncleared starts black, not last frame's picture.
-            glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-            glViewport(0, 0, width_, height_);
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        }
+        // Whatever the first camera leaves uncleared starts black, not last frame's picture.
+        if (!drewScreen) clearScreen();
         scene_.renderCamera(*c, fbo_, width_, height_);
         drewScreen = true;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, width_, height_);
-    if (!drewScreen) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
+    if (!drewScreen)
+        clearScreen();
+    else
+        RenderThread::post([fbo = fbo_, w = width_, h = height_] {
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glViewport(0, 0, w, h);
+        });
     if (ui) ui_.draw(*ui, scene_.cache(), width_, height_);
     // What an ad SDK shows sits above the app's own views, as on a phone.
     Vec2 canvas = ui && ui->canvasSize.x > 0 ? ui->canvasSize : Vec2(float(width_), float(height_));
@@ -122,16 +148,31 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     scene_.endFrame();
 }
 
+void Renderer::clearScreen() {
+    RenderThread::post([fbo = fbo_, w = width_, h = height_] {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    });
+}
+
 void Renderer::present(GLuint target, int width, int height) {
     if (!ready_) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    RenderThread::post([fbo = fbo_, w = width_, h = height_, target, width, height] {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    });
 }
 
 bool Renderer::readFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     if (!ready_) return false;
+    return RenderThread::call([&] { return readFrameHere(rgba, width, height); });
+}
+
+bool Renderer::readFrameHere(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     width = width_;
     height = height_;
     std::vector<std::uint8_t> raw(std::size_t(width_) * std::size_t(height_) * 4);

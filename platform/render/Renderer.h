@@ -41,6 +41,8 @@ public:
     const UIRenderer& ui() const { return ui_; }
 
 private:
+    void clearScreen();
+    bool readFrameHere(std::vector<std::uint8_t>& rgba, int& width, int& height);
     void renderCameraNow(Camera& cam);
     bool makeFrameBuffer(int width, int height);
     void freeFrameBuffer();

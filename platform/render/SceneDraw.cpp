@@ -6,6 +6,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderThread.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SeaSurface.h"
 
@@ -32,74 +33,110 @@ Mat3 normalMatrix(const Mat4& model) { return glm::transpose(glm::inverse(glm::m
 } // namespace
 
 void SceneRenderer::drawSky(const Pass& p) {
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    RenderThread::post([] {
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+    });
     applyCommon(sky_, p);
-    glm::mat3 invRot = glm::inverse(glm::mat3(p.view));
-    glUniformMatrix3fv(sky_.uniform("uInvViewRot"), 1, GL_FALSE, &invRot[0][0]);
-    glUniform4f(sky_.uniform("uProjXY"), p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]);
     const double t = Time::time();
-    glUniform2f(sky_.uniform("uCloudDrift"), wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0));
-    glUniform1f(sky_.uniform("uClouds"), kCloudCover);
-    glActiveTexture(GL_TEXTURE3);
-    glBindTexture(GL_TEXTURE_2D, noise_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    RenderThread::post(
+        [invRot = glm::inverse(glm::mat3(p.view)), proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
+         drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
+         invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
+         driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"), noise = noise_, vao = emptyVao_] {
+            glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
+            glUniform4fv(projLoc, 1, &proj[0]);
+            glUniform2fv(driftLoc, 1, &drift[0]);
+            glUniform1f(cloudsLoc, kCloudCover);
+            glActiveTexture(GL_TEXTURE3);
+            glBindTexture(GL_TEXTURE_2D, noise);
+            glActiveTexture(GL_TEXTURE0);
+            glBindVertexArray(vao);
+            glDrawArrays(GL_TRIANGLES, 0, 3);
+            glBindVertexArray(0);
+            glDepthMask(GL_TRUE);
+            glEnable(GL_DEPTH_TEST);
+        });
     ++stats_.drawCalls;
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& list, bool transparent) {
     if (list.empty()) return;
     applyCommon(lit_, p);
-    if (transparent) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-    } else {
-        glDisable(GL_BLEND);
-        glDepthMask(GL_TRUE);
-    }
+    RenderThread::post([transparent] {
+        if (transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+    });
+    struct Locs {
+        GLint model, normal, tint, lit, receive, hasTex, texST;
+    } const loc{lit_.uniform("uModel"), lit_.uniform("uNormalMatrix"),   lit_.uniform("uTint"),
+                lit_.uniform("uLit"),   lit_.uniform("uReceiveShadows"), lit_.uniform("uHasTexture"),
+                lit_.uniform("uTexST")};
+    // One draw's worth of state, copied for the render thread.
+    struct Draw {
+        Mat4 model;
+        Mat3 nm;
+        Color tint;
+        Vec4 texST;
+        GLuint vao, tex;
+        GLsizei count;
+        bool lit, receive, doubleSided;
+    };
     for (MeshRenderer* r : list) {
         const auto* buf = cache_.mesh(r->mesh);
         if (!buf) continue;
         MaterialPtr mat = r->sharedMaterial();
-        Mat4 model = r->transform().localToWorld();
-        Mat3 nm = normalMatrix(model);
-        glUniformMatrix4fv(lit_.uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-        glUniformMatrix3fv(lit_.uniform("uNormalMatrix"), 1, GL_FALSE, &nm[0][0]);
-        glUniform4f(lit_.uniform("uTint"), mat->color.r, mat->color.g, mat->color.b, mat->color.a);
-        glUniform1f(lit_.uniform("uLit"), mat->shader() == ShaderKind::Unlit ? 0.0f : 1.0f);
-        glUniform1f(lit_.uniform("uReceiveShadows"), r->receiveShadows ? 1.0f : 0.0f);
+        Draw d;
+        d.model = r->transform().localToWorld();
+        d.nm = normalMatrix(d.model);
+        d.tint = mat->color;
+        d.lit = mat->shader() != ShaderKind::Unlit;
+        d.receive = r->receiveShadows;
         MaterialTexture tex = mat->texture("_MainTex");
-        GLuint texId = 0;
+        d.tex = 0;
         if (tex.sprite)
-            texId = cache_.texture(tex.sprite);
+            d.tex = cache_.texture(tex.sprite);
         else if (tex.target)
-            if (const auto* t = cache_.target(tex.target)) texId = t->color;
-        glUniform1f(lit_.uniform("uHasTexture"), texId ? 1.0f : 0.0f);
-        if (texId) {
-            glBindTexture(GL_TEXTURE_2D, texId);
-            glUniform4f(lit_.uniform("uTexST"), mat->mainTextureScale.x, mat->mainTextureScale.y,
-                        mat->mainTextureOffset.x, mat->mainTextureOffset.y);
-        }
-        if (mat->doubleSided)
-            glDisable(GL_CULL_FACE);
-        else
-            glEnable(GL_CULL_FACE);
-        glBindVertexArray(buf->vao);
-        glDrawElements(GL_TRIANGLES, buf->indexCount, GL_UNSIGNED_INT, nullptr);
+            if (const auto* t = cache_.target(tex.target)) d.tex = t->color;
+        d.texST =
+            Vec4(mat->mainTextureScale.x, mat->mainTextureScale.y, mat->mainTextureOffset.x, mat->mainTextureOffset.y);
+        d.doubleSided = mat->doubleSided;
+        d.vao = buf->vao;
+        d.count = buf->indexCount;
+        RenderThread::post([d, loc] {
+            glUniformMatrix4fv(loc.model, 1, GL_FALSE, &d.model[0][0]);
+            glUniformMatrix3fv(loc.normal, 1, GL_FALSE, &d.nm[0][0]);
+            glUniform4f(loc.tint, d.tint.r, d.tint.g, d.tint.b, d.tint.a);
+            glUniform1f(loc.lit, d.lit ? 1.0f : 0.0f);
+            glUniform1f(loc.receive, d.receive ? 1.0f : 0.0f);
+            glUniform1f(loc.hasTex, d.tex ? 1.0f : 0.0f);
+            if (d.tex) {
+                glBindTexture(GL_TEXTURE_2D, d.tex);
+                glUniform4fv(loc.texST, 1, &d.texST[0]);
+            }
+            if (d.doubleSided)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
+            glBindVertexArray(d.vao);
+            glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, nullptr);
+        });
         ++stats_.drawCalls;
         ++stats_.meshesDrawn;
     }
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    RenderThread::post([] {
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    });
 }
 
 void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
@@ -108,55 +145,86 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     auto* surface = r.gameObject().getComponent<SeaSurface>();
     MaterialPtr mat = r.sharedMaterial();
     applyCommon(sea_, p);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE); // seen from below when the player falls in
-    Mat4 model = r.transform().localToWorld();
     Vec2 follow(0);
     if (!surface || surface->followCamera) {
         Vec3 centre = r.transform().position();
         follow = Vec2(std::round((p.eye.x - centre.x) / kSeaStep) * kSeaStep,
                       std::round((p.eye.z - centre.z) / kSeaStep) * kSeaStep);
     }
-    glUniformMatrix4fv(sea_.uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-    glUniform2f(sea_.uniform("uFollow"), follow.x, follow.y);
     WaveSet w{};
     Vec2 viewer(p.eye.x, p.eye.z);
     if (surface) {
         w = surface->waves(Time::time());
         viewer = surface->viewer();
     }
-    glUniform2f(sea_.uniform("uViewer"), viewer.x, viewer.y);
-    glUniform4fv(sea_.uniform("uWave"), 4, &w.wave[0][0]);
-    glUniform4fv(sea_.uniform("uWaveAmp"), 1, &w.amplitude[0]);
-    glUniform4fv(sea_.uniform("uWavePhase"), 1, &w.phase[0]);
-    glUniform4fv(sea_.uniform("uWaveFade"), 1, &w.fade[0]);
     const double t = Time::time();
     const double turn = 2.0 * double(math::pi);
-    glUniform2f(sea_.uniform("uRipplePhase"), wrapped(t, kRippleSpeed[0], turn), wrapped(t, kRippleSpeed[1], turn));
-    glUniform1f(sea_.uniform("uFoamDrift"), wrapped(t, kFoamDrift, 1.0));
     float rimEnd = std::min(kSeaHalfExtent * 0.85f, p.farClip * 0.95f);
-    glUniform2f(sea_.uniform("uRim"), rimEnd * 0.4f, rimEnd);
     Color deep = RenderSettings::seaDeep(), shallow = RenderSettings::seaShallow();
-    glUniform3f(sea_.uniform("uSeaDeep"), deep.r * mat->color.r, deep.g * mat->color.g, deep.b * mat->color.b);
-    glUniform3f(sea_.uniform("uSeaShallow"), shallow.r * mat->color.r, shallow.g * mat->color.g,
-                shallow.b * mat->color.b);
-    glUniform2f(sea_.uniform("uViewport"), float(p.width), float(p.height));
-    glUniform1f(sea_.uniform("uUnderwater"), p.underwater ? 1.0f : 0.0f);
     GLuint reflection = 0;
-    if (MaterialTexture t = mat->texture("_ReflectionTex"); t.target) {
-        if (const auto* gt = cache_.target(t.target)) reflection = gt->color;
-    } else if (t.sprite) {
-        reflection = cache_.texture(t.sprite);
+    if (MaterialTexture tex = mat->texture("_ReflectionTex"); tex.target) {
+        if (const auto* gt = cache_.target(tex.target)) reflection = gt->color;
+    } else if (tex.sprite) {
+        reflection = cache_.texture(tex.sprite);
     }
-    glUniform1f(sea_.uniform("uHasReflection"), reflection ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, reflection);
-    glActiveTexture(GL_TEXTURE3);
-    glBindTexture(GL_TEXTURE_2D, noise_);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(buf->vao);
-    glDrawElements(GL_TRIANGLES, buf->indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    struct Sea {
+        Mat4 model;
+        WaveSet w;
+        Vec2 follow, viewer, ripple, rim, viewport;
+        Vec3 deep, shallow;
+        float foam, underwater;
+        GLuint reflection, noise, vao;
+        GLsizei count;
+    } const sea{r.transform().localToWorld(),
+                w,
+                follow,
+                viewer,
+                Vec2(wrapped(t, kRippleSpeed[0], turn), wrapped(t, kRippleSpeed[1], turn)),
+                Vec2(rimEnd * 0.4f, rimEnd),
+                Vec2(float(p.width), float(p.height)),
+                Vec3(deep.r * mat->color.r, deep.g * mat->color.g, deep.b * mat->color.b),
+                Vec3(shallow.r * mat->color.r, shallow.g * mat->color.g, shallow.b * mat->color.b),
+                wrapped(t, kFoamDrift, 1.0),
+                p.underwater ? 1.0f : 0.0f,
+                reflection,
+                noise_,
+                buf->vao,
+                buf->indexCount};
+    struct Locs {
+        GLint model, follow, viewer, wave, amp, phase, fade, ripple, foam, rim, deep, shallow, viewport, underwater,
+            hasReflection;
+    } const loc{sea_.uniform("uModel"),    sea_.uniform("uFollow"),      sea_.uniform("uViewer"),
+                sea_.uniform("uWave"),     sea_.uniform("uWaveAmp"),     sea_.uniform("uWavePhase"),
+                sea_.uniform("uWaveFade"), sea_.uniform("uRipplePhase"), sea_.uniform("uFoamDrift"),
+                sea_.uniform("uRim"),      sea_.uniform("uSeaDeep"),     sea_.uniform("uSeaShallow"),
+                sea_.uniform("uViewport"), sea_.uniform("uUnderwater"),  sea_.uniform("uHasReflection")};
+    RenderThread::post([sea, loc] {
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE); // seen from below when the player falls in
+        glUniformMatrix4fv(loc.model, 1, GL_FALSE, &sea.model[0][0]);
+        glUniform2fv(loc.follow, 1, &sea.follow[0]);
+        glUniform2fv(loc.viewer, 1, &sea.viewer[0]);
+        glUniform4fv(loc.wave, 4, &sea.w.wave[0][0]);
+        glUniform4fv(loc.amp, 1, &sea.w.amplitude[0]);
+        glUniform4fv(loc.phase, 1, &sea.w.phase[0]);
+        glUniform4fv(loc.fade, 1, &sea.w.fade[0]);
+        glUniform2fv(loc.ripple, 1, &sea.ripple[0]);
+        glUniform1f(loc.foam, sea.foam);
+        glUniform2fv(loc.rim, 1, &sea.rim[0]);
+        glUniform3fv(loc.deep, 1, &sea.deep[0]);
+        glUniform3fv(loc.shallow, 1, &sea.shallow[0]);
+        glUniform2fv(loc.viewport, 1, &sea.viewport[0]);
+        glUniform1f(loc.underwater, sea.underwater);
+        glUniform1f(loc.hasReflection, sea.reflection ? 1.0f : 0.0f);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, sea.reflection);
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, sea.noise);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(sea.vao);
+        glDrawElements(GL_TRIANGLES, sea.count, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+    });
     ++stats_.drawCalls;
 }
 
@@ -169,13 +237,17 @@ void SceneRenderer::drawFx(const Pass& p, std::uint32_t cullingMask) {
             fxBatch_.addParticles(*ps, p.eye, p.right, p.up, ps->additive);
     if (fxBatch_.empty()) return;
     applyCommon(fx_, p);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
+    RenderThread::post([] {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+    });
     fxBatch_.draw(fx_);
     ++stats_.drawCalls;
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    RenderThread::post([] {
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    });
 }
 
 } // namespace dw

@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/RenderThread.h"
 #include "platform/render/ScreenTint.h"
 #include "platform/render/SeaSurface.h"
 #include "platform/render/SeaWaves.h"
@@ -46,23 +47,28 @@ bool SceneRenderer::init() {
               shadow_.build("shadow", shaders::shadowVertex, shaders::shadowFragment) &&
               fx_.build("fx", shaders::fxVertex, common + shaders::fxFragment);
     if (!ok) return false;
-    glGenVertexArrays(1, &emptyVao_);
-    // Sampler units: 0 main texture, 1 shadow map, 2 reflection, 3 the cloud and foam noise.
-    for (GlProgram* p : {&lit_, &sea_, &sky_, &fx_}) {
-        p->use();
-        glUniform1i(p->uniform("uMainTex"), 0);
-        glUniform1i(p->uniform("uShadowMap"), 1);
-        glUniform1i(p->uniform("uReflection"), 2);
-        glUniform1i(p->uniform("uNoise"), 3);
-    }
-    glUseProgram(0);
-    makeNoiseTexture();
+    RenderThread::call([this] {
+        glGenVertexArrays(1, &emptyVao_);
+        // Sampler units: 0 main texture, 1 shadow map, 2 reflection, 3 the cloud and foam noise.
+        for (GlProgram* p : {&lit_, &sea_, &sky_, &fx_}) {
+            p->use();
+            glUniform1i(p->uniform("uMainTex"), 0);
+            glUniform1i(p->uniform("uShadowMap"), 1);
+            glUniform1i(p->uniform("uReflection"), 2);
+            glUniform1i(p->uniform("uNoise"), 3);
+        }
+        glUseProgram(0);
+        makeNoiseTexture();
+    });
     shadowMap_.prepare(1, Vec3(0), Vec3(0, -1, 0), 10);
     return true;
 }
 
 SceneRenderer::~SceneRenderer() {
-    if (noise_) glDeleteTextures(1, &noise_);
+    RenderThread::post([noise = noise_, vao = emptyVao_] {
+        if (noise) glDeleteTextures(1, &noise);
+        if (vao) glDeleteVertexArrays(1, &vao);
+    });
 }
 
 void SceneRenderer::makeNoiseTexture() {
@@ -139,28 +145,34 @@ void SceneRenderer::renderShadows(Camera* cam) {
         return;
     }
     shadowMap_.bindForWriting();
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
-    glDisable(GL_CULL_FACE); // thin debris (leaves, cloth) must cast too
-    glDisable(GL_BLEND);
     shadow_.use();
-    glUniformMatrix4fv(shadow_.uniform("uLightViewProj"), 1, GL_FALSE, &shadowMap_.lightViewProj()[0][0]);
+    RenderThread::post([lvp = shadowMap_.lightViewProj(), loc = shadow_.uniform("uLightViewProj")] {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(2.0f, 4.0f);
+        glDisable(GL_CULL_FACE); // thin debris (leaves, cloth) must cast too
+        glDisable(GL_BLEND);
+        glUniformMatrix4fv(loc, 1, GL_FALSE, &lvp[0][0]);
+    });
+    const GLint modelLoc = shadow_.uniform("uModel");
     for (MeshRenderer* r : renderers_) {
         if (!r->castShadows || r->sharedMaterial()->shader() == ShaderKind::Sea) continue;
         if (glm::distance(r->worldBounds().center(), focus) > dist * 1.8f + r->worldBounds().radius()) continue;
         const auto* buf = cache_.mesh(r->mesh);
         if (!buf) continue;
-        Mat4 model = r->transform().localToWorld();
-        glUniformMatrix4fv(shadow_.uniform("uModel"), 1, GL_FALSE, &model[0][0]);
-        glBindVertexArray(buf->vao);
-        glDrawElements(GL_TRIANGLES, buf->indexCount, GL_UNSIGNED_INT, nullptr);
+        RenderThread::post([model = r->transform().localToWorld(), modelLoc, vao = buf->vao, n = buf->indexCount] {
+            glUniformMatrix4fv(modelLoc, 1, GL_FALSE, &model[0][0]);
+            glBindVertexArray(vao);
+            glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, nullptr);
+        });
         ++stats_.drawCalls;
     }
-    glBindVertexArray(0);
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    RenderThread::post([] {
+        glBindVertexArray(0);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    });
 }
 
 bool SceneRenderer::visible(const Pass& p, const MeshRenderer& r) const {
@@ -174,30 +186,45 @@ bool SceneRenderer::visible(const Pass& p, const MeshRenderer& r) const {
 
 void SceneRenderer::applyCommon(GlProgram& prog, const Pass& p) {
     prog.use();
-    glUniformMatrix4fv(prog.uniform("uViewProj"), 1, GL_FALSE, &p.viewProj[0][0]);
-    glUniform3fv(prog.uniform("uCameraPos"), 1, &p.eye[0]);
-    Color fc = RenderSettings::fogColor();
-    glUniform3f(prog.uniform("uFogColor"), fc.r, fc.g, fc.b);
-    glUniform4f(prog.uniform("uFog"), RenderSettings::fog() ? 1.0f : 0.0f, float(int(RenderSettings::fogMode())),
-                RenderSettings::fogDensity(), 0);
-    glUniform2f(prog.uniform("uFogRange"), RenderSettings::fogStart(), RenderSettings::fogEnd());
-    Vec3 top = rgb(RenderSettings::skyTop()), hor = rgb(RenderSettings::skyHorizon()),
-         gnd = rgb(RenderSettings::skyGround());
-    glUniform3fv(prog.uniform("uSkyTop"), 1, &top[0]);
-    glUniform3fv(prog.uniform("uSkyHorizon"), 1, &hor[0]);
-    glUniform3fv(prog.uniform("uSkyGround"), 1, &gnd[0]);
-    glUniform3fv(prog.uniform("uSunDir"), 1, &sunDir_[0]);
-    glUniform3fv(prog.uniform("uSunColor"), 1, &sunColor_[0]);
-    Vec3 amb = rgb(RenderSettings::ambientLight());
-    glUniform3fv(prog.uniform("uAmbient"), 1, &amb[0]);
-    glUniform1f(prog.uniform("uShadowStrength"), shadowStrength_);
-    // Only the view on screen is tinted: the mirror's image is seen through the tinted sea.
-    const float tint = p.onScreen ? tint_.a : 0.0f;
-    glUniform4f(prog.uniform("uScreenTint"), tint_.r, tint_.g, tint_.b, tint);
-    float texel = 1.0f / float(std::max(shadowMap_.size(), 1));
-    glUniform2f(prog.uniform("uShadowTexel"), texel, texel);
-    Mat4 lookup = shadowMap_.lookupMatrix();
-    glUniformMatrix4fv(prog.uniform("uShadowMatrix"), 1, GL_FALSE, &lookup[0][0]);
+    // What the render thread sets, worked out here: it reads nothing of the scene.
+    struct Common {
+        GLint lViewProj, lCameraPos, lFogColor, lFog, lFogRange, lSkyTop, lSkyHorizon, lSkyGround, lSunDir, lSunColor,
+            lAmbient, lShadowStrength, lScreenTint, lShadowTexel, lShadowMatrix;
+        Mat4 vp, lookup;
+        Vec3 eye, fogC, top, hor, gnd, sunDir, sunColor, amb;
+        Vec4 fog, tint;
+        Vec2 fogRange;
+        float shadowStrength, texel;
+    } c{prog.uniform("uViewProj"), prog.uniform("uCameraPos"), prog.uniform("uFogColor"), prog.uniform("uFog"),
+        prog.uniform("uFogRange"), prog.uniform("uSkyTop"), prog.uniform("uSkyHorizon"), prog.uniform("uSkyGround"),
+        prog.uniform("uSunDir"), prog.uniform("uSunColor"), prog.uniform("uAmbient"), prog.uniform("uShadowStrength"),
+        prog.uniform("uScreenTint"), prog.uniform("uShadowTexel"), prog.uniform("uShadowMatrix"), p.viewProj,
+        shadowMap_.lookupMatrix(), p.eye, rgb(RenderSettings::fogColor()), rgb(RenderSettings::skyTop()),
+        rgb(RenderSettings::skyHorizon()), rgb(RenderSettings::skyGround()), sunDir_, sunColor_,
+        rgb(RenderSettings::ambientLight()),
+        Vec4(RenderSettings::fog() ? 1.0f : 0.0f, float(int(RenderSettings::fogMode())), RenderSettings::fogDensity(),
+             0),
+        // Only the view on screen is tinted: the mirror's image is seen through the tinted sea.
+        Vec4(tint_.r, tint_.g, tint_.b, p.onScreen ? tint_.a : 0.0f),
+        Vec2(RenderSettings::fogStart(), RenderSettings::fogEnd()), shadowStrength_,
+        1.0f / float(std::max(shadowMap_.size(), 1))};
+    RenderThread::post([c] {
+        glUniformMatrix4fv(c.lViewProj, 1, GL_FALSE, &c.vp[0][0]);
+        glUniform3fv(c.lCameraPos, 1, &c.eye[0]);
+        glUniform3fv(c.lFogColor, 1, &c.fogC[0]);
+        glUniform4fv(c.lFog, 1, &c.fog[0]);
+        glUniform2fv(c.lFogRange, 1, &c.fogRange[0]);
+        glUniform3fv(c.lSkyTop, 1, &c.top[0]);
+        glUniform3fv(c.lSkyHorizon, 1, &c.hor[0]);
+        glUniform3fv(c.lSkyGround, 1, &c.gnd[0]);
+        glUniform3fv(c.lSunDir, 1, &c.sunDir[0]);
+        glUniform3fv(c.lSunColor, 1, &c.sunColor[0]);
+        glUniform3fv(c.lAmbient, 1, &c.amb[0]);
+        glUniform1f(c.lShadowStrength, c.shadowStrength);
+        glUniform4fv(c.lScreenTint, 1, &c.tint[0]);
+        glUniform2f(c.lShadowTexel, c.texel, c.texel);
+        glUniformMatrix4fv(c.lShadowMatrix, 1, GL_FALSE, &c.lookup[0][0]);
+    });
     applyPointLights(prog, p);
 }
 
@@ -205,17 +232,28 @@ void SceneRenderer::applyPointLights(GlProgram& prog, const Pass& p) {
     const GLint count = prog.uniform("uPointCount");
     if (count < 0) return; // a program without point lights
     const std::vector<Light*> near = Light::pointLights(p.eye, std::min(Quality::pixelLightCount(), kMaxPointLights));
-    Vec4 pos[kMaxPointLights];
-    Vec3 col[kMaxPointLights];
+    struct Lights {
+        GLint count, pos, col;
+        int n;
+        Vec4 pos4[kMaxPointLights];
+        Vec3 col3[kMaxPointLights];
+    } l{count,
+        near.empty() ? -1 : prog.uniform("uPointPos"),
+        near.empty() ? -1 : prog.uniform("uPointColor"),
+        int(near.size()),
+        {},
+        {}};
     const double t = Time::time();
     for (std::size_t i = 0; i < near.size(); ++i) {
-        pos[i] = Vec4(near[i]->transform().position(), near[i]->range);
-        col[i] = rgb(near[i]->color) * near[i]->intensityAt(t);
+        l.pos4[i] = Vec4(near[i]->transform().position(), near[i]->range);
+        l.col3[i] = rgb(near[i]->color) * near[i]->intensityAt(t);
     }
-    glUniform1i(count, GLint(near.size()));
-    if (near.empty()) return;
-    glUniform4fv(prog.uniform("uPointPos"), GLsizei(near.size()), &pos[0][0]);
-    glUniform3fv(prog.uniform("uPointColor"), GLsizei(near.size()), &col[0][0]);
+    RenderThread::post([l] {
+        glUniform1i(l.count, GLint(l.n));
+        if (l.n == 0) return;
+        glUniform4fv(l.pos, GLsizei(l.n), &l.pos4[0][0]);
+        glUniform3fv(l.col, GLsizei(l.n), &l.col3[0][0]);
+    });
 }
 
 void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height) {
@@ -265,39 +303,41 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
                 if (auto* obs = dynamic_cast<RenderObserver*>(c.get()); obs && c->isActiveAndEnabled())
                     obs->onWillRenderObject(cam);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glViewport(0, 0, width, height);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     Color bg = cam.backgroundColor;
-    switch (cam.clearFlags) {
-    case CameraClear::Skybox:
-        if (p.underwater) {
-            // Below the surface there is no sky: the water's own colour, fogged.
-            Color c = RenderSettings::fog() ? RenderSettings::fogColor() : RenderSettings::seaDeep();
-            glClearColor(c.r, c.g, c.b, 1);
+    CameraClear clear = cam.clearFlags;
+    if (clear == CameraClear::Skybox && p.underwater) {
+        // Below the surface there is no sky: the water's own colour, fogged.
+        bg = RenderSettings::fog() ? RenderSettings::fogColor() : RenderSettings::seaDeep();
+        bg.a = 1;
+        clear = CameraClear::SolidColor;
+    }
+    RenderThread::post([fbo, width, height, bg, clear] {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, width, height);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        switch (clear) {
+        case CameraClear::SolidColor:
+            glClearColor(bg.r, bg.g, bg.b, bg.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
+        case CameraClear::Skybox:
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
         }
-        glClear(GL_DEPTH_BUFFER_BIT);
-        drawSky(p);
-        break;
-    case CameraClear::SolidColor:
-        glClearColor(bg.r, bg.g, bg.b, bg.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClear::DepthOnly:
-        glClear(GL_DEPTH_BUFFER_BIT);
-        break;
-    case CameraClear::Nothing:
-        break;
-    }
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    glActiveTexture(GL_TEXTURE0);
-    glFrontFace(Graphics::invertCulling() ? GL_CCW : GL_CW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    });
+    if (clear == CameraClear::Skybox) drawSky(p);
+    RenderThread::post([shadow = shadowMap_.texture(), invert = Graphics::invertCulling()] {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadow);
+        glActiveTexture(GL_TEXTURE0);
+        glFrontFace(invert ? GL_CCW : GL_CW);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    });
     drawMeshes(p, opaque, false);
     for (MeshRenderer* r : seas) drawSea(p, *r);
     std::sort(transparent.begin(), transparent.end(), [&](MeshRenderer* a, MeshRenderer* b) {
@@ -305,7 +345,7 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     });
     drawMeshes(p, transparent, true);
     drawFx(p, cam.cullingMask);
-    glFrontFace(GL_CW);
+    RenderThread::post([] { glFrontFace(GL_CW); });
     --depth_;
 }
 

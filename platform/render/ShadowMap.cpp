@@ -1,18 +1,28 @@
 #include "platform/render/ShadowMap.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/RenderThread.h"
 
 #include <cmath>
 
 namespace dw {
 
 ShadowMap::~ShadowMap() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (depth_) glDeleteTextures(1, &depth_);
+    if (fbo_ || depth_)
+        RenderThread::post([fbo = fbo_, depth = depth_] {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            if (depth) glDeleteTextures(1, &depth);
+        });
 }
 
 bool ShadowMap::allocate(int size) {
     if (size == size_ && fbo_) return true;
+    const bool ok = RenderThread::call([&] { return make(size); });
+    if (!ok) log("the shadow map could not be made on this GPU; the sun casts no shadows");
+    return ok;
+}
+
+bool ShadowMap::make(int size) {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (depth_) glDeleteTextures(1, &depth_);
     fbo_ = depth_ = 0;
@@ -34,7 +44,6 @@ bool ShadowMap::allocate(int size) {
     glReadBuffer(GL_NONE);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) log("the shadow map could not be made on this GPU; the sun casts no shadows");
     return ok;
 }
 
@@ -55,8 +64,10 @@ bool ShadowMap::prepare(int size, const Vec3& focus, const Vec3& lightDirection,
 }
 
 void ShadowMap::bindForWriting() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glViewport(0, 0, size_, size_);
+    RenderThread::post([fbo = fbo_, size = size_] {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glViewport(0, 0, size, size);
+    });
 }
 
 Mat4 ShadowMap::lookupMatrix() const {

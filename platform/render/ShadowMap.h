@@ -25,6 +25,7 @@ public:
 
 private:
     bool allocate(int size);
+    bool make(int size); // on the thread that holds GL
     GLuint fbo_ = 0, depth_ = 0;
     int size_ = 0;
     Mat4 viewProj_{1.0f};

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/GpuCache.h"
+#include "platform/render/RenderThread.h"
 #include "platform/render/Shaders.h"
 
 #include <vector>
@@ -14,14 +15,21 @@ static_assert(sizeof(UIVertex) == sizeof(float) * 8, "UIVertex is read as 8 floa
 } // namespace
 
 UIRenderer::~UIRenderer() {
-    if (vao_) glDeleteVertexArrays(1, &vao_);
-    if (vbo_) glDeleteBuffers(1, &vbo_);
-    if (ibo_) glDeleteBuffers(1, &ibo_);
-    if (atlas_) glDeleteTextures(1, &atlas_);
+    RenderThread::post([vao = vao_, vbo = vbo_, ibo = ibo_, atlas = atlas_] {
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ibo) glDeleteBuffers(1, &ibo);
+        if (atlas) glDeleteTextures(1, &atlas);
+    });
 }
 
 bool UIRenderer::init() {
     if (!program_.build("ui", shaders::uiVertex, shaders::uiFragment)) return false;
+    RenderThread::call([this] { makeBuffers(); });
+    return true;
+}
+
+void UIRenderer::makeBuffers() {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -38,13 +46,16 @@ bool UIRenderer::init() {
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
     glUseProgram(0);
-    return true;
 }
 
 void UIRenderer::uploadAtlas(const UIDrawList& list) {
     if (!list.atlasPixels || list.atlasWidth <= 0 || list.atlasHeight <= 0) return;
     if (atlas_ && atlasVersion_ == list.atlasVersion && atlasW_ == list.atlasWidth && atlasH_ == list.atlasHeight)
         return;
+    RenderThread::call([&] { makeAtlas(list); });
+}
+
+void UIRenderer::makeAtlas(const UIDrawList& list) {
     if (!atlas_) glGenTextures(1, &atlas_);
     glBindTexture(GL_TEXTURE_2D, atlas_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -62,70 +73,95 @@ void UIRenderer::uploadAtlas(const UIDrawList& list) {
 void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int height) {
     drawCalls_ = 0;
     if (list.commands.empty() && list.overlays.empty()) return;
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    // Colour blends over; alpha accumulates coverage, so a screenshot stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
     Vec2 canvas = list.canvasSize;
     if (canvas.x <= 0 || canvas.y <= 0) canvas = Vec2(float(width), float(height));
-    glUniform2f(program_.uniform("uCanvas"), canvas.x, canvas.y);
-    glActiveTexture(GL_TEXTURE0);
+    program_.use();
+    RenderThread::post([width, height, canvas, loc = program_.uniform("uCanvas")] {
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        // Colour blends over; alpha accumulates coverage, so a screenshot stays opaque.
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUniform2f(loc, canvas.x, canvas.y);
+        glActiveTexture(GL_TEXTURE0);
+    });
     uploadAtlas(list);
 
     if (!list.commands.empty() && !list.vertices.empty()) {
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UIVertex)), list.vertices.data(),
-                     GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.indices.size() * sizeof(std::uint32_t)),
-                     list.indices.data(), GL_STREAM_DRAW);
+        // The draw list is rebuilt for the next frame at once: the render thread draws from copies.
+        struct Cmd {
+            GLuint texture;
+            int mode;
+            std::uint32_t first, count;
+        };
+        std::vector<Cmd> cmds;
+        cmds.reserve(list.commands.size());
         for (const auto& cmd : list.commands) {
             if (cmd.indexCount == 0 || std::size_t(cmd.firstIndex) + cmd.indexCount > list.indices.size()) continue;
-            int mode = Plain;
+            Cmd c{0, Plain, cmd.firstIndex, cmd.indexCount};
             if (cmd.texture == UIDrawCmd::Texture::GlyphAtlas && atlas_) {
-                glBindTexture(GL_TEXTURE_2D, atlas_);
-                mode = Coverage;
+                c.texture = atlas_;
+                c.mode = Coverage;
             } else if (cmd.texture == UIDrawCmd::Texture::Sprite) {
-                GLuint t = cache.texture(cmd.sprite);
-                if (!t) continue; // a sprite with no pixels draws nothing rather than a white box
-                glBindTexture(GL_TEXTURE_2D, t);
-                mode = cmd.alphaMask ? Coverage : Rgba;
+                c.texture = cache.texture(cmd.sprite);
+                if (!c.texture) continue; // a sprite with no pixels draws nothing rather than a white box
+                c.mode = cmd.alphaMask ? Coverage : Rgba;
             }
-            glUniform1i(program_.uniform("uMode"), mode);
-            glDrawElements(GL_TRIANGLES, GLsizei(cmd.indexCount), GL_UNSIGNED_INT,
-                           (void*)(std::uintptr_t(cmd.firstIndex) * sizeof(std::uint32_t)));
+            cmds.push_back(c);
             ++drawCalls_;
         }
+        RenderThread::post([vertices = list.vertices, indices = list.indices, cmds = std::move(cmds), vao = vao_,
+                            vbo = vbo_, ibo = ibo_, modeLoc = program_.uniform("uMode")] {
+            glBindVertexArray(vao);
+            glBindBuffer(GL_ARRAY_BUFFER, vbo);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UIVertex)), vertices.data(),
+                         GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                         GL_STREAM_DRAW);
+            for (const Cmd& c : cmds) {
+                if (c.texture) glBindTexture(GL_TEXTURE_2D, c.texture);
+                glUniform1i(modeLoc, c.mode);
+                glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_INT,
+                               (void*)(std::uintptr_t(c.first) * sizeof(std::uint32_t)));
+            }
+        });
     }
     drawOverlays(list, cache, canvas);
-    glBindVertexArray(0);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    RenderThread::post([] {
+        glBindVertexArray(0);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    });
 }
 
 void UIRenderer::drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec2& c) {
     if (list.overlays.empty()) return;
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    const std::uint32_t idx[] = {0, 1, 2, 0, 2, 3};
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
+    RenderThread::post([vao = vao_, vbo = vbo_, ibo = ibo_] {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        const std::uint32_t idx[] = {0, 1, 2, 0, 2, 3};
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
+    });
+    const GLint modeLoc = program_.uniform("uMode");
     for (const auto& o : list.overlays) {
         if (o.color.a <= 0) continue;
-        const UIVertex quad[] = {{{0, 0}, {0, 0}, o.color},
-                                 {{c.x, 0}, {1, 0}, o.color},
-                                 {{c.x, c.y}, {1, 1}, o.color},
-                                 {{0, c.y}, {0, 1}, o.color}};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(quad), quad, GL_STREAM_DRAW);
+        struct Quad {
+            UIVertex v[4];
+        } const quad{{{{0, 0}, {0, 0}, o.color},
+                      {{c.x, 0}, {1, 0}, o.color},
+                      {{c.x, c.y}, {1, 1}, o.color},
+                      {{0, c.y}, {0, 1}, o.color}}};
         GLuint t = o.sprite ? cache.texture(o.sprite) : 0;
-        if (t) glBindTexture(GL_TEXTURE_2D, t);
-        glUniform1i(program_.uniform("uMode"), t ? Rgba : Plain);
-        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        RenderThread::post([quad, t, modeLoc] {
+            glBufferData(GL_ARRAY_BUFFER, sizeof(quad.v), quad.v, GL_STREAM_DRAW);
+            if (t) glBindTexture(GL_TEXTURE_2D, t);
+            glUniform1i(modeLoc, t ? Rgba : Plain);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+        });
         ++drawCalls_;
     }
 }

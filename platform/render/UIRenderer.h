@@ -26,6 +26,8 @@ public:
 
 private:
     void uploadAtlas(const UIDrawList& list);
+    void makeAtlas(const UIDrawList& list); // on the thread that holds GL
+    void makeBuffers();
     void drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec2& canvas);
 
     GlProgram program_;

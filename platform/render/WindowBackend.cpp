@@ -73,12 +73,31 @@ bool WindowBackend::open() {
         close();
         return false;
     }
+    if (options_.renderThread) {
+        if (RenderThread::current()) {
+            log("another window draws on a render thread; this one submits its GL from the main thread");
+        } else {
+            SDL_Window* w = window_;
+            void* c = context_;
+            SDL_GL_MakeCurrent(window_, nullptr); // a context is current on one thread at a time
+            thread_.start([w, c] { SDL_GL_MakeCurrent(w, static_cast<SDL_GLContext>(c)); },
+                          [w] { SDL_GL_MakeCurrent(w, nullptr); });
+            RenderThread::makeCurrent(&thread_);
+        }
+    }
     lastCounter_ = 0;
     quit_ = false;
     return true;
 }
 
 void WindowBackend::close() {
+    if (thread_.running()) {
+        // Everything recorded is drawn, then the context comes back to this thread for the goodbyes.
+        RenderThread::makeCurrent(&thread_);
+        thread_.stop();
+        RenderThread::makeCurrent(nullptr);
+        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    }
     makeCurrent();
     renderer_.reset(); // its GL objects go while the context is still current
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -99,7 +118,14 @@ std::string WindowBackend::videoDriver() const {
     return d ? d : "";
 }
 
-bool WindowBackend::isGles() const { return isOpen() && !epoxy_is_desktop_gl(); }
+bool WindowBackend::isGles() const {
+    if (!isOpen()) return false;
+    if (thread_.running()) {
+        RenderThread::makeCurrent(const_cast<RenderThread*>(&thread_));
+        return RenderThread::call([] { return !epoxy_is_desktop_gl(); });
+    }
+    return !epoxy_is_desktop_gl();
+}
 
 void WindowBackend::updateDrawableSize() {
     if (!window_) return;
@@ -116,6 +142,7 @@ void WindowBackend::beginFrame(World&) {
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+                makeCurrent();
                 updateDrawableSize();
                 if (renderer_) renderer_->resize(drawW_, drawH_);
             }
@@ -125,9 +152,20 @@ void WindowBackend::beginFrame(World&) {
 }
 
 void WindowBackend::makeCurrent() {
+    if (thread_.running()) {
+        RenderThread::makeCurrent(&thread_);
+        return;
+    }
+    if (window_ && context_) RenderThread::makeCurrent(nullptr);
     // Another window (a second backend in a tool or a test) may have taken the context.
     if (window_ && context_ && SDL_GL_GetCurrentContext() != context_)
         SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
+void WindowBackend::finish() {
+    if (!isOpen()) return;
+    makeCurrent();
+    RenderThread::finish();
 }
 
 void WindowBackend::render(World& world) {
@@ -143,7 +181,8 @@ void WindowBackend::render(World& world) {
     }
     renderer_->renderFrame(world, ui);
     renderer_->present(0, drawW_, drawH_);
-    SDL_GL_SwapWindow(window_);
+    RenderThread::post([w = window_] { SDL_GL_SwapWindow(w); });
+    RenderThread::submit();
 }
 
 double WindowBackend::frameSeconds() {

@@ -8,6 +8,7 @@
 // chosen) it uses SDL's "offscreen" driver over EGL, so screenshots and
 // rendering tests work on a bare server; `xvfb-run -a` works as well.
 #include "platform/core/World.h"
+#include "platform/render/RenderThread.h"
 
 #include <functional>
 #include <memory>
@@ -31,6 +32,9 @@ public:
         bool hidden = false; // no window on screen (tests, benchmarks)
         bool vsync = true;
         bool gles = false; // ask for OpenGL ES 3.0 first, as a phone does
+        // GL submitted by a render thread of its own: the main thread records a
+        // frame and goes on while the last one is drawn.
+        bool renderThread = false;
         std::string title;
     };
 
@@ -65,7 +69,12 @@ public:
     bool isGles() const;
     Renderer* renderer() { return renderer_.get(); }
 
+    // Makes this window's GL current: its context on this thread, or its render thread.
     void makeCurrent();
+    // Waits until every frame handed to the render thread is drawn (at once without one).
+    void finish();
+    bool rendersOnItsOwnThread() const { return thread_.running(); }
+    const RenderThread& renderThread() const { return thread_; }
 
 private:
     void updateDrawableSize();
@@ -74,6 +83,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    RenderThread thread_;
     std::function<void(const SDL_Event&)> onEvent_;
     std::function<const UIDrawList*()> uiSource_;
     bool quit_ = false;

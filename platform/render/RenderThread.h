@@ -1,0 +1,99 @@
+#pragma once
+// The thread that submits a window's GL work, so the main thread's frame ends
+// once it has recorded what to draw. The render code hands its GL calls to
+// `post` as small closures holding copies of what they need (matrices, ids,
+// vertex data), never pointers into the scene; at the end of the frame
+// `submit` gives the frame's list to the thread, which draws it while the main
+// thread goes on with the next frame's logic. One frame is in flight at most:
+// `submit` first waits for the previous one. Work that must answer at once (a
+// readback, a first upload that makes GL names) goes through `call`, which
+// runs on the render thread while the caller waits.
+//
+// Like a GL context, a render thread is current or not (`makeCurrent`); with
+// none current, `post` and `call` run their work at once on the calling
+// thread, which is how the tests and tools that own a context draw.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace dw {
+
+class RenderThread {
+public:
+    RenderThread() = default;
+    RenderThread(const RenderThread&) = delete;
+    RenderThread& operator=(const RenderThread&) = delete;
+    ~RenderThread() { stop(); }
+
+    // Starts the thread; `bind` runs on it first (taking the GL context), `unbind` last.
+    void start(std::function<void()> bind, std::function<void()> unbind);
+    // Draws what is queued, runs `unbind` and joins. Safe to call twice.
+    void stop();
+    bool running() const { return thread_.joinable(); }
+
+    // The thread GL work goes to from this process's other threads, or null.
+    static RenderThread* current() { return current_; }
+    static void makeCurrent(RenderThread* t) { current_ = t; }
+    static bool onRenderThread() { return self_ != nullptr; }
+
+    template <class F> static void post(F&& f) {
+        RenderThread* t = current_;
+        if (!t || self_ || !t->running()) {
+            f();
+            return;
+        }
+        t->recording_.emplace_back(std::forward<F>(f));
+    }
+    template <class F> static auto call(F&& f) -> std::invoke_result_t<F&> {
+        using R = std::invoke_result_t<F&>;
+        RenderThread* t = current_;
+        if (!t || self_ || !t->running()) return f();
+        ++t->calls_;
+        if constexpr (std::is_void_v<R>) {
+            t->recording_.emplace_back([&f] { f(); });
+            t->finishAll();
+        } else {
+            R result{};
+            t->recording_.emplace_back([&f, &result] { result = f(); });
+            t->finishAll();
+            return result;
+        }
+    }
+    // The end of a frame: hands the recorded work to the current thread (after
+    // the previous frame is drawn). Nothing to do with none current.
+    static void submit() {
+        if (RenderThread* t = current_; t && !self_) t->handOver();
+    }
+    // Waits until everything recorded so far is drawn.
+    static void finish() {
+        if (RenderThread* t = current_; t && !self_) t->finishAll();
+    }
+
+    // Closures recorded and not yet handed over (a frame's worth at most).
+    std::size_t recorded() const { return recording_.size(); }
+    // How often the main thread had to wait for an answer (`call`) since start.
+    long calls() const { return calls_; }
+
+private:
+    void handOver();
+    void finishAll();
+    void loop(std::function<void()> bind, std::function<void()> unbind);
+
+    static inline RenderThread* current_ = nullptr;
+    static inline thread_local RenderThread* self_ = nullptr;
+
+    std::vector<std::function<void()>> recording_; // the main thread's
+    std::vector<std::function<void()>> pending_;   // the render thread's while busy_
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    bool busy_ = false;
+    bool quit_ = false;
+    long calls_ = 0;
+    std::thread thread_;
+};
+
+} // namespace dw
