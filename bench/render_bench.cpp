@@ -2,7 +2,10 @@
 // and a full UI canvas, drawn off-screen; and a whole frame of the real
 // gameplay scene with its HUD, then the same with one part left out at a time
 // (the mirror, the shadows, the HUD, the sea, every 3D pass), so what each
-// costs is the difference. Skips when no GL context can be made.
+// costs is the difference. The window submits its GL on its render thread, as
+// the game's does: the CPU column is the main thread's own time (the frame's
+// logic, gathering and recording), `render_thread_ms` the render thread's.
+// Skips when no GL context can be made.
 #include "game/collect/InstantiateHook.h"
 #include "game/presentation/Showcase.h"
 #include "game/scenes/Scenes.h"
@@ -96,10 +99,13 @@ void BM_RenderFrame(benchmark::State& state) {
     dw::UIDrawList ui = fullCanvas(atlas, icon);
     backend.setUISource([&] { return &ui; });
     world.frame(1.0 / 60); // first uploads
+    const double submitting = backend.renderThread().cpuMs();
     for (auto _ : state) {
         world.frame(1.0 / 60);
         backend.finish();
     }
+    // The render thread's own work a frame: Mesa's vertex work and binning, handed off the main thread.
+    state.counters["render_thread_ms"] = (backend.renderThread().cpuMs() - submitting) / double(state.iterations());
     const auto& s = backend.renderer()->scene().stats();
     state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
     state.counters["meshes"] = s.meshesDrawn;
@@ -143,6 +149,7 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     if (without == Without::Scene) dw::Camera::main()->setEnabled(false);
     const double work = processMs();
     const long waits = backend.renderThread().calls();
+    const double submitting = backend.renderThread().cpuMs();
     for (auto _ : state) {
         world.frame(1.0 / 60);
         backend.finish();
@@ -150,6 +157,7 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     state.counters["work_ms"] = (processMs() - work) / double(state.iterations());
     // Times a frame made the main thread wait on the render thread for an answer (a new upload).
     state.counters["waits"] = double(backend.renderThread().calls() - waits) / double(state.iterations());
+    state.counters["render_thread_ms"] = (backend.renderThread().cpuMs() - submitting) / double(state.iterations());
     // How many screens' worth of pixels the HUD blends, and the share of them that show nothing.
     const dw::UIDrawList& ui = dw::UI::buildDrawList();
     double area = 0, unseen = 0;

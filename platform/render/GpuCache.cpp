@@ -19,9 +19,12 @@ static_assert(sizeof(Vertex) == 36);
 
 std::uint8_t unorm(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+template <class Entry> bool gone(const Entry& e) { return e.owner.expired(); }
+template <class Entry> bool gone(const std::unique_ptr<Entry>& e) { return !e || e->owner.expired(); }
+
 template <class Map, class Free> void sweep(Map& map, Free free) {
     for (auto it = map.begin(); it != map.end();) {
-        if (it->second.owner.expired()) {
+        if (gone(it->second)) {
             free(it->second);
             it = map.erase(it);
         } else {
@@ -37,15 +40,16 @@ GpuCache::~GpuCache() {
     for (auto& [k, t] : targets_) freeTarget(t);
 }
 
-// The names are copied: the render thread may free them after the entry is gone.
-void GpuCache::freeMesh(MeshBuffers& b) {
-    if (b.vao || b.vbo || b.ibo)
-        RenderThread::post([vao = b.vao, vbo = b.vbo, ibo = b.ibo] {
-            if (vao) glDeleteVertexArrays(1, &vao);
-            if (vbo) glDeleteBuffers(1, &vbo);
-            if (ibo) glDeleteBuffers(1, &ibo);
-        });
-    b = {};
+// A mesh's entry goes with its names on the thread that holds GL, after every
+// draw recorded before it (they read the names there); the others' names are copied.
+void GpuCache::freeMesh(std::unique_ptr<MeshBuffers>& slot) {
+    if (!slot) return;
+    RenderThread::post([b = slot.release()] {
+        if (b->vao) glDeleteVertexArrays(1, &b->vao);
+        if (b->vbo) glDeleteBuffers(1, &b->vbo);
+        if (b->ibo) glDeleteBuffers(1, &b->ibo);
+        delete b;
+    });
 }
 void GpuCache::freeTexture(Texture& t) {
     if (t.id) RenderThread::post([id = t.id] { glDeleteTextures(1, &id); });
@@ -63,19 +67,15 @@ void GpuCache::freeTarget(Target& t) {
 
 const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
     if (!m || m->indices.empty()) return nullptr;
-    MeshBuffers& b = meshes_[m.get()];
-    if (b.owner.lock() != m) {
-        freeMesh(b);
-        b.owner = m;
+    std::unique_ptr<MeshBuffers>& slot = meshes_[m.get()];
+    if (slot && slot->owner.lock() != m) freeMesh(slot);
+    if (!slot) {
+        slot = std::make_unique<MeshBuffers>();
+        slot->owner = m;
     }
-    if (b.vao && b.version == m->version()) return &b;
-    // A new or changed mesh: made on the render thread while this one waits (it reads the mesh).
-    RenderThread::call([&] { upload(*m, b); });
-    return &b;
-}
-
-void GpuCache::upload(const Mesh& mesh, MeshBuffers& b) {
-    const Mesh* m = &mesh;
+    MeshBuffers& b = *slot;
+    if (b.uploaded && b.version == m->version()) return &b;
+    // A new or changed mesh: its data copied now, its names made where GL is, and nobody waits.
     std::vector<Vertex> verts(m->positions.size());
     for (std::size_t i = 0; i < verts.size(); ++i) {
         Vertex& v = verts[i];
@@ -85,28 +85,32 @@ void GpuCache::upload(const Mesh& mesh, MeshBuffers& b) {
         Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(0);
         v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {unorm(c.r), unorm(c.g), unorm(c.b), unorm(c.a)}, {uv.x, uv.y}};
     }
-    if (!b.vao) {
-        glGenVertexArrays(1, &b.vao);
-        glGenBuffers(1, &b.vbo);
-        glGenBuffers(1, &b.ibo);
-    }
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m->indices.size() * sizeof(std::uint32_t)), m->indices.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, pos));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, color));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
-    glBindVertexArray(0);
     b.indexCount = GLsizei(m->indices.size());
     b.version = m->version();
+    b.uploaded = true;
+    RenderThread::post([names = &b, verts = std::move(verts), indices = m->indices] {
+        if (!names->vao) {
+            glGenVertexArrays(1, &names->vao);
+            glGenBuffers(1, &names->vbo);
+            glGenBuffers(1, &names->ibo);
+        }
+        glBindVertexArray(names->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, names->vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(verts.size() * sizeof(Vertex)), verts.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, names->ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, pos));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, normal));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, color));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, uv));
+        glBindVertexArray(0);
+    });
+    return &b;
 }
 
 GLuint GpuCache::texture(const SpritePtr& s) {

@@ -16,9 +16,13 @@ namespace dw {
 class GpuCache {
 public:
     struct MeshBuffers {
+        // Made, read and freed only where GL is (the render thread, when there is one):
+        // a draw recorded on the main thread reads them when it runs.
         GLuint vao = 0, vbo = 0, ibo = 0;
+        // The main thread's: what was last sent.
         GLsizei indexCount = 0;
         std::uint64_t version = 0;
+        bool uploaded = false;
         std::weak_ptr<Mesh> owner;
     };
     struct Texture {
@@ -39,6 +43,7 @@ public:
     GpuCache& operator=(const GpuCache&) = delete;
     ~GpuCache();
 
+    // Null for no mesh or one without triangles. The entry stays put until its mesh is gone.
     const MeshBuffers* mesh(const MeshPtr& m);
     GLuint texture(const SpritePtr& s); // 0 when the sprite has no pixels
     const Target* target(const RenderTargetPtr& t);
@@ -46,14 +51,13 @@ public:
     void collect();
 
 private:
-    static void upload(const Mesh& m, MeshBuffers& b);
     static void upload(const Sprite& s, Texture& t);
     static bool make(const RenderTarget& rt, Target& t);
-    static void freeMesh(MeshBuffers& b);
+    static void freeMesh(std::unique_ptr<MeshBuffers>& slot);
     static void freeTexture(Texture& t);
     static void freeTarget(Target& t);
 
-    std::unordered_map<const void*, MeshBuffers> meshes_;
+    std::unordered_map<const void*, std::unique_ptr<MeshBuffers>> meshes_; // stable: draws hold them
     std::unordered_map<const void*, Texture> textures_;
     std::unordered_map<const void*, Target> targets_;
 };

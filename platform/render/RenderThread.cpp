@@ -1,14 +1,28 @@
 #include "platform/render/RenderThread.h"
 
+#include "platform/core/Log.h"
+
+#include <SDL2/SDL_error.h>
+#include <SDL2/SDL_thread.h>
+#include <pthread.h>
+
 namespace dw {
 
-void RenderThread::start(std::function<void()> bind, std::function<void()> unbind) {
-    if (running()) return;
+bool RenderThread::start(std::function<void()> bind, std::function<void()> unbind) {
+    if (running()) return true;
     quit_ = false;
     busy_ = false;
-    thread_ = std::thread([this, bind = std::move(bind), unbind = std::move(unbind)]() mutable {
-        loop(std::move(bind), std::move(unbind));
-    });
+    hasClock_ = false;
+    bind_ = std::move(bind);
+    unbind_ = std::move(unbind);
+    thread_ = SDL_CreateThread(
+        [](void* self) {
+            static_cast<RenderThread*>(self)->loop();
+            return 0;
+        },
+        "render", this);
+    if (!thread_) log(std::string("no render thread (") + SDL_GetError() + "); GL is submitted from the main thread");
+    return thread_ != nullptr;
 }
 
 void RenderThread::stop() {
@@ -20,8 +34,21 @@ void RenderThread::stop() {
         quit_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    SDL_WaitThread(thread_, nullptr);
+    thread_ = nullptr;
     if (current_ == this) current_ = nullptr;
+}
+
+double RenderThread::cpuMs() const {
+    clockid_t clock{};
+    {
+        std::lock_guard lock(const_cast<std::mutex&>(mutex_));
+        if (!running() || !hasClock_) return 0;
+        clock = clock_;
+    }
+    timespec t{};
+    if (clock_gettime(clock, &t) != 0) return 0;
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 void RenderThread::handOver() {
@@ -40,9 +67,13 @@ void RenderThread::finishAll() {
     done_.wait(lock, [this] { return !busy_; });
 }
 
-void RenderThread::loop(std::function<void()> bind, std::function<void()> unbind) {
+void RenderThread::loop() {
     self_ = this;
-    if (bind) bind();
+    {
+        std::lock_guard lock(mutex_);
+        hasClock_ = pthread_getcpuclockid(pthread_self(), &clock_) == 0;
+    }
+    if (bind_) bind_();
     for (;;) {
         std::unique_lock lock(mutex_);
         wake_.wait(lock, [this] { return busy_ || quit_; });
@@ -55,7 +86,7 @@ void RenderThread::loop(std::function<void()> bind, std::function<void()> unbind
         lock.unlock();
         done_.notify_all();
     }
-    if (unbind) unbind();
+    if (unbind_) unbind_();
     self_ = nullptr;
 }
 

@@ -13,12 +13,14 @@
 // none current, `post` and `call` run their work at once on the calling
 // thread, which is how the tests and tools that own a context draw.
 #include <condition_variable>
+#include <ctime>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+struct SDL_Thread;
 
 namespace dw {
 
@@ -30,10 +32,11 @@ public:
     ~RenderThread() { stop(); }
 
     // Starts the thread; `bind` runs on it first (taking the GL context), `unbind` last.
-    void start(std::function<void()> bind, std::function<void()> unbind);
+    // False (and a log line) when the system gives no thread.
+    bool start(std::function<void()> bind, std::function<void()> unbind);
     // Draws what is queued, runs `unbind` and joins. Safe to call twice.
     void stop();
-    bool running() const { return thread_.joinable(); }
+    bool running() const { return thread_ != nullptr; }
 
     // The thread GL work goes to from this process's other threads, or null.
     static RenderThread* current() { return current_; }
@@ -77,11 +80,13 @@ public:
     std::size_t recorded() const { return recording_.size(); }
     // How often the main thread had to wait for an answer (`call`) since start.
     long calls() const { return calls_; }
+    // The render thread's own processor time since it started, in milliseconds (0 when not running).
+    double cpuMs() const;
 
 private:
     void handOver();
     void finishAll();
-    void loop(std::function<void()> bind, std::function<void()> unbind);
+    void loop();
 
     static inline RenderThread* current_ = nullptr;
     static inline thread_local RenderThread* self_ = nullptr;
@@ -93,7 +98,11 @@ private:
     bool busy_ = false;
     bool quit_ = false;
     long calls_ = 0;
-    std::thread thread_;
+    std::function<void()> bind_, unbind_; // the render thread's, once started
+    bool hasClock_ = false;
+    clockid_t clock_{}; // the render thread's processor clock
+    // An SDL thread: SDL frees what it keeps per thread (the current GL context) when it ends.
+    SDL_Thread* thread_ = nullptr;
 };
 
 } // namespace dw

@@ -86,7 +86,8 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
         Mat3 nm;
         Color tint;
         Vec4 texST;
-        GLuint vao, tex;
+        const GpuCache::MeshBuffers* mesh;
+        GLuint tex;
         GLsizei count;
         bool lit, receive, doubleSided;
     };
@@ -109,7 +110,7 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
         d.texST =
             Vec4(mat->mainTextureScale.x, mat->mainTextureScale.y, mat->mainTextureOffset.x, mat->mainTextureOffset.y);
         d.doubleSided = mat->doubleSided;
-        d.vao = buf->vao;
+        d.mesh = buf;
         d.count = buf->indexCount;
         RenderThread::post([d, loc] {
             glUniformMatrix4fv(loc.model, 1, GL_FALSE, &d.model[0][0]);
@@ -126,7 +127,7 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
-            glBindVertexArray(d.vao);
+            glBindVertexArray(d.mesh->vao);
             glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, nullptr);
         });
         ++stats_.drawCalls;
@@ -173,7 +174,8 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
         Vec2 follow, viewer, ripple, rim, viewport;
         Vec3 deep, shallow;
         float foam, underwater;
-        GLuint reflection, noise, vao;
+        GLuint reflection, noise;
+        const GpuCache::MeshBuffers* mesh;
         GLsizei count;
     } const sea{r.transform().localToWorld(),
                 w,
@@ -188,7 +190,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
                 p.underwater ? 1.0f : 0.0f,
                 reflection,
                 noise_,
-                buf->vao,
+                buf,
                 buf->indexCount};
     struct Locs {
         GLint model, follow, viewer, wave, amp, phase, fade, ripple, foam, rim, deep, shallow, viewport, underwater,
@@ -221,7 +223,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
         glActiveTexture(GL_TEXTURE3);
         glBindTexture(GL_TEXTURE_2D, sea.noise);
         glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(sea.vao);
+        glBindVertexArray(sea.mesh->vao);
         glDrawElements(GL_TRIANGLES, sea.count, GL_UNSIGNED_INT, nullptr);
         glBindVertexArray(0);
     });

@@ -162,9 +162,9 @@ void SceneRenderer::renderShadows(Camera* cam) {
         if (glm::distance(r->worldBounds().center(), focus) > dist * 1.8f + r->worldBounds().radius()) continue;
         const auto* buf = cache_.mesh(r->mesh);
         if (!buf) continue;
-        RenderThread::post([model = r->transform().localToWorld(), modelLoc, vao = buf->vao, n = buf->indexCount] {
+        RenderThread::post([model = r->transform().localToWorld(), modelLoc, buf, n = buf->indexCount] {
             glUniformMatrix4fv(modelLoc, 1, GL_FALSE, &model[0][0]);
-            glBindVertexArray(vao);
+            glBindVertexArray(buf->vao);
             glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, nullptr);
         });
         ++stats_.drawCalls;

@@ -80,9 +80,11 @@ bool WindowBackend::open() {
             SDL_Window* w = window_;
             void* c = context_;
             SDL_GL_MakeCurrent(window_, nullptr); // a context is current on one thread at a time
-            thread_.start([w, c] { SDL_GL_MakeCurrent(w, static_cast<SDL_GLContext>(c)); },
-                          [w] { SDL_GL_MakeCurrent(w, nullptr); });
-            RenderThread::makeCurrent(&thread_);
+            if (thread_.start([w, c] { SDL_GL_MakeCurrent(w, static_cast<SDL_GLContext>(c)); },
+                              [w] { SDL_GL_MakeCurrent(w, nullptr); }))
+                RenderThread::makeCurrent(&thread_);
+            else
+                SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
         }
     }
     lastCounter_ = 0;
