@@ -21,6 +21,9 @@ enum TickBits : unsigned {
     TickFixed = 1u << 1,
     TickLate = 1u << 2,
     TickOverlay = 1u << 3,
+    // Not ticks: the physics reports go only to classes that hear them.
+    HearsTriggers = 1u << 4,
+    HearsContacts = 1u << 5,
 };
 
 // A behaviour attached to an object. Override only the hooks you need:
@@ -105,6 +108,16 @@ constexpr unsigned tickMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= TickFixed;
     if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= TickLate;
     if constexpr (!std::is_same_v<decltype(&T::onOverlay), void (Component::*)()>) m |= TickOverlay;
+    using TriggerHook = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::onTriggerStay), TriggerHook> ||
+                  !std::is_same_v<decltype(&T::onTriggerExit), TriggerHook>)
+        m |= HearsTriggers;
+    using ContactHook = void (Component::*)(const Contact&);
+    if constexpr (!std::is_same_v<decltype(&T::onCollisionEnter), ContactHook> ||
+                  !std::is_same_v<decltype(&T::onCollisionStay), ContactHook> ||
+                  !std::is_same_v<decltype(&T::onCollisionExit), ContactHook>)
+        m |= HearsContacts;
     return m;
 }
 

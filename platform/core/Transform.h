@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/core/Math.h"
 
+#include <cstdint>
+
 namespace dw {
 
 class GameObject;
@@ -14,9 +16,18 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++changes_;
+    }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        ++changes_;
+    }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++changes_;
+    }
     void setLocalEuler(const Vec3& deg) { setLocalRotation(math::euler(deg)); }
     Vec3 localEuler() const { return math::eulerDegrees(localRotation_); }
 
@@ -49,11 +60,17 @@ public:
     GameObject& gameObject() const { return *owner_; }
     Transform* parent() const;
 
+    // Counts every change of any transform or parent, in every world, so that a
+    // reader of many transforms can tell that none has moved since it last looked.
+    static std::uint64_t changes() { return changes_; }
+    static void noteChange() { ++changes_; } // for a new parent
+
 private:
     GameObject* owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
+    inline static std::uint64_t changes_ = 0;
 };
 
 // Rotation whose +Z looks along `forward`, +Y as close to `up` as possible.

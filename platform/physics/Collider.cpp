@@ -67,7 +67,7 @@ void Collider::setCollisionFilter(std::uint32_t groups, std::uint32_t mask) {
 }
 
 void Collider::reshape() {
-    if (auto* cs = state_.ptr) cs->dirty = true;
+    if (auto* cs = state_.ptr) cs->impl->reshape(*this);
 }
 
 float Collider::checkedLength(float v, const char* what) const {

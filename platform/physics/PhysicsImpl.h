@@ -181,6 +181,11 @@ private:
     void refreshPair(Proxy& a, Proxy& b);
     bool keptApartObjects(const Proxy& a, const Proxy& b) const;
 
+    // Bumped by every addition, removal and change of a collider or body. With
+    // no transform changed either, a sync would find nothing to do.
+    std::uint64_t edits_ = 0;
+    std::uint64_t syncedEdits_ = ~std::uint64_t(0), syncedMoves_ = ~std::uint64_t(0);
+
     std::vector<std::unique_ptr<ColliderState>> colliders_; // in the order they were enabled
     std::vector<std::unique_ptr<BodyState>> bodies_;
     bool ownersDirty_ = true;

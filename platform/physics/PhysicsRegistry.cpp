@@ -48,11 +48,13 @@ void PhysicsImpl::addCollider(Collider& c) {
     cs->collider = &c;
     c.state_.ptr = cs.get();
     colliders_.push_back(std::move(cs));
+    ++edits_;
 }
 
 void PhysicsImpl::removeCollider(Collider& c) {
     ColliderState* cs = c.state_.ptr;
     if (!cs) return;
+    ++edits_;
     endPairs(c.serial());
     detach(*cs);
     c.state_.ptr = nullptr;
@@ -61,6 +63,7 @@ void PhysicsImpl::removeCollider(Collider& c) {
 
 void PhysicsImpl::reshape(Collider& c) {
     if (ColliderState* cs = c.state_.ptr) cs->dirty = true;
+    ++edits_;
 }
 
 void PhysicsImpl::addBody(Rigidbody& rb) {
@@ -71,11 +74,13 @@ void PhysicsImpl::addBody(Rigidbody& rb) {
     rb.state_.ptr = bs.get();
     bodies_.push_back(std::move(bs));
     ownersDirty_ = true; // colliders below it now belong to it
+    ++edits_;
 }
 
 void PhysicsImpl::removeBody(Rigidbody& rb) {
     BodyState* bs = rb.state_.ptr;
     if (!bs) return;
+    ++edits_;
     if (bs->proxy) {
         if (bs->proxy->dynamic) {
             rb.velocity_ = toVec(bs->proxy->object->getLinearVelocity());
@@ -99,6 +104,7 @@ void PhysicsImpl::removeBody(Rigidbody& rb) {
 void PhysicsImpl::rebuildBody(Rigidbody& rb) {
     BodyState* bs = rb.state_.ptr;
     if (!bs) return;
+    ++edits_;
     bs->dirty = true;
     // Kinematic or not decides where some colliders go (exact meshes), so place them again.
     for (auto& cs : colliders_)

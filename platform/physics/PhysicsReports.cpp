@@ -67,12 +67,13 @@ Report reportOf(PairKind kind, Phase phase, const PairKey& key, const PairState&
             s.impulse};
 }
 
-template <class Fn> void deliver(GameObject& o, Fn&& fn) {
+// Only to the components whose class hears reports of that kind.
+template <class Fn> void deliver(GameObject& o, unsigned hears, Fn&& fn) {
     if (o.isDestroyed() || !o.activeInHierarchy()) return;
     // By index: a report may add components (they hear the next report).
     const auto& comps = o.components();
     for (size_t i = 0, n = comps.size(); i < n && i < comps.size(); ++i)
-        if (Component* c = comps[i].get(); !c->isDestroyed()) fn(*c);
+        if (Component* c = comps[i].get(); !c->isDestroyed() && (c->tickMask() & hears)) fn(*c);
 }
 
 // To the collider's object and, when it rides on a body elsewhere, to the body's object.
@@ -98,8 +99,9 @@ void send(const Report& r, bool toA) {
                 c.onCollisionExit(contact);
         }
     };
-    deliver(*self, call);
-    if (selfBody && &selfBody->gameObject() != self) deliver(selfBody->gameObject(), call);
+    const unsigned hears = r.kind == PairKind::Trigger ? HearsTriggers : HearsContacts;
+    deliver(*self, hears, call);
+    if (selfBody && &selfBody->gameObject() != self) deliver(selfBody->gameObject(), hears, call);
 }
 
 } // namespace

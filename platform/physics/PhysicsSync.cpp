@@ -25,6 +25,8 @@ int depthOf(const GameObject& o) {
 } // namespace
 
 void PhysicsImpl::sync(bool forStep) {
+    // Several queries a frame, and the step after them: most find nothing moved since the one before.
+    if (Transform::changes() == syncedMoves_ && edits_ == syncedEdits_) return;
     // 1. Where each collider belongs, and whether its shape must be rebuilt.
     for (auto& up : colliders_) {
         ColliderState& cs = *up;
@@ -65,6 +67,8 @@ void PhysicsImpl::sync(bool forStep) {
     for (auto& bs : bodies_) syncBody(*bs, forStep);
     for (auto& cs : colliders_)
         if (cs->own) syncSingle(*cs, forStep);
+    syncedMoves_ = Transform::changes();
+    syncedEdits_ = edits_;
 }
 
 void PhysicsImpl::placed(btCollisionObject& o, bool forStep) {

@@ -8,6 +8,7 @@
 #include "platform/render/Meshes.h"
 #include "platform/render/SeaWaves.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dw {
@@ -48,10 +49,19 @@ WaveSet SeaSurface::waves(double time) const {
         trains_.height = waveHeight;
         trains_.speed = waveSpeed;
         trains_.valid = true;
+        phaseCount_ = 0;
     }
     WaveSet w = trains_.set;
+    for (int n = 0; n < phaseCount_; ++n)
+        if (phases_[n].time == time) {
+            w.phase = phases_[n].phase;
+            return w;
+        }
     // The phase is wrapped in double precision: a float clock loses the waves after hours of play.
     for (int i = 0; i < 4; ++i) w.phase[i] = float(std::fmod(time * double(w.wave[i].w), 2.0 * double(math::pi)));
+    phases_[phaseNext_] = {time, w.phase};
+    phaseNext_ = (phaseNext_ + 1) % kPhaseMemo;
+    phaseCount_ = std::min(phaseCount_ + 1, kPhaseMemo);
     return w;
 }
 

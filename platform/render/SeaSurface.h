@@ -53,6 +53,15 @@ private:
         WaveSet set{};
     };
     mutable Trains trains_;
+    // The phases at the last few moments asked for: every floating thing asks
+    // for the same three moments at each step.
+    struct Phases {
+        double time = 0;
+        Vec4 phase{0.0f};
+    };
+    static constexpr int kPhaseMemo = 4;
+    mutable Phases phases_[kPhaseMemo];
+    mutable int phaseCount_ = 0, phaseNext_ = 0;
 };
 
 } // namespace dw
