@@ -50,7 +50,11 @@ public:
             return;
         }
         t->recording_.emplace_back(std::forward<F>(f));
+        // Work recorded outside any frame (a camera drawn from a tool's loop) is handed over by itself.
+        if (t->recording_.size() >= kMaxRecorded) t->handOver();
     }
+    // More than a frame ever records (a busy frame is a few thousand closures).
+    static constexpr std::size_t kMaxRecorded = 1 << 16;
     template <class F> static auto call(F&& f) -> std::invoke_result_t<F&> {
         using R = std::invoke_result_t<F&>;
         RenderThread* t = current_;

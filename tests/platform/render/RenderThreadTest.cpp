@@ -30,6 +30,12 @@ TEST_F(RenderThreadTest, WorkRunsInOrderOnItsOwnThreadAndAnswersComeBack) {
         RenderThread::submit();
         EXPECT_EQ(worker.recorded(), 0u) << "a submitted frame leaves nothing behind to grow";
     }
+    // Work that no frame submits (a tool drawing cameras in a loop) is handed over before it piles up.
+    long outside = 0;
+    for (std::size_t i = 0; i < 3 * RenderThread::kMaxRecorded; ++i) RenderThread::post([&outside] { ++outside; });
+    EXPECT_LT(worker.recorded(), RenderThread::kMaxRecorded);
+    RenderThread::finish();
+    EXPECT_EQ(outside, long(3 * RenderThread::kMaxRecorded));
     // A call waits for what was recorded before it, then answers from the render thread.
     RenderThread::post([&] { ran = std::this_thread::get_id(); });
     const std::size_t seen = RenderThread::call([&] { return order.size(); });
