@@ -255,10 +255,10 @@ bool Bot::answerPanels(Sight& s) {
 }
 
 bool Bot::menu(Sight& s) {
-    // The language first (English, then confirm), then start.
-    std::string_view next = "Startbtn";
+    // The language first (English, then confirm), then start, or go on with a game in progress.
+    std::string_view next = s.pressable("continuebtn") ? "continuebtn" : "Startbtn";
     if (s.isShown("languagescreen")) next = s.isShown("languagescreen/card/lang0/tick") ? "selectbtn" : "lang0";
-    if (next == "Startbtn" && watchForShells(s)) return true;
+    if (next != "lang0" && next != "selectbtn" && watchForShells(s)) return true;
     if (tap(s, next)) {
         doing_ = "on the menu: " + std::string(next);
         wait_ = 20;
@@ -276,7 +276,8 @@ bool Bot::watchForShells(Sight& s) {
     shellsBefore_ = *shells;
     have_["Shells"] = *shells;
     if (memory_.spearOwned || *shells >= spearPrice() || videoTries_ >= kVideoTriesAtMost) return false;
-    if (!s.pressable("Startbtn") || !tap(s, "watchvideo")) return false;
+    if (!s.pressable("Startbtn") && !s.pressable("continuebtn")) return false;
+    if (!tap(s, "watchvideo")) return false;
     ++videoTries_;
     doing_ = "watching a video on the menu for shells (" + std::to_string(*shells) + " of " +
              std::to_string(spearPrice()) + " for a spear)";
@@ -450,7 +451,10 @@ bool Bot::answerShark(Sight& s) {
     if (sharks.empty()) {
         // Not in view: look down at the water by the raft, then turn round for it.
         doing_ = "looking for the biting shark";
-        if (s.viewPitch() < kSearchPitch - 5)
+        if (trace_)
+            std::fprintf(stderr, "  no shark in view: looking %.0f deg down, turned to %.0f\n", double(s.viewPitch()),
+                         double(s.viewYaw()));
+        if (std::abs(s.viewPitch() - kSearchPitch) > 8)
             vertical(kSearchPitch - s.viewPitch());
         else
             turnBy(s, 60);
