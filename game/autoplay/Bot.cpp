@@ -34,6 +34,7 @@ constexpr float kSearchPitch = 30;       // degrees down: where a biting shark s
 constexpr float kAimedAtShark = 4;       // degrees
 constexpr float kWalkSpeed = 2;          // metres a second on the raft
 constexpr float kStepAhead = 0.7f;       // metres: the deck must go on this far before a step
+constexpr double kSwipe = 0.15;          // seconds of a swipe on the look area at the shark
 constexpr double kJudgeAfter = 0.3;      // seconds: the health bar has stopped falling after a hit
 constexpr double kTurnsAwayWithin = 3;   // seconds from a hit until the shark turns away
 constexpr double kSpearVisitEvery = 20;  // seconds between two visits to the bag for the spear
@@ -94,6 +95,7 @@ void Bot::beforeFrame(dw::World& world, double frameSeconds) {
     world_ = &world;
     if (exit_) return;
     played_ += frameSeconds;
+    frameSeconds_ = frameSeconds;
     Sight s(world, &known_);
     if (pictureIn_ > 0 && --pictureIn_ == 0 && ctx_.screenshot) {
         // With the trace on, a window keeps a picture of the first throw of each quest, the hook in the air.
@@ -444,7 +446,7 @@ bool Bot::answerShark(Sight& s) {
     auto vertical = [&](float degrees) {
         if (!pitchBefore_) pitchBefore_ = s.viewPitch();
         float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
-        hands_.drag(kLookFrom, kLookFrom + dw::Vec2(0, px), 9);
+        hands_.drag(kLookFrom, kLookFrom + dw::Vec2(0, px), framesFor(kSwipe));
         hands_.rest(2);
     };
     auto sharks = s.tagged("Shark");
@@ -457,19 +459,21 @@ bool Bot::answerShark(Sight& s) {
         if (std::abs(s.viewPitch() - kSearchPitch) > 8)
             vertical(kSearchPitch - s.viewPitch());
         else
-            turnBy(s, 60);
+            turnBy(s, 60, framesFor(kSwipe));
         return true;
     }
     const Floating& f = sharks.front();
     if (std::abs(f.bearing) > kAimedAtShark) {
         doing_ = "turning to the shark";
-        turnBy(s, f.bearing);
+        turnBy(s, f.bearing, framesFor(kSwipe));
         return true;
     }
     if (f.distance > kStandOff && s.floorAhead(kStepAhead)) {
         if (auto stick = s.centre("Joystick")) {
             doing_ = "stepping up to the shark";
-            int frames = std::clamp(int((f.distance - kStandOff) / kWalkSpeed * 60) + 1, 4, 45);
+            double walk =
+                std::clamp(double(f.distance - kStandOff) / kWalkSpeed, 0.05, 0.75); // seconds, a step at a time
+            int frames = framesFor(walk) + 1;
             hands_.push(*stick, *stick + dw::Vec2(0, -100), frames);
             hands_.rest(2);
             return true;
@@ -492,12 +496,17 @@ bool Bot::answerShark(Sight& s) {
     return true;
 }
 
-void Bot::turnBy(Sight& s, float degrees) {
+void Bot::turnBy(Sight& s, float degrees, int frames) {
     float px = std::clamp(degrees / lookSensitivity_, -kLongestTurn, kLongestTurn);
     yawBeforeTurn_ = s.viewYaw();
     turnPixels_ = px;
-    hands_.drag(kLookFrom, kLookFrom + dw::Vec2(px, 0), 9);
+    hands_.drag(kLookFrom, kLookFrom + dw::Vec2(px, 0), frames);
     hands_.rest(2);
+}
+
+int Bot::framesFor(double seconds) const {
+    // A slow window's frames are long: the same swipe or step takes fewer of them.
+    return std::max(2, int(std::lround(seconds / std::max(frameSeconds_, 1e-3))));
 }
 
 int Bot::framesForDistance(float metres) const {

@@ -49,7 +49,8 @@ private:
     bool answerShark(Sight& s);
     void judgeThrust(bool biting);
     bool watchForShells(Sight& s);
-    void turnBy(Sight& s, float degrees);
+    void turnBy(Sight& s, float degrees, int frames = 9);
+    int framesFor(double seconds) const;
     void trackHook(Sight& s);
     bool tap(Sight& s, std::string_view name);
     void reachQuest(int quest);
@@ -65,9 +66,10 @@ private:
     Totals totals_;
     std::optional<int> exit_;
 
-    double played_ = 0;     // seconds of play since the start
-    double realStart_ = 0;  // wall clock at the start
-    double questSince_ = 0; // play time when the current quest was reached
+    double played_ = 0;              // seconds of play since the start
+    double frameSeconds_ = 1.0 / 60; // the last frame's length
+    double realStart_ = 0;           // wall clock at the start
+    double questSince_ = 0;          // play time when the current quest was reached
     double questRealSince_ = 0;
     double lastProgress_ = 0;
     double stuckAfter_ = kStuckAfter;
