@@ -2,6 +2,7 @@
 #include "game/autoplay/Autoplay.h"
 #include "game/presentation/Icons.h"
 #include "game/presentation/Sounds.h"
+#include "game/scenes/MenuArt.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/App.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     game.app.name = "Driftwood";
     game.app.windowTitle = "Driftwood";
     game.app.command = "driftwood";
+    game.app.picturesVersion = game::art::kPicturesVersion;
     game.registerScenes = game::registerScenes;
     game.firstScene = 0;
     game::Icons::paintWithEachRenderer();

@@ -3,6 +3,7 @@
 #include "game/presentation/IconStudio.h"
 #include "game/presentation/ItemMeshes.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/SpriteCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,14 @@ void paintWithEachRenderer() {
             setPainter({});
             return;
         }
-        setPainter([](const MeshPtr& mesh, Sprite& sprite) { return IconStudio::paint(mesh, sprite, size); });
+        // The studio's pictures are kept in the pictures cache of a windowed run, like the menu's.
+        setPainter([](const MeshPtr& mesh, Sprite& sprite) {
+            std::string key = "studio icon " + mesh->name() + " " + std::to_string(size);
+            if (SpriteCache::shared().fill(key, sprite)) return true;
+            if (!IconStudio::paint(mesh, sprite, size)) return false;
+            SpriteCache::shared().put(key, sprite);
+            return true;
+        });
         for (const auto& kind : ItemMeshes::kinds()) get(kind);
     });
 }

@@ -3,8 +3,11 @@
 
 #include "game/scenes/MenuArt.h"
 
+#include "platform/ui/SpriteCache.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace game::art {
@@ -162,19 +165,47 @@ dw::SpritePtr Picture::sprite(const std::string& name) const {
     return s;
 }
 
+// ---------------------------------------------------------------- the cache
+
+dw::SpritePtr baked(const std::string& key, const std::function<dw::SpritePtr()>& paint) {
+    return dw::SpriteCache::shared().bake(key, paint);
+}
+
+std::string keyOf(const char* what, std::initializer_list<float> numbers) {
+    std::string key = what;
+    char text[32];
+    for (float n : numbers) {
+        std::snprintf(text, sizeof text, " %a", double(n)); // every bit of the number
+        key += text;
+    }
+    return key;
+}
+
 // ---------------------------------------------------------------- menu pieces
 
 dw::SpritePtr panel(int w, int h, float radius, Color fill, Color border, float borderWidth) {
-    Picture p(w, h);
-    Shape outer = rect(0.5f, 0.5f, float(w) - 1, float(h) - 1, radius);
-    p.fill(outer, border);
-    p.fill(rect(borderWidth, borderWidth, float(w) - 2 * borderWidth, float(h) - 2 * borderWidth,
-                std::max(0.0f, radius - borderWidth)),
-           fill);
-    return p.sprite("panel");
+    std::string key = keyOf("panel", {float(w), float(h), radius, fill.r, fill.g, fill.b, fill.a, border.r, border.g,
+                                      border.b, border.a, borderWidth});
+    return baked(key, [&] {
+        Picture p(w, h);
+        Shape outer = rect(0.5f, 0.5f, float(w) - 1, float(h) - 1, radius);
+        p.fill(outer, border);
+        p.fill(rect(borderWidth, borderWidth, float(w) - 2 * borderWidth, float(h) - 2 * borderWidth,
+                    std::max(0.0f, radius - borderWidth)),
+               fill);
+        return p.sprite("panel");
+    });
 }
 
+static dw::SpritePtr paintButton(int w, int h, Color top, Color bottom);
+
 dw::SpritePtr button(int w, int h, Color top, Color bottom) {
+    std::string key =
+        keyOf("button", {float(w), float(h), top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a});
+    return baked(key, [&] { return paintButton(w, h, top, bottom); });
+}
+
+static dw::SpritePtr paintButton(int w, int h, Color top, Color bottom) {
     Picture p(w, h);
     float r = float(h) * 0.3f;
     Color edge{bottom.r * 0.6f, bottom.g * 0.6f, bottom.b * 0.6f, 1};
@@ -196,7 +227,8 @@ dw::SpritePtr icon(Icon which, int size) {
     // Icons repeat all over the menu and every visit builds it again: paint each once.
     static std::map<std::pair<int, int>, dw::SpritePtr> painted;
     auto& cached = painted[{int(which), size}];
-    if (!cached) cached = paintIcon(which, size);
+    if (!cached)
+        cached = baked(keyOf("icon", {float(int(which)), float(size)}), [&] { return paintIcon(which, size); });
     return cached;
 }
 

@@ -5,10 +5,24 @@
 #include "platform/core/Math.h"
 #include "platform/ui/DrawList.h"
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace game::art {
+
+// Raise it whenever a picture painted in code changes its look (here, in the UI
+// kit, the story's pages, the start-up screens or the icon studio): a windowed
+// run then paints its pictures cache afresh instead of showing the old ones.
+inline constexpr std::uint32_t kPicturesVersion = 1;
+
+// The picture a key names, from the pictures cache when a windowed run has one,
+// else painted by `paint` now. The key holds every number the painting depends on.
+dw::SpritePtr baked(const std::string& key, const std::function<dw::SpritePtr()>& paint);
+// "what" and the numbers, exactly (a colour counts as its four channels).
+std::string keyOf(const char* what, std::initializer_list<float> numbers);
 
 // A shape: the distance in pixels from a point to its edge (negative inside)
 // and the box it lies in, so a fill only visits the pixels it can touch.

@@ -23,12 +23,13 @@ namespace {
 // Sky above, sea below: the start-up screens' backdrop.
 dw::SpritePtr seaGradient() {
     static dw::SpritePtr s;
-    if (!s) {
-        art::Picture p(64, 128);
-        p.fill(art::rect(0, 0, 64, 64), art::vertical(0, {0.2f, 0.45f, 0.75f, 1}, 64, {0.55f, 0.78f, 0.95f, 1}));
-        p.fill(art::rect(0, 64, 64, 64), art::vertical(64, {0.1f, 0.45f, 0.6f, 1}, 128, {0.02f, 0.15f, 0.3f, 1}));
-        s = p.sprite("startup");
-    }
+    if (!s)
+        s = art::baked("startup gradient", [] {
+            art::Picture p(64, 128);
+            p.fill(art::rect(0, 0, 64, 64), art::vertical(0, {0.2f, 0.45f, 0.75f, 1}, 64, {0.55f, 0.78f, 0.95f, 1}));
+            p.fill(art::rect(0, 64, 64, 64), art::vertical(64, {0.1f, 0.45f, 0.6f, 1}, 128, {0.02f, 0.15f, 0.3f, 1}));
+            return p.sprite("startup");
+        });
     return s;
 }
 } // namespace

@@ -250,28 +250,23 @@ dw::SpritePtr crash() {
 dw::SpritePtr storyPage(int page) {
     static std::array<dw::SpritePtr, kStoryPages> pages;
     if (page < 0 || page >= kStoryPages) return nullptr;
-    if (!pages[size_t(page)]) {
-        switch (page) {
-        case 0:
-            pages[0] = birthday();
-            break;
-        case 1:
-            pages[1] = storm();
-            break;
-        case 2:
-            pages[2] = darkness();
-            break;
-        case 3:
-            pages[3] = chaos();
-            break;
-        case 4:
-            pages[4] = rockAhead();
-            break;
-        default:
-            pages[5] = crash();
-            break;
-        }
-    }
+    if (!pages[size_t(page)])
+        pages[size_t(page)] = baked(keyOf("story", {float(page)}), [page] {
+            switch (page) {
+            case 0:
+                return birthday();
+            case 1:
+                return storm();
+            case 2:
+                return darkness();
+            case 3:
+                return chaos();
+            case 4:
+                return rockAhead();
+            default:
+                return crash();
+            }
+        });
     return pages[size_t(page)];
 }
 

@@ -296,16 +296,22 @@ dw::SpritePtr card(int w, int h) {
     return cached(100, w, h, [&] { return art::panel(w, h, 22, kPanelInk, kGold, 3); });
 }
 
+static dw::SpritePtr paintFrame(int w, int h);
+
 dw::SpritePtr frame(int w, int h) {
     return cached(101, w, h, [&] {
-        art::Picture p(w, h);
-        float r = float(h) * 0.3f, edge = 5;
-        art::Shape outer = art::rect(0.5f, 0.5f, float(w) - 1, float(h) - 1, r);
-        art::Shape inner = art::rect(edge, edge, float(w) - 2 * edge, float(h) - 2 * edge, r - edge);
-        p.fill(art::subtract(outer, inner), kGold);
-        p.fill(inner, dw::Color(1, 0.9f, 0.5f, 0.18f));
-        return p.sprite("frame");
+        return art::baked(art::keyOf("frame", {float(w), float(h)}), [&] { return paintFrame(w, h); });
     });
+}
+
+static dw::SpritePtr paintFrame(int w, int h) {
+    art::Picture p(w, h);
+    float r = float(h) * 0.3f, edge = 5;
+    art::Shape outer = art::rect(0.5f, 0.5f, float(w) - 1, float(h) - 1, r);
+    art::Shape inner = art::rect(edge, edge, float(w) - 2 * edge, float(h) - 2 * edge, r - edge);
+    p.fill(art::subtract(outer, inner), kGold);
+    p.fill(inner, dw::Color(1, 0.9f, 0.5f, 0.18f));
+    return p.sprite("frame");
 }
 
 dw::SpritePtr darkBand(int w, int h) {
@@ -317,12 +323,12 @@ dw::SpritePtr speechBubble(int w, int h) {
 }
 
 dw::SpritePtr arrowSprite() {
-    static dw::SpritePtr s = [] {
+    static dw::SpritePtr s = art::baked("arrow", [] {
         art::Picture p(96, 96);
         p.fill(art::unite(art::rect(14, 38, 40, 20, 4), art::polygon({{50, 18}, {84, 48}, {50, 78}})),
                dw::Color::white());
         return p.sprite("arrow");
-    }();
+    });
     return s;
 }
 

@@ -9,11 +9,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
+#include "platform/render/RenderThread.h"
+#include "platform/ui/SpriteCache.h"
 #include "platform/ui/UISystem.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <unistd.h>
 
 namespace dw {
 
@@ -44,6 +52,35 @@ int autoplay(World& world, const CommandLine& cl, const GameDefinition& game, Ba
     return runAutoplay(world, game.autoplay, ctx, limits);
 }
 
+// Seconds since this process was made, from the kernel's record of its start
+// (to a hundredth of a second); negative where the system keeps no such record.
+double secondsSinceProcessStart() {
+    std::ifstream in("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto close = stat.rfind(')'); // the command name may hold spaces
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(stat.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) // field 22 is the start, in clock ticks since boot
+        if (i == 22) {
+            timespec now{};
+            clock_gettime(CLOCK_BOOTTIME, &now);
+            double ticks = double(sysconf(_SC_CLK_TCK));
+            return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - std::stod(field) / ticks;
+        }
+    return -1;
+}
+
+// One line when the first frame is on screen: the figure start-up work is judged by.
+void logFirstFrame() {
+    RenderThread::finish(); // the frame is recorded; this is when it is drawn and swapped
+    double wall = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    char text[160];
+    std::snprintf(text, sizeof text, "first frame on screen at %.3f s (wall clock), %.2f s after the process started",
+                  wall, secondsSinceProcessStart());
+    log(text);
+}
+
 int runHeadless(const CommandLine& cl, const GameDefinition& game) {
     World world;
     HeadlessBackend backend;
@@ -71,19 +108,23 @@ int runHeadless(const CommandLine& cl, const GameDefinition& game) {
 
 int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::string& program) {
     World world;
+    // Before the window: its renderer paints the item icons as it starts.
+    SpriteCache& pictures = SpriteCache::shared();
+    pictures.open((std::filesystem::path(Device::dataFolder()) / "pictures.cache").string(), game.app.picturesVersion);
     auto window = openWindow(game.app.windowTitle, cl.width, cl.height, cl.fullscreen);
     if (!window) {
         std::cerr << "The game window could not be opened here (" << lastWindowError() << "; the log is in "
                   << Device::dataFolder() << "); run it headless instead: " << program
                   << " --headless [--frames N] [--script FILE]\n";
+        pictures.close();
         return 2;
     }
     world.setBackend(window.get());
     installEngineSystems(world);
     UISystem::of(world).setScreenMatch(game.uiScreenMatch);
     fitWindowUi(*window);
-    openAudio();
     int rc = 0;
+    if (cl.script || cl.autoplay) openAudio();
     if (cl.script) {
         ScenarioRunner::Hooks hooks;
         hooks.screenshot = [&](const std::string& path) { return takeScreenshot(*window, path); };
@@ -94,9 +135,18 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
     } else {
         world.loadSceneNow(game.firstScene);
         long limit = frameLimit(cl);
-        for (long n = 0; (limit < 0 || n < limit) && !world.quitRequested(); ++n) world.frame();
+        for (long n = 0; (limit < 0 || n < limit) && !world.quitRequested(); ++n) {
+            world.frame();
+            if (n > 0) continue;
+            logFirstFrame();
+            // The sound device takes a tenth of a second to open; the menu's first frame plays nothing.
+            openAudio();
+            pictures.save();
+        }
     }
     if (cl.screenshot && !takeScreenshot(*window, *cl.screenshot)) rc = rc ? rc : 1;
+    pictures.save(); // what was painted later in the run (the story's pages)
+    pictures.close();
     shutdownEngine();
     return rc;
 }

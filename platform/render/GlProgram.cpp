@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/RenderThread.h"
 
+#include <map>
 #include <vector>
 
 namespace dw {
@@ -27,14 +28,56 @@ GLuint compile(GLenum type, const std::string& src, const std::string& name) {
     }
     return s;
 }
+
+// One count per program name: as many entries as the renderer has programs.
+std::map<std::string, int>& compiled() {
+    static std::map<std::string, int> counts;
+    return counts;
+}
 } // namespace
 
 GlProgram::~GlProgram() {
     if (GLuint id = id_) RenderThread::post([id] { glDeleteProgram(id); });
 }
 
-void GlProgram::use() const {
+int GlProgram::timesCompiled(const std::string& name) {
+    auto it = compiled().find(name);
+    return it == compiled().end() ? 0 : it->second;
+}
+
+void GlProgram::declare(std::string name, std::string vertexBody, std::string fragmentBody,
+                        std::function<void(GlProgram&)> onBuilt) {
+    if (GLuint id = id_) RenderThread::post([id] { glDeleteProgram(id); });
+    id_ = 0;
+    failed_ = false;
+    uniforms_.clear();
+    name_ = std::move(name);
+    vertex_ = std::move(vertexBody);
+    fragment_ = std::move(fragmentBody);
+    onBuilt_ = std::move(onBuilt);
+}
+
+bool GlProgram::ready() {
+    if (id_) return true;
+    if (failed_ || vertex_.empty()) return false;
+    // The frame's GL so far is drawn first: a compile in the middle of a frame waits once.
+    failed_ = !build(name_, vertex_, fragment_);
+    if (failed_) return false;
+    if (onBuilt_)
+        RenderThread::call([this] {
+            GLint previous = 0;
+            glGetIntegerv(GL_CURRENT_PROGRAM, &previous);
+            glUseProgram(id_);
+            onBuilt_(*this);
+            glUseProgram(GLuint(previous));
+        });
+    return true;
+}
+
+bool GlProgram::use() {
+    bool ok = ready();
     RenderThread::post([id = id_] { glUseProgram(id); });
+    return ok;
 }
 
 std::string GlProgram::versionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
@@ -73,6 +116,7 @@ bool GlProgram::buildHere(const std::string& name, const std::string& vertexBody
     if (id_) glDeleteProgram(id_);
     id_ = p;
     uniforms_.clear();
+    ++compiled()[name];
     return true;
 }
 

@@ -148,6 +148,17 @@ void GpuCache::upload(const Sprite& sprite, Texture& t) {
     t.version = s->version;
 }
 
+bool GpuCache::opaque(const SpritePtr& s) {
+    if (!texture(s)) return false;
+    Texture& t = textures_[s.get()];
+    if (t.opaqueVersion != s->version) {
+        t.opaque = true;
+        for (std::size_t i = 3; i < s->rgba.size() && t.opaque; i += 4) t.opaque = s->rgba[i] == 255;
+        t.opaqueVersion = s->version;
+    }
+    return t.opaque;
+}
+
 const GpuCache::Target* GpuCache::target(const RenderTargetPtr& rt) {
     if (!rt) return nullptr;
     Target& t = targets_[rt.get()];

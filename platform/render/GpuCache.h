@@ -29,6 +29,8 @@ public:
         GLuint id = 0;
         int width = 0, height = 0;
         std::uint64_t version = 0;
+        std::uint64_t opaqueVersion = 0; // the version `opaque` was worked out for
+        bool opaque = false;
         std::weak_ptr<Sprite> owner;
     };
     struct Target {
@@ -46,6 +48,8 @@ public:
     // Null for no mesh or one without triangles. The entry stays put until its mesh is gone.
     const MeshBuffers* mesh(const MeshPtr& m);
     GLuint texture(const SpritePtr& s); // 0 when the sprite has no pixels
+    // Every pixel fully opaque (worked out once per version of the sprite's pixels).
+    bool opaque(const SpritePtr& s);
     const Target* target(const RenderTargetPtr& t);
     // Frees what belongs to owners that are gone (once a frame).
     void collect();

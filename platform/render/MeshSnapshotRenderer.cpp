@@ -12,7 +12,8 @@ namespace dw {
 MeshSnapshotRenderer::~MeshSnapshotRenderer() { freeTarget(); }
 
 bool MeshSnapshotRenderer::init() {
-    return program_.build("snapshot", shaders::litVertex, std::string(shaders::fragmentCommon) + shaders::litFragment);
+    program_.declare("snapshot", shaders::litVertex, std::string(shaders::fragmentCommon) + shaders::litFragment);
+    return true;
 }
 
 void MeshSnapshotRenderer::freeTarget() {
@@ -37,7 +38,7 @@ bool MeshSnapshotRenderer::ensureTarget(int size) {
 }
 
 bool MeshSnapshotRenderer::take(const MeshPtr& mesh, const SnapshotView& view, Snapshot& out, GpuCache& cache) {
-    if (!mesh || !program_.valid() || !ensureTarget(view.size)) return false;
+    if (!mesh || !program_.ready() || !ensureTarget(view.size)) return false;
     const auto* buf = cache.mesh(mesh);
     if (!buf) return false;
     glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(view.model)));

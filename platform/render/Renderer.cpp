@@ -119,8 +119,10 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     if (!ready_) return;
     Display::setSize(width_, height_);
     std::vector<Camera*> cams = Camera::all();
+    // Under a full-screen opaque panel (the start-up screens) no camera's picture would show.
+    if (ui && UIRenderer::coveringCommand(*ui, scene_.cache()) >= 0) cams.clear();
     scene_.resetStats();
-    scene_.beginFrame(world, Camera::main());
+    scene_.beginFrame(world, cams.empty() ? nullptr : Camera::main());
     for (Camera* c : cams)
         if (c->targetTexture) {
             renderCameraNow(*c);

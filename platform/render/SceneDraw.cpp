@@ -45,7 +45,7 @@ void SceneRenderer::drawSky(const Pass& p) {
         [invRot = glm::inverse(glm::mat3(p.view)), proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
          drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
          invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
-         driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"), noise = noise_, vao = emptyVao_] {
+         driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"), noise = noiseTexture(), vao = emptyVao_] {
             glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
             glUniform4fv(projLoc, 1, &proj[0]);
             glUniform2fv(driftLoc, 1, &drift[0]);
@@ -189,7 +189,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
                 wrapped(t, kFoamDrift, 1.0),
                 p.underwater ? 1.0f : 0.0f,
                 reflection,
-                noise_,
+                noiseTexture(),
                 buf,
                 buf->indexCount};
     struct Locs {

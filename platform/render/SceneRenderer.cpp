@@ -39,27 +39,22 @@ void frustumPlanes(const Mat4& m, Vec4 out[6]) {
 } // namespace
 
 bool SceneRenderer::init() {
-    std::string common = shaders::fragmentCommon;
-    bool ok = lit_.build("lit", shaders::litVertex, common + shaders::litFragment) &&
-              sea_.build("sea", std::string("precision highp float;\n") + shaders::seaWaves + shaders::seaVertex,
-                         common + shaders::seaWaves + shaders::seaFragment) &&
-              sky_.build("sky", shaders::skyVertex, common + shaders::skyFragment) &&
-              shadow_.build("shadow", shaders::shadowVertex, shaders::shadowFragment) &&
-              fx_.build("fx", shaders::fxVertex, common + shaders::fxFragment);
-    if (!ok) return false;
-    RenderThread::call([this] {
-        glGenVertexArrays(1, &emptyVao_);
+    // Each program compiles at its first draw: the menu's first frames draw none of them.
+    auto samplers = [](GlProgram& p) {
         // Sampler units: 0 main texture, 1 shadow map, 2 reflection, 3 the cloud and foam noise.
-        for (GlProgram* p : {&lit_, &sea_, &sky_, &fx_}) {
-            p->use();
-            glUniform1i(p->uniform("uMainTex"), 0);
-            glUniform1i(p->uniform("uShadowMap"), 1);
-            glUniform1i(p->uniform("uReflection"), 2);
-            glUniform1i(p->uniform("uNoise"), 3);
-        }
-        glUseProgram(0);
-        makeNoiseTexture();
-    });
+        glUniform1i(p.uniform("uMainTex"), 0);
+        glUniform1i(p.uniform("uShadowMap"), 1);
+        glUniform1i(p.uniform("uReflection"), 2);
+        glUniform1i(p.uniform("uNoise"), 3);
+    };
+    std::string common = shaders::fragmentCommon;
+    lit_.declare("lit", shaders::litVertex, common + shaders::litFragment, samplers);
+    sea_.declare("sea", std::string("precision highp float;\n") + shaders::seaWaves + shaders::seaVertex,
+                 common + shaders::seaWaves + shaders::seaFragment, samplers);
+    sky_.declare("sky", shaders::skyVertex, common + shaders::skyFragment, samplers);
+    shadow_.declare("shadow", shaders::shadowVertex, shaders::shadowFragment);
+    fx_.declare("fx", shaders::fxVertex, common + shaders::fxFragment, samplers);
+    RenderThread::call([this] { glGenVertexArrays(1, &emptyVao_); });
     shadowMap_.prepare(1, Vec3(0), Vec3(0, -1, 0), 10);
     return true;
 }
@@ -69,6 +64,12 @@ SceneRenderer::~SceneRenderer() {
         if (noise) glDeleteTextures(1, &noise);
         if (vao) glDeleteVertexArrays(1, &vao);
     });
+}
+
+GLuint SceneRenderer::noiseTexture() {
+    if (noise_) return noise_;
+    RenderThread::call([this] { makeNoiseTexture(); });
+    return noise_;
 }
 
 void SceneRenderer::makeNoiseTexture() {

@@ -32,7 +32,7 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
-    bool init(); // false (and a log line) if a shader does not build
+    bool init(); // declares the programs; each is compiled at its first draw
     // Once a frame, before any camera: gathers the world's drawables and renders the shadow map.
     void beginFrame(World& world, Camera* mainCamera);
     void endFrame();
@@ -65,6 +65,7 @@ private:
     void applyPointLights(GlProgram& prog, const Pass& p);
     static constexpr int kMaxPointLights = 8;
     bool visible(const Pass& p, const MeshRenderer& r) const;
+    GLuint noiseTexture(); // made the first time a sky or a sea needs it
     void makeNoiseTexture();
 
     GlProgram lit_, sea_, sky_, shadow_, fx_;

@@ -5,6 +5,7 @@
 #include "platform/render/RenderThread.h"
 #include "platform/render/Shaders.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace dw {
@@ -12,7 +13,51 @@ namespace dw {
 namespace {
 enum Mode { Plain = 0, Coverage = 1, Rgba = 2 };
 static_assert(sizeof(UIVertex) == sizeof(float) * 8, "UIVertex is read as 8 floats");
+// Two triangles that split an axis-aligned rectangle along a diagonal, and that
+// rectangle holds the whole canvas.
+bool coversCanvas(const UIDrawList& list, const UIDrawCmd& cmd, Vec2 canvas) {
+    if (cmd.indexCount != 6) return false;
+    const std::uint32_t* idx = &list.indices[cmd.firstIndex];
+    Vec2 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 6; ++i) {
+        if (idx[i] >= list.vertices.size()) return false;
+        const UIVertex& v = list.vertices[idx[i]];
+        if (v.color.a < 1.0f) return false;
+        lo = glm::min(lo, v.pos);
+        hi = glm::max(hi, v.pos);
+    }
+    if (lo.x > 0 || lo.y > 0 || hi.x < canvas.x || hi.y < canvas.y) return false;
+    auto corner = [&](std::uint32_t i) {
+        Vec2 p = list.vertices[i].pos;
+        return int(p.x == lo.x ? 0 : p.x == hi.x ? 1 : 2) + 3 * int(p.y == lo.y ? 0 : p.y == hi.y ? 1 : 2);
+    };
+    // Corners by number: 0 top left, 1 top right, 3 bottom left, 4 bottom right.
+    int a[3], b[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = corner(idx[i]);
+        b[i] = corner(idx[3 + i]);
+        if (a[i] % 3 == 2 || a[i] > 4 || b[i] % 3 == 2 || b[i] > 4) return false;
+    }
+    auto distinct = [](const int* t) { return t[0] != t[1] && t[1] != t[2] && t[0] != t[2]; };
+    if (!distinct(a) || !distinct(b)) return false;
+    // The corner each triangle leaves out must be opposite the other's.
+    int missA = 0 + 1 + 3 + 4 - a[0] - a[1] - a[2], missB = 0 + 1 + 3 + 4 - b[0] - b[1] - b[2];
+    return missA + missB == 4 && missA != missB;
+}
 } // namespace
+
+int UIRenderer::coveringCommand(const UIDrawList& list, GpuCache& cache) {
+    Vec2 canvas = list.canvasSize;
+    if (canvas.x <= 0 || canvas.y <= 0) return -1;
+    for (int i = int(list.commands.size()) - 1; i >= 0; --i) {
+        const UIDrawCmd& cmd = list.commands[std::size_t(i)];
+        if (std::size_t(cmd.firstIndex) + cmd.indexCount > list.indices.size()) continue;
+        if (!coversCanvas(list, cmd, canvas)) continue;
+        if (cmd.texture == UIDrawCmd::Texture::None) return i;
+        if (cmd.texture == UIDrawCmd::Texture::Sprite && !cmd.alphaMask && cache.opaque(cmd.sprite)) return i;
+    }
+    return -1;
+}
 
 UIRenderer::~UIRenderer() {
     RenderThread::post([vao = vao_, vbo = vbo_, ibo = ibo_, atlas = atlas_] {
@@ -98,7 +143,9 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
         };
         std::vector<Cmd> cmds;
         cmds.reserve(list.commands.size());
-        for (const auto& cmd : list.commands) {
+        int first = std::max(coveringCommand(list, cache), 0);
+        for (std::size_t i = std::size_t(first); i < list.commands.size(); ++i) {
+            const UIDrawCmd& cmd = list.commands[i];
             if (cmd.indexCount == 0 || std::size_t(cmd.firstIndex) + cmd.indexCount > list.indices.size()) continue;
             Cmd c{0, Plain, cmd.firstIndex, cmd.indexCount};
             if (cmd.texture == UIDrawCmd::Texture::GlyphAtlas && atlas_) {

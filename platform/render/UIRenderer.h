@@ -2,6 +2,7 @@
 // Draws the UI's draw list over the 3D picture: its triangles in order, the
 // glyph atlas as an 8-bit coverage texture, sprites as RGBA textures (uploaded
 // again when their version rises), then the full-screen overlays last.
+// What lies under an opaque quad over the whole canvas is not drawn at all.
 #include "platform/render/GlProgram.h"
 #include "platform/ui/DrawList.h"
 
@@ -23,6 +24,9 @@ public:
     // Into the framebuffer bound now, which is width x height pixels.
     void draw(const UIDrawList& list, GpuCache& cache, int width, int height);
     int drawCalls() const { return drawCalls_; }
+    // The last command that paints every pixel of the canvas opaque (a full-screen
+    // panel of a solid colour or an opaque picture), or -1: nothing under it shows.
+    static int coveringCommand(const UIDrawList& list, GpuCache& cache);
 
 private:
     void uploadAtlas(const UIDrawList& list);
