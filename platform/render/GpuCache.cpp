@@ -113,7 +113,7 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
     return &b;
 }
 
-GLuint GpuCache::texture(const SpritePtr& s) {
+GLuint GpuCache::texture(const SpritePtr& s, bool mipmaps) {
     if (!s || s->width <= 0 || s->height <= 0) return 0;
     if (s->rgba.size() < std::size_t(s->width) * std::size_t(s->height) * 4) {
         static const void* warned = nullptr;
@@ -126,7 +126,17 @@ GLuint GpuCache::texture(const SpritePtr& s) {
         freeTexture(t);
         t.owner = s;
     }
-    if (t.id && t.version == s->version) return t.id;
+    bool fresh = t.id && t.version == s->version;
+    if (fresh && (t.mipmapped || !mipmaps)) return t.id;
+    t.mipmapped = t.mipmapped || mipmaps;
+    if (fresh) {
+        RenderThread::post([id = t.id] {
+            glBindTexture(GL_TEXTURE_2D, id);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        });
+        return t.id;
+    }
     RenderThread::call([&] { upload(*s, t); });
     return t.id;
 }
@@ -137,8 +147,8 @@ void GpuCache::upload(const Sprite& sprite, Texture& t) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s->width, s->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s->rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    if (t.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // A material's texture repeats: tiled and scrolled textures (caustics) wrap around.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -148,8 +158,13 @@ void GpuCache::upload(const Sprite& sprite, Texture& t) {
     t.version = s->version;
 }
 
+bool GpuCache::mipmapped(const SpritePtr& s) const {
+    auto it = textures_.find(s.get());
+    return it != textures_.end() && it->second.mipmapped && it->second.owner.lock() == s;
+}
+
 bool GpuCache::opaque(const SpritePtr& s) {
-    if (!texture(s)) return false;
+    if (!texture(s, false)) return false;
     Texture& t = textures_[s.get()];
     if (t.opaqueVersion != s->version) {
         t.opaque = true;

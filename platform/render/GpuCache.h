@@ -31,6 +31,7 @@ public:
         std::uint64_t version = 0;
         std::uint64_t opaqueVersion = 0; // the version `opaque` was worked out for
         bool opaque = false;
+        bool mipmapped = false; // once a sprite is drawn smaller than its size, for good
         std::weak_ptr<Sprite> owner;
     };
     struct Target {
@@ -47,7 +48,11 @@ public:
 
     // Null for no mesh or one without triangles. The entry stays put until its mesh is gone.
     const MeshBuffers* mesh(const MeshPtr& m);
-    GLuint texture(const SpritePtr& s); // 0 when the sprite has no pixels
+    // 0 when the sprite has no pixels. Mipmaps are made the first time they are asked
+    // for: a picture only ever drawn at its size or larger never needs them (and making
+    // the first ones costs a software rasteriser a shader of its own).
+    GLuint texture(const SpritePtr& s, bool mipmaps = true);
+    bool mipmapped(const SpritePtr& s) const;
     // Every pixel fully opaque (worked out once per version of the sprite's pixels).
     bool opaque(const SpritePtr& s);
     const Target* target(const RenderTargetPtr& t);

@@ -41,24 +41,25 @@ void SceneRenderer::drawSky(const Pass& p) {
     });
     applyCommon(sky_, p);
     const double t = Time::time();
-    RenderThread::post(
-        [invRot = glm::inverse(glm::mat3(p.view)), proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
-         drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
-         invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
-         driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"), noise = noiseTexture(), vao = emptyVao_] {
-            glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
-            glUniform4fv(projLoc, 1, &proj[0]);
-            glUniform2fv(driftLoc, 1, &drift[0]);
-            glUniform1f(cloudsLoc, kCloudCover);
-            glActiveTexture(GL_TEXTURE3);
-            glBindTexture(GL_TEXTURE_2D, noise);
-            glActiveTexture(GL_TEXTURE0);
-            glBindVertexArray(vao);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            glBindVertexArray(0);
-            glDepthMask(GL_TRUE);
-            glEnable(GL_DEPTH_TEST);
-        });
+    RenderThread::post([invRot = glm::inverse(glm::mat3(p.view)),
+                        proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
+                        drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
+                        invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
+                        driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"),
+                        noise = noiseTexture(), vao = emptyVao_] {
+        glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
+        glUniform4fv(projLoc, 1, &proj[0]);
+        glUniform2fv(driftLoc, 1, &drift[0]);
+        glUniform1f(cloudsLoc, kCloudCover);
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, noise);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+    });
     ++stats_.drawCalls;
 }
 

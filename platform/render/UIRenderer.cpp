@@ -6,6 +6,7 @@
 #include "platform/render/Shaders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace dw {
@@ -43,6 +44,22 @@ bool coversCanvas(const UIDrawList& list, const UIDrawCmd& cmd, Vec2 canvas) {
     // The corner each triangle leaves out must be opposite the other's.
     int missA = 0 + 1 + 3 + 4 - a[0] - a[1] - a[2], missB = 0 + 1 + 3 + 4 - b[0] - b[1] - b[2];
     return missA + missB == 4 && missA != missB;
+}
+// Whether any triangle of the command shows its texture smaller than the
+// texture is (more than a texel to a pixel along either screen axis): only then
+// does sampling reach past the first mipmap level.
+bool drawnSmaller(const UIDrawList& list, const UIDrawCmd& cmd, Vec2 texels, Vec2 pixelsPerUnit) {
+    for (std::uint32_t i = 0; i + 2 < cmd.indexCount; i += 3) {
+        const UIVertex& a = list.vertices[list.indices[cmd.firstIndex + i]];
+        const UIVertex& b = list.vertices[list.indices[cmd.firstIndex + i + 1]];
+        const UIVertex& c = list.vertices[list.indices[cmd.firstIndex + i + 2]];
+        glm::mat2 screen((b.pos - a.pos) * pixelsPerUnit, (c.pos - a.pos) * pixelsPerUnit);
+        glm::mat2 texture((b.uv - a.uv) * texels, (c.uv - a.uv) * texels);
+        if (std::abs(glm::determinant(screen)) < 1e-6f) continue;
+        glm::mat2 perPixel = texture * glm::inverse(screen); // texels moved per pixel along x, y
+        if (std::max(glm::length(perPixel[0]), glm::length(perPixel[1])) > 1.00001f) return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -152,7 +169,10 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
                 c.texture = atlas_;
                 c.mode = Coverage;
             } else if (cmd.texture == UIDrawCmd::Texture::Sprite) {
-                c.texture = cache.texture(cmd.sprite);
+                bool mips = cmd.sprite && !cache.mipmapped(cmd.sprite) && cmd.sprite->width > 0 &&
+                            drawnSmaller(list, cmd, Vec2(float(cmd.sprite->width), float(cmd.sprite->height)),
+                                         Vec2(float(width), float(height)) / canvas);
+                c.texture = cache.texture(cmd.sprite, mips);
                 if (!c.texture) continue; // a sprite with no pixels draws nothing rather than a white box
                 c.mode = cmd.alphaMask ? Coverage : Rgba;
             }

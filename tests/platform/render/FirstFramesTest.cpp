@@ -1,8 +1,10 @@
 // What the first frames cost: a program compiles at its first draw and no
-// sooner, and nothing under an opaque full-screen panel is drawn, while the
+// sooner, a picture gets mipmaps only once it is drawn smaller than it is, and
+// nothing under an opaque full-screen panel is drawn, while the
 // picture stays exactly what it would be.
 #include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
+#include "platform/render/GpuCache.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Meshes.h"
@@ -129,6 +131,53 @@ TEST_F(FirstFrames, NothingUnderAnOpaqueFullScreenPanelIsDrawn) {
     EXPECT_GT(backend().renderer()->scene().stats().cameraPasses, 0) << "with the panel gone the scene draws again";
     Vec3 middle = p.mean(0.45f, 0.45f, 0.55f, 0.55f);
     EXPECT_GT(middle.r, middle.g + 0.3f);
+}
+
+} // namespace
+
+namespace {
+
+SpritePtr finestChecker() {
+    auto s = std::make_shared<Sprite>();
+    s->name = "checker";
+    s->width = s->height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t v = (x + y) % 2 ? 255 : 0;
+            s->rgba.insert(s->rgba.end(), {v, v, v, 255});
+        }
+    return s;
+}
+
+TEST_F(FirstFrames, APictureGetsMipmapsTheFirstTimeItIsDrawnSmallerThanItIs) {
+    struct Case {
+        const char* what;
+        float side; // canvas pixels, one to a window pixel
+        bool mipmapped;
+    };
+    const Case kCases[] = {
+        {"at its size", 64, false},
+        {"larger", 128, false},
+        {"a quarter of its size", 16, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        SpritePtr checker = finestChecker();
+        UIDrawList list;
+        list.canvasSize = {320, 180};
+        rect(list, {0, 0}, {c.side, c.side}, {1, 1, 1, 1}, checker);
+        backend().setUISource([&] { return &list; });
+        Picture p = frame();
+        GpuCache& cache = backend().renderer()->scene().cache();
+        EXPECT_EQ(cache.mipmapped(checker), c.mipmapped);
+        if (c.mipmapped) {
+            Vec3 grey = p.mean(0, 0, 16.0f / 320, 16.0f / 180);
+            EXPECT_NEAR(grey.r, 0.5f, 0.08f) << "drawn small, the fine checker blends to grey";
+        } else if (c.side == 64) {
+            EXPECT_LT(p.at(0, 0).r, 0.1f) << "texel for pixel: the checker's own black and white";
+            EXPECT_GT(p.at(1, 0).r, 0.9f);
+        }
+    }
 }
 
 } // namespace
