@@ -1,6 +1,7 @@
 #include "platform/render/GlProgram.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/RenderThread.h"
 
 #include <map>
@@ -87,6 +88,8 @@ bool GlProgram::build(const std::string& name, const std::string& vertexBody, co
 }
 
 bool GlProgram::buildHere(const std::string& name, const std::string& vertexBody, const std::string& fragmentBody) {
+    // Programs compile at their first draw, in the middle of a run.
+    [[maybe_unused]] DriverAllocations driver;
     name_ = name;
     std::string head = versionLine();
     GLuint vs = compile(GL_VERTEX_SHADER, head + vertexBody, name);

@@ -1,6 +1,7 @@
 #include "platform/render/GpuCache.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/RenderThread.h"
 
 #include <algorithm>
@@ -131,6 +132,7 @@ GLuint GpuCache::texture(const SpritePtr& s, bool mipmaps) {
     t.mipmapped = t.mipmapped || mipmaps;
     if (fresh) {
         RenderThread::post([id = t.id] {
+            [[maybe_unused]] DriverAllocations driver; // perhaps the first mipmaps of the run
             glBindTexture(GL_TEXTURE_2D, id);
             glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -147,7 +149,10 @@ void GpuCache::upload(const Sprite& sprite, Texture& t) {
     glBindTexture(GL_TEXTURE_2D, t.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s->width, s->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, s->rgba.data());
-    if (t.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (t.mipmapped) {
+        [[maybe_unused]] DriverAllocations driver; // perhaps the first mipmaps of the run
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // A material's texture repeats: tiled and scrolled textures (caustics) wrap around.

@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DriverAllocations.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -59,6 +60,11 @@ bool SceneRenderer::init() {
     return true;
 }
 
+void SceneRenderer::compileAll() {
+    for (GlProgram* p : {&lit_, &sea_, &sky_, &shadow_, &fx_}) p->ready();
+    noiseTexture();
+}
+
 SceneRenderer::~SceneRenderer() {
     RenderThread::post([noise = noise_, vao = emptyVao_] {
         if (noise) glDeleteTextures(1, &noise);
@@ -73,6 +79,7 @@ GLuint SceneRenderer::noiseTexture() {
 }
 
 void SceneRenderer::makeNoiseTexture() {
+    [[maybe_unused]] DriverAllocations driver; // its mipmaps may be the first the driver makes
     constexpr int kNoiseSize = 256;
     const std::vector<std::uint8_t> pixels = makeNoiseRgba(kNoiseSize);
     glGenTextures(1, &noise_);

@@ -33,6 +33,9 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
     bool init(); // declares the programs; each is compiled at its first draw
+    // Compiles every program and makes the noise now (a test that counts the driver's
+    // one-time allocations as its own makes them where it does not count).
+    void compileAll();
     // Once a frame, before any camera: gathers the world's drawables and renders the shadow map.
     void beginFrame(World& world, Camera* mainCamera);
     void endFrame();

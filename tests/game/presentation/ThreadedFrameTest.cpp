@@ -41,6 +41,7 @@ Drawn drawShowcase(bool threaded) {
         __lsan::ScopedDisabler driverAllocations; // Mesa's one-time allocations, not ours
 #endif
         d.opened = backend.open();
+        if (d.opened) backend.renderer()->scene().compileAll(); // programs compile at their first draw
     }
     if (!d.opened) return d;
     EXPECT_EQ(backend.rendersOnItsOwnThread(), threaded);
