@@ -55,7 +55,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     Vec3 ws = transform_.lossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
-    Transform::noteChange();
+    transform_.touch();
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         transform_.setPosition(wp);

@@ -43,13 +43,13 @@ Vec3 Transform::lossyScale() const {
 void Transform::setPosition(const Vec3& worldPos) {
     Transform* p = parent();
     localPosition_ = p ? Vec3(p->worldToLocal() * Vec4(worldPos, 1.0f)) : worldPos;
-    ++changes_;
+    touch();
 }
 
 void Transform::setRotation(const Quat& worldRot) {
     Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * worldRot : worldRot);
-    ++changes_;
+    touch();
 }
 
 void Transform::rotateAround(const Vec3& point, const Vec3& axis, float degrees) {

@@ -18,15 +18,15 @@ public:
     Vec3 localScale() const { return localScale_; }
     void setLocalPosition(const Vec3& p) {
         localPosition_ = p;
-        ++changes_;
+        touch();
     }
     void setLocalRotation(const Quat& q) {
         localRotation_ = glm::normalize(q);
-        ++changes_;
+        touch();
     }
     void setLocalScale(const Vec3& s) {
         localScale_ = s;
-        ++changes_;
+        touch();
     }
     void setLocalEuler(const Vec3& deg) { setLocalRotation(math::euler(deg)); }
     Vec3 localEuler() const { return math::eulerDegrees(localRotation_); }
@@ -63,13 +63,17 @@ public:
     // Counts every change of any transform or parent, in every world, so that a
     // reader of many transforms can tell that none has moved since it last looked.
     static std::uint64_t changes() { return changes_; }
-    static void noteChange() { ++changes_; } // for a new parent
+    // When this transform (or its parent) last changed, on the same count: an
+    // object has not moved while no stamp along its parent chain has grown.
+    std::uint64_t stamp() const { return stamp_; }
+    void touch() { stamp_ = ++changes_; } // also for a new parent
 
 private:
     GameObject* owner_;
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
+    std::uint64_t stamp_ = 0;
     inline static std::uint64_t changes_ = 0;
 };
 

@@ -217,7 +217,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o.get());
-        Transform::noteChange();
+        o->transform().touch();
     }
     return *o;
 }

@@ -61,6 +61,9 @@ struct ColliderState {
     std::unique_ptr<Proxy> own;           // a single's proxy
     Vec3 scale{1.0f};                     // the scale its shape was built with
     Mat4 rel{1.0f};                       // a member's local pose below its body's object
+    // The newest transform stamp along its parent chain when its shape and place
+    // were last checked, and when its own pose was last carried over.
+    std::uint64_t seenShape = 0, seenPose = 0;
 };
 
 struct BodyState {
@@ -69,6 +72,7 @@ struct BodyState {
     std::unique_ptr<Proxy> proxy;
     std::vector<ColliderState*> members;
     bool dirty = true;
+    std::uint64_t seenPose = 0; // the newest stamp along its parent chain when its pose was last carried over
 };
 
 // A pair of colliders, named by their objects' ids and the colliders' serials,

@@ -16,6 +16,14 @@ Mat4 relativeMatrix(const GameObject& member, const GameObject& bodyObject) {
     return m;
 }
 
+// The newest change along the object's parent chain: the same number while
+// neither the object nor any of its parents has moved or been parented anew.
+std::uint64_t movedAt(const GameObject& o) {
+    std::uint64_t at = 0;
+    for (const GameObject* g = &o; g; g = g->parent()) at = std::max(at, g->transform().stamp());
+    return at;
+}
+
 int depthOf(const GameObject& o) {
     int d = 0;
     for (const GameObject* g = o.parent(); g; g = g->parent()) ++d;
@@ -32,6 +40,9 @@ void PhysicsImpl::sync(bool forStep) {
         ColliderState& cs = *up;
         Collider& c = *cs.collider;
         Rigidbody* owner = findOwner(cs);
+        const std::uint64_t moved = movedAt(c.gameObject());
+        if (!cs.dirty && owner == cs.attached && moved == cs.seenShape) continue;
+        cs.seenShape = moved;
         Vec3 scale = glm::abs(c.transform().lossyScale());
         if (!cs.dirty && owner == cs.attached && scale == cs.scale) {
             if (cs.member && &c.gameObject() != &owner->gameObject()) {
@@ -80,6 +91,9 @@ void PhysicsImpl::placed(btCollisionObject& o, bool forStep) {
 void PhysicsImpl::syncBody(BodyState& bs, bool forStep) {
     Proxy* p = bs.proxy.get();
     if (!p) return;
+    const std::uint64_t moved = movedAt(bs.rb->gameObject());
+    if (moved == bs.seenPose) return;
+    bs.seenPose = moved;
     const Transform& t = bs.rb->transform();
     Vec3 pos = t.position();
     Quat rot = t.rotation();
@@ -97,6 +111,9 @@ void PhysicsImpl::syncBody(BodyState& bs, bool forStep) {
 
 void PhysicsImpl::syncSingle(ColliderState& cs, bool forStep) {
     Proxy& p = *cs.own;
+    const std::uint64_t moved = movedAt(cs.collider->gameObject());
+    if (moved == cs.seenPose) return;
+    cs.seenPose = moved;
     const Transform& t = cs.collider->transform();
     Vec3 pos = t.position();
     Quat rot = t.rotation();
@@ -154,6 +171,7 @@ void PhysicsImpl::writeBack() {
         // Read back what the transform holds, so the next sync sees no change.
         p.pos = t.position();
         p.rot = t.rotation();
+        bs->seenPose = movedAt(bs->rb->gameObject());
     }
 }
 
