@@ -17,7 +17,8 @@ void FloatObject::fixedUpdate() {
     const dw::Vec3 pos = transform().position();
     // The waves' rise above the sea's mean level, here and now.
     const dw::SeaSurface* sea = sea_.get();
-    const float swell = sea ? sea->heightAt(pos.x, pos.z) - sea->transform().position().y : 0.0f;
+    const dw::SeaSurface::Swell at = sea ? sea->swellAt(pos.x, pos.z) : dw::SeaSurface::Swell{0, {0, 0}};
+    const float swell = sea ? at.height - sea->transform().position().y : 0.0f;
     forcevector = waterlevel / threshold - (pos.y - swell) + 1;
     if (!(forcevector > 0)) return;
     const float f = forcevector - body->mass() * Density;
@@ -29,7 +30,7 @@ void FloatObject::fixedUpdate() {
     // and the water's own heave lifts and lowers it, so an item rides the
     // swell instead of trailing it or overshooting the crests.
     if (sea) {
-        const dw::SeaSurface::Heave heave = sea->heaveAt(pos.x, pos.z);
+        const dw::SeaSurface::Heave heave = at.heave;
         body->addForce(dw::Vec3(0, body->mass() * (body->drag() * heave.speed + heave.acceleration), 0),
                        dw::ForceMode::Force);
     }

@@ -73,13 +73,29 @@ float SeaSurface::heightAt(float x, float z, double time) const {
 
 float SeaSurface::heightAt(float x, float z) const { return heightAt(x, z, Time::time()); }
 
-SeaSurface::Heave SeaSurface::heaveAt(float x, float z) const {
-    // Differences of the one wave function, a short step either side of now.
+SeaSurface::Heave SeaSurface::heaveAt(float x, float z) const { return swellAt(x, z).heave; }
+
+SeaSurface::Swell SeaSurface::swellAt(float x, float z) const {
+    // The heave: differences of the one wave function, a short step either side
+    // of now. The three moments share each train's calm and its place along the
+    // train, so the sum is seaWaveHeight's term by term (the same floats), with
+    // the per-place parts worked out once.
     constexpr double kStep = 0.02; // seconds
     const double t = Time::time();
-    const float before = heightAt(x, z, t - kStep), now = heightAt(x, z, t), after = heightAt(x, z, t + kStep);
+    const WaveSet w[3] = {waves(t - kStep), waves(t), waves(t + kStep)};
+    const Vec2 xz(x, z);
+    const float dist = glm::distance(xz, viewer_);
+    float h[3] = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        const Vec4& wave = w[1].wave[i];
+        const float a = w[1].amplitude[i] * seawaves::seaTrainCalm(w[1].fade[i], dist);
+        const float along = glm::dot(Vec2(wave.x, wave.y), xz) * wave.z;
+        for (int k = 0; k < 3; ++k) h[k] += a * std::sin(along + w[k].phase[i]);
+    }
+    const float y = transform().position().y;
+    const float before = y + h[0], now = y + h[1], after = y + h[2];
     const float step = float(kStep);
-    return {(after - before) / (2 * step), (after - 2 * now + before) / (step * step)};
+    return {now, {(after - before) / (2 * step), (after - 2 * now + before) / (step * step)}};
 }
 
 Vec3 SeaSurface::normalAt(float x, float z, double time) const {

@@ -31,6 +31,13 @@ public:
         float speed, acceleration;
     };
     Heave heaveAt(float x, float z) const;
+    // Both at once, as a floating thing asks at each step: the height now and
+    // the heave, exactly heightAt(x, z) and heaveAt(x, z), for the cost of three heights.
+    struct Swell {
+        float height;
+        Heave heave;
+    };
+    Swell swellAt(float x, float z) const;
     // The surface's normal there (unit length, pointing up).
     Vec3 normalAt(float x, float z, double time) const;
 

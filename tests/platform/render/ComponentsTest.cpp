@@ -1,5 +1,6 @@
 // Materials, renderers, lines and the sea without a GPU.
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Layers.h"
@@ -116,6 +117,38 @@ TEST_F(Components, TheSeaRidesOnItsObjectsHeightAndMovesWithTime) {
     EXPECT_NEAR(sea.heightAt(3, 4, late), sea.heightAt(3, 4, late + 1e-3), 0.01f);
     sea.waveHeight = 0;
     EXPECT_FLOAT_EQ(sea.heightAt(3, 4, 2.0), 1.5f);
+}
+
+// What a floating thing reads at each step is the very height and heave of the
+// wave function, also near and beyond where the trains calm, across frames and
+// after the fields change the trains.
+TEST_F(Components, TheSwellAtAPlaceIsExactlyItsHeightAndHeave) {
+    auto& o = world.createObject("Sea");
+    o.transform().setPosition({0, 1.5f, 0});
+    auto& sea = o.addComponent<SeaSurface>();
+    sea.setViewer({5, -3});
+    const Vec2 places[] = {{0, 0}, {3.7f, -12}, {-40, 25}, {150, 90}, {-700, 400}, {2500, -3100}};
+    auto check = [&](const char* when) {
+        const double t = Time::time();
+        for (const Vec2& p : places) {
+            const float before = sea.heightAt(p.x, p.y, t - 0.02), now = sea.heightAt(p.x, p.y, t),
+                        after = sea.heightAt(p.x, p.y, t + 0.02);
+            const SeaSurface::Swell s = sea.swellAt(p.x, p.y);
+            EXPECT_EQ(s.height, sea.heightAt(p.x, p.y)) << when << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(s.heave.speed, (after - before) / (2 * 0.02f)) << when << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(s.heave.acceleration, (after - 2 * now + before) / (0.02f * 0.02f)) << when;
+            EXPECT_EQ(sea.heaveAt(p.x, p.y).speed, s.heave.speed) << when;
+        }
+    };
+    for (int frame = 0; frame < 5; ++frame) {
+        world.frame(0.37);
+        check("as the clock runs");
+    }
+    sea.waveLength = 9;
+    sea.waveHeight = 0.6f;
+    check("after the trains change");
+    world.frame(1.0 / 60);
+    check("a frame on");
 }
 
 TEST_F(Components, ScreenTintsLaidOverOneAnotherAreOneMix) {
