@@ -69,10 +69,13 @@ std::size_t World::pendingCallCount() const {
 }
 
 bool World::isScheduled(const Component& c, std::string_view op) const {
+    // By owner, without taking a share of every target: `c` is alive, so a call
+    // with its owner is one of its own. Asked every frame by components that
+    // book a call only when none is waiting.
+    const std::weak_ptr<const Component> self = c.weak_from_this();
     for (auto& t : timed_) {
-        if (t.cancelled || t.callback) continue;
-        auto target = t.target.lock();
-        if (target.get() == &c && (op.empty() || t.op == op)) return true;
+        if (t.cancelled || t.callback || !(op.empty() || t.op == op)) continue;
+        if (!t.target.owner_before(self) && !self.owner_before(t.target)) return true;
     }
     return false;
 }
