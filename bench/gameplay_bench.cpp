@@ -1,7 +1,8 @@
 // One frame of play in the real gameplay scene: every component of the scene,
-// the physics, a hook always out and the hand-pickup ray, with 30, 100 and 300
-// floating items kept afloat, also with the shark biting. And an hour of play at each quest index, to show
-// that the sea and the frame cost level off.
+// the physics, a hook always out and the hand-pickup ray, with 30 to 1000
+// floating items kept afloat (and 1000 packed tight), also with the shark
+// biting. And an hour of play at each quest index, to show that the sea and
+// the frame cost level off.
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/presentation/Sounds.h"
@@ -16,8 +17,10 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -38,15 +41,17 @@ int floatingItems(const dw::World& w) {
     return n;
 }
 
-// Copies of the debris kinds, scattered over the sea around the raft.
-void topUp(dw::World& w, int wanted) {
+// Copies of the debris kinds, scattered over the sea around the raft: 80 m
+// across and 56 m from behind the raft to ahead of it, where the spawner's
+// rows (12 to 25 m ahead) drift. `spread` widens both sides by that factor.
+void topUp(dw::World& w, int wanted, float spread = 1) {
     static const char* kinds[] = {"crates", "Wood1",  "barrel_1",    "leaves",  "Grass",   "metal piece",
                                   "cloth",  "oilcan", "waterbottle", "foodcan", "medikit", "Rope"};
     dw::GameObject& templates = *w.findIncludingInactive("templates");
     for (int n = floatingItems(w); n < wanted; ++n) {
         dw::Vec3 p(0.0f);
         do {
-            p = dw::Vec3(dw::Random::range(-40.0f, 40.0f), 0.8f, dw::Random::range(-16.0f, 40.0f));
+            p = dw::Vec3(dw::Random::range(-40.0f, 40.0f) * spread, 0.8f, dw::Random::range(-16.0f, 40.0f) * spread);
         } while (std::abs(p.x) < 6 && std::abs(p.z) < 4);
         dw::GameObject& t = *templates.child(kinds[dw::Random::range(0, 12)]);
         w.instantiate(t, p, t.transform().rotation());
@@ -61,8 +66,14 @@ void keepAHookOut(dw::World& w) {
     launcher->UpForceApply();
 }
 
-void BM_GameplayFrame(benchmark::State& state) {
+// The game keeps about a hundred items afloat at most (92 to 97 at quest
+// index 1, the busiest). Beyond a hundred the items keep the density of the
+// hundred over a wider stretch of sea, so the frame shows what each item costs;
+// the crowded frame packs them all onto the stretch of the hundred, ten times
+// as dense, each item with ten times the neighbours to touch.
+void gameplayFrame(benchmark::State& state, bool crowded) {
     const int items = int(state.range(0));
+    const float spread = crowded ? 1.0f : std::sqrt(std::max(1.0f, float(items) / 100.0f));
     freshStore(10);
     dw::World world;
     dw::installEngineSystems(world);
@@ -72,7 +83,7 @@ void BM_GameplayFrame(benchmark::State& state) {
     world.frame(1.0 / 60);
     world.findComponent<game::objectspawn>()->cancelInvoke(); // the bench keeps the count itself
     if (!world.findComponentByName("PlayerHealth")) game::PlayerHealth::grounded = true;
-    topUp(world, items);
+    topUp(world, items, spread);
     for (int i = 0; i < 120; ++i) world.frame(1.0 / 60); // dropped in and afloat
 
     long counted = 0, frames = 0;
@@ -82,12 +93,15 @@ void BM_GameplayFrame(benchmark::State& state) {
         counted += floatingItems(world);
         ++frames;
         keepAHookOut(world);
-        topUp(world, items);
+        topUp(world, items, spread);
         state.ResumeTiming();
     }
     state.counters["items"] = double(counted) / double(frames);
 }
+void BM_GameplayFrame(benchmark::State& state) { gameplayFrame(state, false); }
+void BM_GameplayFrameCrowded(benchmark::State& state) { gameplayFrame(state, true); }
 BENCHMARK(BM_GameplayFrame)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrameCrowded)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The same frame at the later raft with the shark at work: swimming in, biting
 // (each physics step of a bite drains the bar and books its own swim-away, so
