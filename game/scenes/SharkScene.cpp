@@ -205,8 +205,9 @@ void buildShark(SharkParts& s) {
     }
 
     buildSpear(s, bite);
+    // The thrust button stands just above the jump button, under the same thumb.
     dw::Button& thrustButton = ui::button("spearattackbtn", scene.playscreen ? *scene.playscreen : *s.hud,
-                                          ui::at(dw::Anchor::Right, dw::Vec2(-220, 60), dw::Vec2(110)), nullptr,
+                                          ui::at(dw::Anchor::BottomRight, dw::Vec2(-225, -320), dw::Vec2(110)), nullptr,
                                           dw::Color(0.75f, 0.78f, 0.82f, 0.85f));
     dw::GameObject& thrust = thrustButton.gameObject();
     dw::Label& caption = ui::text(thrust, "spear", ui::fixedSize(24));

@@ -85,11 +85,11 @@ void buildSteps(Build& b) {
     s.quest1secondTut = &stepPanel(b, "quest1secondTut", "A leaf and a bush make rope.", true);
     s.quest1firstTut = &stepPanel(b, "quest1firstTut", "A crate, a plank and a barrel make a wooden plank.", true);
 
-    // The count labels of what the player holds, over the throw button.
+    // The count labels of what the player holds, along the bottom just above the banner.
     const std::pair<dw::Ref<dw::Label>*, const char*> counts[] = {
         {&s.leaftxt, "leaftxt"},     {&s.Bushtxt, "Bushtxt"}, {&s.Cratetxt, "Cratetxt"},
         {&s.Barreltxt, "Barreltxt"}, {&s.Woodtxt, "Woodtxt"}, {&s.Metaltxt, "Metaltxt"}};
-    dw::GameObject& row = node("heldCounts", *b.hud, rect(400, 620, 480, 44));
+    dw::GameObject& row = node("heldCounts", *b.hud, rect(400, 720 - kBannerStrip - 8 - 44, 480, 44));
     const char* kinds[] = {"leaves", "bush", "crates", "barrel", "plank", "metal"};
     for (int i = 0; i < 6; ++i) {
         icon(std::string(kinds[i]) + "Icon", row, rect(float(i) * 80, 4, 36, 36), kinds[i]);

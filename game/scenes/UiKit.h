@@ -142,6 +142,11 @@ dw::SpritePtr speechBubble(int w, int h); // behind spoken lines
 dw::SpritePtr arrowSprite();              // a white arrow pointing right (tinted where it is used)
 dw::SpritePtr itemIcon(const std::string& kind);
 
+// The strip along the bottom of the 1280x720 layout that the banner covers on
+// the squarest screen (4:3, where it is tallest); what the player must see or
+// touch keeps above it.
+inline constexpr float kBannerStrip = 112;
+
 inline constexpr dw::Color kInk{0.12f, 0.14f, 0.2f, 1};
 inline constexpr dw::Color kGold{1.0f, 0.84f, 0.35f, 1};
 inline constexpr dw::Color kSoftWhite{0.94f, 0.96f, 1.0f, 1};

@@ -76,6 +76,25 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     EXPECT_EQ(coveredButtons(world, banner, "playscreen"), std::vector<std::string>{});
     EXPECT_FALSE(overlapDisc(banner, obj("Joystick").getComponent<dw::UIRect>()->canvasRect()));
     EXPECT_FALSE(overlap(banner, obj("JumpButton").getComponent<dw::UIRect>()->canvasRect()));
+
+    // The counts of what the player holds stay in sight above the banner, and
+    // clear of the torch's buttons; the spear, once in hand, brings its thrust
+    // button up clear of the jump button, the build button and the banner.
+    obj("SpearActiveininventory").setActive(true);
+    obj("torchburning").setActive(true);
+    seconds(0.1);
+    const auto rectOf = [&](const char* path) { return obj(path).getComponent<dw::UIRect>()->canvasRect(); };
+    const auto box = [](const dw::Rect& r) { return dw::AdNetwork::Box{r.x, r.y, r.w, r.h}; };
+    ASSERT_TRUE(shown("spearattackbtn"));
+    const dw::Rect counts = rectOf("heldCounts");
+    EXPECT_FALSE(overlap(banner, counts));
+    const dw::Rect spear = rectOf("spearattackbtn");
+    EXPECT_FALSE(overlap(banner, spear));
+    for (const char* other : {"JumpButton", "Hammarbtn", "handBtn", "FireButton", "ForceBarBack", "distanceText"})
+        EXPECT_FALSE(overlap(box(spear), rectOf(other))) << "the spear button covers " << other;
+    for (const char* other : {"torchactive", "torchoff", "Firebtn", "findSpot", "Joystick", "FireButton"})
+        EXPECT_FALSE(overlap(box(counts), rectOf(other))) << "the held counts run under " << other;
+    for (const char* torch : {"torchactive", "Firebtn"}) EXPECT_FALSE(overlap(box(rectOf("findSpot")), rectOf(torch)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AdsClearOfTheHud,
