@@ -27,6 +27,9 @@
 
 namespace {
 
+// Rendered frames are timed in milliseconds on the wall clock, for at least 2 s.
+void timedFrames(benchmark::internal::Benchmark* b) { b->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime(); }
+
 // Processor time of every thread of the process (the software renderer's
 // workers too), in milliseconds: a measure of the work that a busy machine
 // does not stretch the way it stretches the wall clock.
@@ -110,7 +113,7 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
     state.counters["meshes"] = s.meshesDrawn;
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->Apply(timedFrames);
 
 enum class Without { Nothing, Reflection, Shadows, Hud, Sea, Scene };
 
@@ -178,29 +181,11 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     state.counters["camera_passes"] = s.cameraPasses;
     dw::Quality::reset();
 }
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_reflection, Without::Reflection)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0)
-    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_reflection, Without::Reflection)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)->Apply(timedFrames);
 
 } // namespace

@@ -18,8 +18,8 @@ using dw::Anchor;
 
 namespace {
 // The box's displays, one per reward kind in the order the box pays them.
-// The banner is 50 points tall, at most 111 canvas pixels (on a 4:3 screen).
-constexpr float kAboveTheBanner = 124;
+// The box's lower edge keeps a small gap above the banner's strip.
+constexpr float kAboveTheBanner = kBannerStrip + 12;
 
 constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "food", "leaves",
                                         "metal",   "oil",  "medic", "bottle", "plank"};

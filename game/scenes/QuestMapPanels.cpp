@@ -34,8 +34,7 @@ struct QuestLayout {
 
 QuestLayout layoutOf(QuestManager& q, int quest) {
     const Slot leaf{"leaves", &q.tickleave}, bush{"bush", &q.tickbush}, crate{"crates", &q.tickcrate},
-        plank{"plank", &q.tickwood}, barrel{"barrel", &q.tickbarrel}, metal{"metal", &q.tickmetal},
-        cloth{"cloth", &q.tickclot};
+        plank{"plank", &q.tickwood}, barrel{"barrel", &q.tickbarrel}, metal{"metal", &q.tickmetal};
     const Slot metalCounted{"metal", &q.tickmetal, &q.metal}, clothCounted{"cloth", &q.tickclot, &q.cloth};
     const Slot rope{"rope", &q.tickrope, &q.Grasses}, wood{"wood", &q.tickplank, &q.Woods};
     auto nails = [](int n) { return Slot{"nail", nullptr, nullptr, n}; };

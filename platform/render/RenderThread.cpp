@@ -42,7 +42,7 @@ void RenderThread::stop() {
 double RenderThread::cpuMs() const {
     clockid_t clock{};
     {
-        std::lock_guard lock(const_cast<std::mutex&>(mutex_));
+        std::lock_guard lock(mutex_);
         if (!running() || !hasClock_) return 0;
         clock = clock_;
     }

@@ -97,7 +97,7 @@ private:
 
     std::vector<std::function<void()>> recording_; // the main thread's
     std::vector<std::function<void()>> pending_;   // the render thread's while busy_
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_, done_;
     bool busy_ = false;
     bool quit_ = false;
