@@ -32,9 +32,10 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* raw) { reset(raw); }
-    Ref(const Ref& other) : ptr_(other.ptr_) { registerFixup(); }
+    Ref(const Ref& other) : ptr_(other.ptr_), raw_(other.raw_) { registerFixup(); }
     Ref& operator=(const Ref& other) {
         ptr_ = other.ptr_;
+        raw_ = other.raw_;
         return *this;
     }
     Ref(Ref&&) noexcept = default;
@@ -44,10 +45,11 @@ public:
         return *this;
     }
 
+    // The weak pointer says whether the target still lives, without taking a
+    // share of it: a lock and release on every read cost more than the read.
     T* get() const {
-        auto s = ptr_.lock();
-        if (!s || detail::isGone(s.get())) return nullptr;
-        return s.get();
+        if (ptr_.expired() || detail::isGone(raw_)) return nullptr;
+        return raw_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -59,9 +61,12 @@ private:
     void reset(T* raw) {
         if (!raw) {
             ptr_.reset();
+            raw_ = nullptr;
             return;
         }
-        ptr_ = std::static_pointer_cast<T>(detail::sharedOf(raw));
+        auto shared = std::static_pointer_cast<T>(detail::sharedOf(raw));
+        ptr_ = shared;
+        raw_ = shared.get();
     }
     void registerFixup() {
         auto* remap = detail::activeCloneRemap();
@@ -70,10 +75,14 @@ private:
             auto s = ptr_.lock();
             if (!s) return;
             auto it = remap->map.find(static_cast<const void*>(s.get()));
-            if (it != remap->map.end()) ptr_ = std::static_pointer_cast<T>(it->second);
+            if (it == remap->map.end()) return;
+            auto copy = std::static_pointer_cast<T>(it->second);
+            ptr_ = copy;
+            raw_ = copy.get();
         });
     }
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr; // what ptr_ points at, read only while ptr_ has not expired
 };
 
 } // namespace dw
