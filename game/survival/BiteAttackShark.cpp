@@ -36,6 +36,11 @@ bool BiteAttackShark::held() {
 }
 
 void BiteAttackShark::start() {
+    // Back to the path round the raft too.
+    if (auto* path = gameObject().getComponent<dw::SplineFollower>())
+        path->rejoinVia = [footprint = raftFootprint](const dw::Vec3& here, const dw::Vec3& spot) {
+            return footprint.nextWaypoint(here, spot);
+        };
     checkSpear = false;
     checkRaftHealth = false;
     away = spline = ifsharkhit = false;
@@ -84,10 +89,7 @@ void BiteAttackShark::fixedUpdate() {
     dw::GameObject* bitePoint = tmin.get();
     if (!bitePoint) return; // no bite points in the scene: nothing to swim to
     const dw::Vec3 target = bitePoint->transform().position();
-    if (!away) {
-        self.setPosition(dw::math::moveTowards(self.position(), target, swimSpeed * dt));
-        lookAtPoint(self, target);
-    }
+    if (!away) swimTowards(target, dt);
 
     if (glm::length(self.position() - target) < reach) {
         if (!away) {
@@ -135,11 +137,16 @@ void BiteAttackShark::retreat(float dt) {
         return;
     }
     play(swim);
-    dw::Transform& self = transform();
     const dw::Vec3 target = awayPoint->transform().position();
-    self.setPosition(dw::math::moveTowards(self.position(), target, swimSpeed * dt));
-    lookAtPoint(self, target);
-    if (glm::length(self.position() - target) < reach && away) setSpline();
+    swimTowards(target, dt);
+    if (glm::length(transform().position() - target) < reach && away) setSpline();
+}
+
+void BiteAttackShark::swimTowards(const dw::Vec3& target, float dt) {
+    dw::Transform& self = transform();
+    const dw::Vec3 next = raftFootprint.nextWaypoint(self.position(), target);
+    self.setPosition(dw::math::moveTowards(self.position(), next, swimSpeed * dt));
+    lookAtPoint(self, next);
 }
 
 void BiteAttackShark::setSpline() {

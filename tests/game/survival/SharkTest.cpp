@@ -169,3 +169,59 @@ TEST_F(Shark, TheFirstQuestKeepsItOff) {
 }
 
 } // namespace
+
+namespace {
+
+// The raft's deck as the shark meets it: the starting raft's 4 x 4 m, the
+// side floors' 8 x 4 m from quest index 1, with the breakable boards along
+// the front edge.
+struct Deck {
+    float halfWidth, back, front;
+    bool over(const dw::Vec3& p) const {
+        return std::abs(p.x) < halfWidth && p.z > back && p.z < front;
+    }
+};
+
+TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
+    struct Case {
+        int quest;
+        Deck deck;
+    };
+    const Case cases[] = {{0, {2, -2, 2.25f}}, {1, {4, -2, 2.25f}}};
+    for (const Case& c : cases)
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            SCOPED_TRACE(testing::Message() << "quest " << c.quest << ", from " << eighth << "/8 round the loop");
+            dw::Prefs::setFloat("health", 1); // four bites in a row would sink the raft
+            start(c.quest);
+            obj("Shark").getComponent<dw::SplineFollower>()->setProgress(float(eighth) / 8);
+            frames(1);
+            shark().attackNow();
+            bool bit = false, mended = false;
+            dw::GameObject* bitten = nullptr;
+            for (int f = 0; f < 30 * 60; ++f) {
+                frames(1);
+                ASSERT_FALSE(c.deck.over(sharkAt())) << "at (" << sharkAt().x << ", " << sharkAt().z << ")";
+                bit = bit || blood();
+                const char* zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
+                if (!bitten && bit)
+                    for (const char* b : {"break1", "break2"})
+                        if (!obj(std::string(zone) + b).activeSelf()) bitten = &obj(std::string(zone) + b);
+                // Mended as soon as the shark has turned away from it: the
+                // way back must not knock it out again.
+                if (bitten && !mended && shark().away && glm::length(sharkAt() - shark().tmin->transform().position()) > 2) {
+                    bitten->setActive(true);
+                    mended = true;
+                }
+            }
+            EXPECT_TRUE(bit);
+            ASSERT_TRUE(mended);
+            EXPECT_TRUE(bitten->activeSelf());
+            const char* zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
+            for (const char* b : {"break1", "break2"}) EXPECT_TRUE(obj(std::string(zone) + b).activeSelf()) << b;
+            auto& path = *obj("Shark").getComponent<dw::SplineFollower>();
+            EXPECT_FALSE(path.isPaused());
+            EXPECT_FALSE(path.isRejoining());
+        }
+}
+
+} // namespace
