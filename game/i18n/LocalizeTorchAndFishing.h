@@ -9,8 +9,9 @@ namespace game {
 class LocalizeTorchAndFishing : public dw::Component {
     DW_COMPONENT(LocalizeTorchAndFishing)
 public:
-    dw::Ref<dw::Label> takeTorch, putOut, light, findSpot; // the torch buttons and the hint while it burns
-    dw::Ref<dw::Label> catchFish, stopFishing, swingRod;   // the fishing screen
+    // The torch buttons, the hint while it burns and the warning that lighting takes every torch.
+    dw::Ref<dw::Label> takeTorch, putOut, light, findSpot, allTorches;
+    dw::Ref<dw::Label> catchFish, stopFishing, swingRod, noFishLeft; // fishing
 
     void update() override;
 };

@@ -229,6 +229,10 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     dw::Label& find = ui::label("findSpot", burning, ui::at(dw::Anchor::Bottom, 0, -250, 520, 40),
                                 "Find a glowing fire spot", ui::textStyle(26, true));
     texts.findSpot = &find;
+    dw::Label& all = ui::label("alltorches", burning, ui::at(dw::Anchor::Bottom, 0, -290, 720, 36),
+                               "Lighting a spot uses up all your torches", ui::textStyle(22, true));
+    texts.allTorches = &all;
+    torches.alltorches = &all.gameObject();
     burning.setActive(false);
     torches.torchoff = &burning;
 }
