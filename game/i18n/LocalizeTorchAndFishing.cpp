@@ -13,6 +13,7 @@ void LocalizeTorchAndFishing::update() {
     putText(light, T::light, language);
     putText(findSpot, T::findSpot, language);
     putText(allTorches, T::allTorches, language);
+    putText(shoot, T::shoot, language);
     putText(catchFish, T::catchFish, language);
     putText(stopFishing, T::stopFishing, language);
     putText(swingRod, T::swingRod, language);

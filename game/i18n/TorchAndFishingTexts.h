@@ -26,6 +26,7 @@ inline constexpr Texts allTorches = {"Lighting a spot uses up all your torches",
                                      "การจุดไฟหนึ่งจุดจะใช้คบเพลิงทั้งหมดของคุณ",
                                      "Bir noktayı yakmak tüm meşalelerini harcar",
                                      "Thắp một điểm lửa sẽ dùng hết đuốc của bạn"};
+inline constexpr Texts shoot = {"Shoot", "射击", "Tembak", "Atirar", "Выстрел", "ยิง", "Ateş et", "Bắn"};
 inline constexpr Texts catchFish = {"Catch", "捕捉", "Tangkap", "Pegar", "Поймать", "จับ", "Yakala", "Bắt cá"};
 inline constexpr Texts stopFishing = {"Stop fishing",      "停止钓鱼", "Berhenti memancing",  "Parar de pescar",
                                       "Закончить рыбалку", "หยุดตกปลา", "Balık tutmayı bırak", "Ngừng câu cá"};

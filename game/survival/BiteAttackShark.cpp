@@ -172,20 +172,22 @@ void BiteAttackShark::attackOnShark() {
         if (auto* anim = Spear->getComponent<dw::Animation>()) anim->play(SpearAnim->name);
 
     if (dw::GameObject* ray = RayStartObject.get()) {
-        dw::RaycastHit hit;
+        dw::RaycastHit met;
         // The raft's zones and the player's own body sit on the layer the ray looks past.
         const int mask = int(~dw::Layers::bit(dw::Layers::IgnoreRaycast));
-        if (dw::Physics::raycast(ray->transform().position(), ray->transform().forward(), spearReach, hit,
+        if (dw::Physics::raycast(ray->transform().position(), ray->transform().forward(), spearReach, met,
                                  dw::QueryTriggers::Collide, mask)) {
-            dw::Collider* c = hit.collider.get();
-            if (c && c->gameObject().compareTag("Shark")) {
-                invoke("Awayfromraft", afterHit);
-                ifsharkhit = true;
-                play(GotHitShark);
-            }
+            dw::Collider* c = met.collider.get();
+            if (c && c->gameObject().compareTag("Shark")) hit();
         }
     }
     if (auto* audio = gameObject().getComponent<dw::AudioSource>()) audio->playOneShot(spearattack, 1);
+}
+
+void BiteAttackShark::hit() {
+    invoke("Awayfromraft", afterHit);
+    ifsharkhit = true;
+    play(GotHitShark);
 }
 
 void BiteAttackShark::okSpear() {

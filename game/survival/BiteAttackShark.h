@@ -86,6 +86,9 @@ public:
     void Awayfromraft();
     // The spear thrust: the spear's animation, a ray of 4 m, the sound hit or miss.
     void attackOnShark();
+    // Struck by the spear or a crossbow bolt: the bite stops at once and the
+    // shark lets go of the raft 2 s later.
+    void hit();
     void okSpear();
     void okraft();
     // Leaves the path at the next physics step, whatever the clock says (for

@@ -3,7 +3,9 @@
 // and what stops it (a stopped clock, the pause menu, a failure).
 #include "game/shared/Flags.h"
 #include "game/survival/BiteAttackShark.h"
+#include "game/survival/CrossbowAnimation.h"
 #include "game/survival/PlayerHealth.h"
+#include "platform/input/FirstPersonController.h"
 #include "platform/input/SplineFollower.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -222,6 +224,77 @@ TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
             EXPECT_FALSE(path.isPaused());
             EXPECT_FALSE(path.isRejoining());
         }
+}
+
+} // namespace
+
+namespace {
+
+// The crossbow on its rack at the back of the deck, against a biting shark.
+class Crossbow : public Shark {
+protected:
+    game::CrossbowAnimation& bow() { return *world.findComponent<game::CrossbowAnimation>(); }
+    void standAt(const dw::Vec3& p) {
+        obj("Player").transform().setPosition(p);
+        frames(3);
+    }
+    void look(const dw::Vec3& at) {
+        obj("Player").getComponent<dw::FirstPersonController>()->lookAt(at);
+        frames(2);
+    }
+    dw::Vec3 atTheRack() { return obj("crossbowrack").transform().position() + dw::Vec3(0.3f, 0.9f, 0.6f); }
+};
+
+TEST_F(Crossbow, ABoltDrivesTheSharkOffLikeTheSpear) {
+    enum class Aim { Shark, Sky };
+    struct Case {
+        const char* what;
+        bool atRack;
+        Aim aim;
+        bool drivenOff;
+    };
+    const Case cases[] = {
+        {"at the rack, aimed at the shark", true, Aim::Shark, true},
+        {"at the rack, aimed at the sky", true, Aim::Sky, false},
+        {"across the deck, aimed at the shark", false, Aim::Shark, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dw::Prefs::setFloat("health", 1);
+        start(1);
+        shark().attackNow();
+        seconds(2.5);
+        ASSERT_TRUE(blood());
+        standAt(c.atRack ? atTheRack() : dw::Vec3(2.5f, 1.2f, 0.5f));
+        EXPECT_EQ(obj("crossbowbtn").activeSelf(), c.atRack);
+        look(c.aim == Aim::Shark ? sharkAt() : sharkAt() + dw::Vec3(0, 30, 0));
+        bow().animtionshoot();
+        frames(1);
+        const float after = health();
+        seconds(1.5);
+        EXPECT_EQ(health() == after, c.drivenOff);
+        EXPECT_TRUE(blood()); // a hit lets go 2 s later
+        seconds(0.7);
+        EXPECT_EQ(shark().away, c.drivenOff);
+    }
+}
+
+TEST_F(Crossbow, ShootsOneBoltUntilTheReload) {
+    start(1);
+    shark().attackNow();
+    seconds(2.5);
+    standAt(atTheRack());
+    look(sharkAt() + dw::Vec3(0, 30, 0));
+    bow().animtionshoot(); // a miss
+    seconds(1);
+    look(sharkAt());
+    bow().animtionshoot(); // nothing in the groove yet
+    seconds(0.5);
+    EXPECT_FALSE(shark().ifsharkhit);
+    seconds(1.6); // the reload has played
+    bow().animtionshoot();
+    frames(1);
+    EXPECT_TRUE(shark().ifsharkhit);
 }
 
 } // namespace
