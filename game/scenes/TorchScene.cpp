@@ -242,18 +242,18 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
 void buildCrossbow(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     dw::GameObject& rack = object("crossbowrack", scene.raft, {-0.9f, deckHeight, -1.3f});
     addMesh(object("post", &rack, {0, 0.45f, 0}), dw::Meshes::box({0.08f, 0.9f, 0.08f}, {0.42f, 0.28f, 0.15f}));
-    // The crossbow turns on the post to where the player aims; the shot's kick moves its stock.
+    // The crossbow turns on the post to where the player aims.
     dw::GameObject& bow = object("crossbow", &rack, {0, 0.95f, 0});
-    addMesh(object("stock", &bow), presentation::crossbow());
+    addMesh(bow, presentation::crossbow());
     dw::GameObject& bolt = object("bolt", &bow, {0, 0.045f, 0.12f});
     addMesh(bolt, presentation::crossbowBolt());
 
-    // The shot: the stock kicks and the bolt flies 8 m out and is gone; the
-    // reload brings the next bolt up into the groove.
+    // The shot: the bolt flies 8 m out along the aim and is gone; the reload
+    // brings the next bolt up into the groove. (No kick of the crossbow
+    // itself: its turn is the aim.)
     const dw::Vec3 rest{0, 0.045f, 0.12f};
     auto shoot = std::make_shared<dw::AnimationClip>("shoot");
-    shoot->rotation({{0, dw::Vec3(0)}, {0.06f, dw::Vec3(-8, 0, 0)}, {0.3f, dw::Vec3(0)}}, "stock")
-        .position({{0, rest}, {0.25f, rest + dw::Vec3(0, 0, CrossbowAnimation::kReach)}}, "bolt")
+    shoot->position({{0, rest}, {0.25f, rest + dw::Vec3(0, 0, CrossbowAnimation::kReach)}}, "bolt")
         .scale({{0, dw::Vec3(1)}, {0.25f, dw::Vec3(1)}, {0.26f, dw::Vec3(0)}}, "bolt");
     auto getitem = std::make_shared<dw::AnimationClip>("getitem");
     getitem->position({{0, rest + dw::Vec3(0, -0.1f, -0.15f)}, {0.5f, rest}}, "bolt")
