@@ -11,7 +11,7 @@ class LocalizeTorchAndFishing : public dw::Component {
 public:
     // The torch buttons, the hint while it burns and the warning that lighting takes every torch.
     dw::Ref<dw::Label> takeTorch, putOut, light, findSpot, allTorches;
-    dw::Ref<dw::Label> shoot;                                         // the crossbow's button
+    dw::Ref<dw::Label> shoot;                                        // the crossbow's button
     dw::Ref<dw::Label> catchFish, stopFishing, swingRod, noFishLeft; // fishing
 
     void update() override;

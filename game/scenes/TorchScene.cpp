@@ -268,8 +268,9 @@ void buildCrossbow(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     crossbow.aim = scene.camera;
 
     // Its button, left of the spear's, while the player stands at the rack.
-    dw::Button& fire = ui::button("crossbowbtn", *scene.playscreen, ui::at(dw::Anchor::BottomRight, -370, -320, 150, 74),
-                                  ui::toneButton(ui::Tone::Red, 150, 74));
+    dw::Button& fire =
+        ui::button("crossbowbtn", *scene.playscreen, ui::at(dw::Anchor::BottomRight, -370, -320, 150, 74),
+                   ui::toneButton(ui::Tone::Red, 150, 74));
     texts.shoot = &ui::caption(fire.gameObject(), "Shoot", ui::textStyle(28, true));
     fire.disabledColor = dw::Color(0.35f, 0.35f, 0.38f, 0.85f);
     fire.addClick(bow, "animtionshoot");

@@ -45,10 +45,14 @@ struct Box {
     // Straight out through the nearest edge, just past it.
     dw::Vec2 edgePoint(dw::Vec2 p) const {
         switch (nearestEdge(p)) {
-        case Front: return {p.x, hi.y + kOutside};
-        case Back: return {p.x, lo.y - kOutside};
-        case Right: return {hi.x + kOutside, p.y};
-        case Left: break;
+        case Front:
+            return {p.x, hi.y + kOutside};
+        case Back:
+            return {p.x, lo.y - kOutside};
+        case Right:
+            return {hi.x + kOutside, p.y};
+        case Left:
+            break;
         }
         return {lo.x - kOutside, p.y};
     }
@@ -57,10 +61,6 @@ struct Box {
 dw::Vec2 flat(const dw::Vec3& p) { return {p.x, p.z}; }
 
 } // namespace
-
-bool RaftFootprint::over(const dw::Vec3& p) const {
-    return Box{centre - half, centre + half}.inside(flat(p));
-}
 
 dw::Vec3 RaftFootprint::nextWaypoint(const dw::Vec3& from, const dw::Vec3& to) const {
     if (half.x <= 0 || half.y <= 0) return to;

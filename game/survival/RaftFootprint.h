@@ -14,8 +14,6 @@ struct RaftFootprint {
     dw::Vec2 half{0, 0};   // half the deck's width (x) and depth (z); zero: no raft to go round
     float margin = 0;      // the clear water kept round the deck
 
-    // Whether p (its x and z) lies over the deck itself.
-    bool over(const dw::Vec3& p) const;
     // The point to head for next on the way from `from` to `to`: `to` itself
     // when the straight way is clear, else the first corner (or edge point)
     // of the shortest way round.

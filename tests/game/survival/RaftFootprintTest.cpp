@@ -36,7 +36,6 @@ TEST(RaftFootprint, WithNoDeckEveryWayIsStraight) {
     const game::RaftFootprint none;
     const dw::Vec3 to{5, 0, 0};
     EXPECT_EQ(none.nextWaypoint({-5, 0, 0}, to), to);
-    EXPECT_FALSE(none.over({0, 0, 0}));
 }
 
 } // namespace

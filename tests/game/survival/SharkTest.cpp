@@ -179,9 +179,7 @@ namespace {
 // the front edge.
 struct Deck {
     float halfWidth, back, front;
-    bool over(const dw::Vec3& p) const {
-        return std::abs(p.x) < halfWidth && p.z > back && p.z < front;
-    }
+    bool over(const dw::Vec3& p) const { return std::abs(p.x) < halfWidth && p.z > back && p.z < front; }
 };
 
 TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
@@ -198,19 +196,22 @@ TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
             obj("Shark").getComponent<dw::SplineFollower>()->setProgress(float(eighth) / 8);
             frames(1);
             shark().attackNow();
+            auto& path = *obj("Shark").getComponent<dw::SplineFollower>();
+            const std::string zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
             bool bit = false, mended = false;
             dw::GameObject* bitten = nullptr;
-            for (int f = 0; f < 30 * 60; ++f) {
+            // Until it is back on its loop (the bite alone takes ten seconds).
+            for (int f = 0; f < 30 * 60 && !(mended && !path.isPaused() && !path.isRejoining()); ++f) {
                 frames(1);
                 ASSERT_FALSE(c.deck.over(sharkAt())) << "at (" << sharkAt().x << ", " << sharkAt().z << ")";
                 bit = bit || blood();
-                const char* zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
                 if (!bitten && bit)
                     for (const char* b : {"break1", "break2"})
-                        if (!obj(std::string(zone) + b).activeSelf()) bitten = &obj(std::string(zone) + b);
+                        if (!obj(zone + b).activeSelf()) bitten = &obj(zone + b);
                 // Mended as soon as the shark has turned away from it: the
                 // way back must not knock it out again.
-                if (bitten && !mended && shark().away && glm::length(sharkAt() - shark().tmin->transform().position()) > 2) {
+                if (bitten && !mended && shark().away &&
+                    glm::length(sharkAt() - shark().tmin->transform().position()) > 2) {
                     bitten->setActive(true);
                     mended = true;
                 }
@@ -218,9 +219,7 @@ TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
             EXPECT_TRUE(bit);
             ASSERT_TRUE(mended);
             EXPECT_TRUE(bitten->activeSelf());
-            const char* zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
-            for (const char* b : {"break1", "break2"}) EXPECT_TRUE(obj(std::string(zone) + b).activeSelf()) << b;
-            auto& path = *obj("Shark").getComponent<dw::SplineFollower>();
+            for (const char* b : {"break1", "break2"}) EXPECT_TRUE(obj(zone + b).activeSelf()) << b;
             EXPECT_FALSE(path.isPaused());
             EXPECT_FALSE(path.isRejoining());
         }
