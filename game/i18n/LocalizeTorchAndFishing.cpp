@@ -12,9 +12,12 @@ void LocalizeTorchAndFishing::update() {
     putText(putOut, T::putOut, language);
     putText(light, T::light, language);
     putText(findSpot, T::findSpot, language);
+    putText(allTorches, T::allTorches, language);
+    putText(shoot, T::shoot, language);
     putText(catchFish, T::catchFish, language);
     putText(stopFishing, T::stopFishing, language);
     putText(swingRod, T::swingRod, language);
+    putText(noFishLeft, T::noFishLeft, language);
 }
 
 } // namespace game

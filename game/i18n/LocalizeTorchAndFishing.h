@@ -1,5 +1,5 @@
 #pragma once
-// The localizer of the torch buttons and the fishing screen: the current
+// The localizer of the torch buttons, the crossbow and the fishing screen: the current
 // language's texts go into its labels every frame.
 #include "platform/core/Component.h"
 #include "platform/ui/Label.h"
@@ -9,8 +9,10 @@ namespace game {
 class LocalizeTorchAndFishing : public dw::Component {
     DW_COMPONENT(LocalizeTorchAndFishing)
 public:
-    dw::Ref<dw::Label> takeTorch, putOut, light, findSpot; // the torch buttons and the hint while it burns
-    dw::Ref<dw::Label> catchFish, stopFishing, swingRod;   // the fishing screen
+    // The torch buttons, the hint while it burns and the warning that lighting takes every torch.
+    dw::Ref<dw::Label> takeTorch, putOut, light, findSpot, allTorches;
+    dw::Ref<dw::Label> shoot;                                        // the crossbow's button
+    dw::Ref<dw::Label> catchFish, stopFishing, swingRod, noFishLeft; // fishing
 
     void update() override;
 };

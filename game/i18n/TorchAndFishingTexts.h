@@ -17,6 +17,13 @@ inline constexpr Texts findSpot = {"Find a glowing fire spot",
                                    "หาจุดไฟที่เรืองแสง",
                                    "Parlayan bir ateş noktası bul",
                                    "Tìm điểm lửa đang phát sáng"};
+// While the torch burns with more than one held: lighting takes them all.
+inline constexpr Texts allTorches = {
+    "Lighting a spot uses up all your torches",        "点燃一处火点会用掉你所有的火把",
+    "Menyalakan satu titik menghabiskan semua obormu", "Acender um ponto gasta todas as suas tochas",
+    "Зажечь огонь — значит потратить все факелы",      "การจุดไฟหนึ่งจุดจะใช้คบเพลิงทั้งหมดของคุณ",
+    "Bir noktayı yakmak tüm meşalelerini harcar",      "Thắp một điểm lửa sẽ dùng hết đuốc của bạn"};
+inline constexpr Texts shoot = {"Shoot", "射击", "Tembak", "Atirar", "Выстрел", "ยิง", "Ateş et", "Bắn"};
 inline constexpr Texts catchFish = {"Catch", "捕捉", "Tangkap", "Pegar", "Поймать", "จับ", "Yakala", "Bắt cá"};
 inline constexpr Texts stopFishing = {"Stop fishing",      "停止钓鱼", "Berhenti memancing",  "Parar de pescar",
                                       "Закончить рыбалку", "หยุดตกปลา", "Balık tutmayı bırak", "Ngừng câu cá"};
@@ -28,5 +35,11 @@ inline constexpr Texts swingRod = {"Drag sideways to swing the rod",
                                    "ลากไปด้านข้างเพื่อเหวี่ยงคันเบ็ด",
                                    "Oltayı sallamak için yana sürükleyin",
                                    "Kéo sang ngang để vung cần câu"};
+
+// The fishing button after the scene's one fish is caught.
+inline constexpr Texts noFishLeft = {
+    "No fish left to catch",          "已经没有鱼可钓了",        "Tidak ada ikan lagi untuk ditangkap",
+    "Não há mais peixes para pescar", "Рыбы больше не осталось", "ไม่มีปลาเหลือให้จับแล้ว",
+    "Tutulacak balık kalmadı",        "Không còn cá để câu"};
 
 } // namespace game::TorchAndFishingTexts

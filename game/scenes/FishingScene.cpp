@@ -144,6 +144,12 @@ void screen(GameplayScene& scene, LocalizeTorchAndFishing& texts, FishingMode& m
                                 "Drag sideways to swing the rod", ui::textStyle(26, true));
     s.setActive(false);
     mode.fishingscreen = &s;
+    // On the play screen, where the inventory leaves the player.
+    dw::Label& none = ui::label("nofishleft", *scene.playscreen, ui::at(dw::Anchor::Center, 0, -120, 720, 48),
+                                "No fish left to catch", ui::textStyle(30, true));
+    texts.noFishLeft = &none;
+    none.gameObject().setActive(false);
+    mode.nofishleft = &none.gameObject();
 
     // Over the look area, under every button: the drag swings the rod only.
     dw::GameObject& pad = ui::node("swingpad", *scene.touchControls, ui::at(dw::Anchor::Right, 0, 0, 760, 720));

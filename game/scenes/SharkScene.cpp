@@ -169,6 +169,13 @@ void buildShark(SharkParts& s) {
     bite.BiteAttackPoints = points("BiteAttackPoints", scene.raft, {{-1, swimDepth, biteZ}, {1, swimDepth, biteZ}});
     bite.BiteAttackPointsfornextquests =
         points("BiteAttackPointsfornextquests", scene.raft, {{-3, swimDepth, biteZ}, {3, swimDepth, biteZ}});
+    // The deck as it will grow (8 x 4 m with the side floors) and the boards
+    // along its front edge, out to z 2.25. Round it the shark keeps 2.55 m of
+    // water: a bite point lies 1.5 m inside that margin, so the shark swims
+    // the last stretch in and the first stretch out straight, nose to the
+    // board, and its body (2.9 m long) has left the boards behind before it
+    // turns. Nothing but the bitten board ever feels it.
+    bite.raftFootprint = {.centre = {0, 0.125f}, .half = {4, 2.125f}, .margin = 2.55f};
     bite.AwayPoints = points("AwayPoints", scene.raft,
                              {{-8, swimDepth, 7}, {8, swimDepth, 7}, {-8, swimDepth, -7}, {8, swimDepth, -7}});
 

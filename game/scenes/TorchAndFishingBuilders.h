@@ -11,7 +11,7 @@ class LocalizeTorchAndFishing;
 namespace game::torchfishing {
 
 void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts); // TorchScene.cpp
-void buildCrossbow(GameplayScene& scene);                                  // TorchScene.cpp
+void buildCrossbow(GameplayScene& scene, LocalizeTorchAndFishing& texts);  // TorchScene.cpp
 void buildFishing(GameplayScene& scene, LocalizeTorchAndFishing& texts);   // FishingScene.cpp
 
 // A flame: additive sparks rising in a narrow cone, bright at the root and

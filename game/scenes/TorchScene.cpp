@@ -9,11 +9,13 @@
 #include "game/scenes/UiKit.h"
 #include "game/survival/CrossbowAnimation.h"
 #include "game/survival/TorchSetting.h"
+#include "game/survival/playerdamage.h"
 #include "platform/anim/Animation.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Layers.h"
 #include "platform/render/Light.h"
 #include "platform/render/Meshes.h"
+#include "platform/ui/Button.h"
 
 #include <array>
 
@@ -23,7 +25,7 @@ void buildTorchAndFishing(GameplayScene& scene) {
     dw::GameObject& localizer = dw::Objects::create("LocalizeTorchAndFishing");
     auto& texts = localizer.addComponent<LocalizeTorchAndFishing>();
     torchfishing::buildFireSpots(scene, texts);
-    torchfishing::buildCrossbow(scene);
+    torchfishing::buildCrossbow(scene, texts);
     torchfishing::buildFishing(scene, texts);
 }
 
@@ -229,24 +231,29 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     dw::Label& find = ui::label("findSpot", burning, ui::at(dw::Anchor::Bottom, 0, -250, 520, 40),
                                 "Find a glowing fire spot", ui::textStyle(26, true));
     texts.findSpot = &find;
+    dw::Label& all = ui::label("alltorches", burning, ui::at(dw::Anchor::Bottom, 0, -290, 720, 36),
+                               "Lighting a spot uses up all your torches", ui::textStyle(22, true));
+    texts.allTorches = &all;
+    torches.alltorches = &all.gameObject();
     burning.setActive(false);
     torches.torchoff = &burning;
 }
 
-void buildCrossbow(GameplayScene& scene) {
+void buildCrossbow(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     dw::GameObject& rack = object("crossbowrack", scene.raft, {-0.9f, deckHeight, -1.3f});
     addMesh(object("post", &rack, {0, 0.45f, 0}), dw::Meshes::box({0.08f, 0.9f, 0.08f}, {0.42f, 0.28f, 0.15f}));
+    // The crossbow turns on the post to where the player aims.
     dw::GameObject& bow = object("crossbow", &rack, {0, 0.95f, 0});
     addMesh(bow, presentation::crossbow());
     dw::GameObject& bolt = object("bolt", &bow, {0, 0.045f, 0.12f});
     addMesh(bolt, presentation::crossbowBolt());
 
-    // The shot: the stock kicks and the bolt flies 8 m out and is gone; the
-    // reload brings the next bolt up into the groove.
+    // The shot: the bolt flies 8 m out along the aim and is gone; the reload
+    // brings the next bolt up into the groove. (No kick of the crossbow
+    // itself: its turn is the aim.)
     const dw::Vec3 rest{0, 0.045f, 0.12f};
     auto shoot = std::make_shared<dw::AnimationClip>("shoot");
-    shoot->rotation({{0, dw::Vec3(0)}, {0.06f, dw::Vec3(-8, 0, 0)}, {0.3f, dw::Vec3(0)}})
-        .position({{0, rest}, {0.25f, rest + dw::Vec3(0, 0, 8)}}, "bolt")
+    shoot->position({{0, rest}, {0.25f, rest + dw::Vec3(0, 0, CrossbowAnimation::kReach)}}, "bolt")
         .scale({{0, dw::Vec3(1)}, {0.25f, dw::Vec3(1)}, {0.26f, dw::Vec3(0)}}, "bolt");
     auto getitem = std::make_shared<dw::AnimationClip>("getitem");
     getitem->position({{0, rest + dw::Vec3(0, -0.1f, -0.15f)}, {0.5f, rest}}, "bolt")
@@ -257,6 +264,20 @@ void buildCrossbow(GameplayScene& scene) {
     crossbow.shoot = shoot;
     crossbow.getitem = getitem;
     crossbow.anim = &player;
+    crossbow.user = scene.player;
+    crossbow.aim = scene.camera;
+
+    // Its button, left of the spear's, while the player stands at the rack.
+    dw::Button& fire =
+        ui::button("crossbowbtn", *scene.playscreen, ui::at(dw::Anchor::BottomRight, -370, -320, 150, 74),
+                   ui::toneButton(ui::Tone::Red, 150, 74));
+    texts.shoot = &ui::caption(fire.gameObject(), "Shoot", ui::textStyle(28, true));
+    fire.disabledColor = dw::Color(0.35f, 0.35f, 0.38f, 0.85f);
+    fire.addClick(bow, "animtionshoot");
+    fire.gameObject().setActive(false);
+    crossbow.shootbtn = &fire.gameObject();
+    // A weapon: usable on the raft with no hook out, like the spear.
+    if (auto* water = dw::Objects::findComponent<playerdamage>()) water->WeaponsBtn.push_back(&fire);
 }
 
 } // namespace torchfishing

@@ -36,6 +36,11 @@ bool BiteAttackShark::held() {
 }
 
 void BiteAttackShark::start() {
+    // Back to the path round the raft too.
+    if (auto* path = gameObject().getComponent<dw::SplineFollower>())
+        path->rejoinVia = [footprint = raftFootprint](const dw::Vec3& here, const dw::Vec3& spot) {
+            return footprint.nextWaypoint(here, spot);
+        };
     checkSpear = false;
     checkRaftHealth = false;
     away = spline = ifsharkhit = false;
@@ -84,10 +89,7 @@ void BiteAttackShark::fixedUpdate() {
     dw::GameObject* bitePoint = tmin.get();
     if (!bitePoint) return; // no bite points in the scene: nothing to swim to
     const dw::Vec3 target = bitePoint->transform().position();
-    if (!away) {
-        self.setPosition(dw::math::moveTowards(self.position(), target, swimSpeed * dt));
-        lookAtPoint(self, target);
-    }
+    if (!away) swimTowards(target, dt);
 
     if (glm::length(self.position() - target) < reach) {
         if (!away) {
@@ -135,11 +137,16 @@ void BiteAttackShark::retreat(float dt) {
         return;
     }
     play(swim);
-    dw::Transform& self = transform();
     const dw::Vec3 target = awayPoint->transform().position();
-    self.setPosition(dw::math::moveTowards(self.position(), target, swimSpeed * dt));
-    lookAtPoint(self, target);
-    if (glm::length(self.position() - target) < reach && away) setSpline();
+    swimTowards(target, dt);
+    if (glm::length(transform().position() - target) < reach && away) setSpline();
+}
+
+void BiteAttackShark::swimTowards(const dw::Vec3& target, float dt) {
+    dw::Transform& self = transform();
+    const dw::Vec3 next = raftFootprint.nextWaypoint(self.position(), target);
+    self.setPosition(dw::math::moveTowards(self.position(), next, swimSpeed * dt));
+    lookAtPoint(self, next);
 }
 
 void BiteAttackShark::setSpline() {
@@ -165,20 +172,22 @@ void BiteAttackShark::attackOnShark() {
         if (auto* anim = Spear->getComponent<dw::Animation>()) anim->play(SpearAnim->name);
 
     if (dw::GameObject* ray = RayStartObject.get()) {
-        dw::RaycastHit hit;
+        dw::RaycastHit met;
         // The raft's zones and the player's own body sit on the layer the ray looks past.
         const int mask = int(~dw::Layers::bit(dw::Layers::IgnoreRaycast));
-        if (dw::Physics::raycast(ray->transform().position(), ray->transform().forward(), spearReach, hit,
+        if (dw::Physics::raycast(ray->transform().position(), ray->transform().forward(), spearReach, met,
                                  dw::QueryTriggers::Collide, mask)) {
-            dw::Collider* c = hit.collider.get();
-            if (c && c->gameObject().compareTag("Shark")) {
-                invoke("Awayfromraft", afterHit);
-                ifsharkhit = true;
-                play(GotHitShark);
-            }
+            dw::Collider* c = met.collider.get();
+            if (c && c->gameObject().compareTag("Shark")) hit();
         }
     }
     if (auto* audio = gameObject().getComponent<dw::AudioSource>()) audio->playOneShot(spearattack, 1);
+}
+
+void BiteAttackShark::hit() {
+    invoke("Awayfromraft", afterHit);
+    ifsharkhit = true;
+    play(GotHitShark);
 }
 
 void BiteAttackShark::okSpear() {

@@ -11,6 +11,10 @@
 // whole life: later attacks go back to the first point unless the shark once
 // comes even closer to another.
 //
+// Off its path it swims round the raft, never across the deck (its body would
+// knock out the boards along the edge, a just-mended one among them): in,
+// out to the away point, and back to the spot where it left its path.
+//
 // The first bite raises the spear tutorial, the end of a later one the
 // raft-health tutorial; each opens only while no other hint is on screen.
 //
@@ -18,6 +22,7 @@
 // the shark holds still and the blood leaves the screen (it returns with the
 // next bite step).
 #include "game/shared/Flags.h"
+#include "game/survival/RaftFootprint.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
@@ -50,6 +55,7 @@ public:
     std::vector<dw::Ref<dw::GameObject>> BiteAttackPointsfornextquests; // quest index 1 and up
     std::vector<dw::Ref<dw::GameObject>> AwayPoints;
     dw::Ref<dw::GameObject> Player; // faced while biting
+    RaftFootprint raftFootprint;    // the deck it swims round
 
     float timer = 0;      // seconds on the path since the last return
     float attacktime = 0; // how long to stay on the path this time
@@ -80,6 +86,9 @@ public:
     void Awayfromraft();
     // The spear thrust: the spear's animation, a ray of 4 m, the sound hit or miss.
     void attackOnShark();
+    // Struck by the spear or a crossbow bolt: the bite stops at once and the
+    // shark lets go of the raft 2 s later.
+    void hit();
     void okSpear();
     void okraft();
     // Leaves the path at the next physics step, whatever the clock says (for
@@ -94,6 +103,8 @@ private:
     void pickNearest(const std::vector<dw::Ref<dw::GameObject>>& points, float& best, dw::Ref<dw::GameObject>& chosen);
     void biteStep();
     void retreat(float dt);
+    // Towards `target` by at most swimSpeed × dt, round the raft, facing the way it swims.
+    void swimTowards(const dw::Vec3& target, float dt);
     void play(const dw::AnimationClipPtr& clip);
 };
 

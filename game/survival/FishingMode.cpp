@@ -9,7 +9,12 @@
 namespace game {
 
 void FishingMode::OpenFishing() {
-    if (landed_) return; // the scene's one fish is caught: nothing left to fish for
+    if (landed_) { // the scene's one fish is caught: nothing left to fish for
+        dw::setShown(nofishleft, true);
+        cancelInvoke("offNoFishLeft");
+        invoke("offNoFishLeft", kNoticeSeconds);
+        return;
+    }
     open_ = true;
     dw::setShown(fishingspot, true);
     dw::setShown(fishingscreen, true);
@@ -33,6 +38,8 @@ void FishingMode::CloseFishing() {
     dw::setShown(swingpad, false);
     for (const auto& o : offwhilefishing) dw::setShown(o, true);
 }
+
+void FishingMode::offNoFishLeft() { dw::setShown(nofishleft, false); }
 
 void FishingMode::update() {
     Fishing* zone = fishzone.get();

@@ -4,7 +4,8 @@
 // fish across (only while none is about); `CloseFishing` puts it all away.
 // Once the fish is caught, fishing ends by itself a moment after its death
 // begins, and the dead fish floats on where it died as a catch like any other
-// (tag "Fish"): the hand or the hook brings it in as food.
+// (tag "Fish"): the hand or the hook brings it in as food. After that the
+// fishing button only says, for 2 s, that no fish is left.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -20,10 +21,11 @@ namespace game {
 class Fishing;
 
 class FishingMode : public dw::Component {
-    DW_OPERATIONS(FishingMode, DW_OP(OpenFishing), DW_OP(CloseFishing))
+    DW_OPERATIONS(FishingMode, DW_OP(OpenFishing), DW_OP(CloseFishing), DW_OP(offNoFishLeft))
 public:
     static constexpr float kEndAfterDeath = 2;  // seconds of the death shown before fishing closes
     static constexpr float kLooseFishLife = 40; // seconds a loose fish swims before it is gone
+    static constexpr float kNoticeSeconds = 2;  // how long the no-fish-left notice stays
     static constexpr const char* kCatchTag = "Fish";
 
     dw::Ref<dw::GameObject> fishingspot;   // the rod, the fish and its zone
@@ -37,12 +39,14 @@ public:
     dw::Ref<Fishing> fishzone;
     dw::Ref<dw::GameObject> loosefish; // the template of a loose fish (tagged "Fishes")
     std::vector<dw::Ref<dw::GameObject>> loosefishpoints;
+    dw::Ref<dw::GameObject> nofishleft; // the notice that the scene's fish is caught
 
     bool open() const { return open_; }
 
     void update() override;
     void OpenFishing();
     void CloseFishing();
+    void offNoFishLeft();
 
 private:
     void landCatch();

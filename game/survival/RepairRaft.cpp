@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -46,15 +47,15 @@ void RepairZoneBase::setRepairButton(bool usable) {
 }
 
 void RepairZoneBase::enterSpot(dw::Collider& other) {
-    if (!shownInScene(PlankOption) || !repairflag) return;
+    if (!acting() || !shownInScene(PlankOption) || !repairflag) return;
     dw::GameObject& spot = other.gameObject();
     auto react = [&](const dw::Ref<dw::GameObject>& piece, const dw::Ref<dw::GameObject>& ghost, bool& flag) {
         const bool out = !(piece && piece->activeSelf());
         showGhost(ghost, out);
-        if (out) {
-            setRepairButton(true);
-            flag = true;
-        }
+        // At a board in place there is nothing to mend: the button would
+        // only spend a plank.
+        setRepairButton(out);
+        flag = out;
     };
     if (spot.compareTag("plankplacement"))
         react(break1, Plankplacement1, flag1);
@@ -84,7 +85,9 @@ void RepairZoneBase::onTriggerExit(dw::Collider& other) {
 
 void RepairZoneBase::repair() {
     const bool out1 = !firstPieceIntact(), out2 = !secondPieceIntact();
-    if (!out1 && !out2) return;
+    // Only the board of the spot the player stands in is mended: anywhere
+    // else a press would spend a plank and mend nothing.
+    if (!(flag1 && out1) && !(flag2 && out2)) return;
     // The button may still be usable after the last plank went: no plank, no repair.
     if (dw::Prefs::getInt("wood") <= 0) return;
     dw::setShown(FpsFrontobject, false);
@@ -92,27 +95,37 @@ void RepairZoneBase::repair() {
     if (out1 != out2) {
         CurrentHealth = 1;
     } else {
-        CurrentHealth += partialRepair;
+        // From the bar as it stands (a tool kit may have filled it since the
+        // scene began): a repair never lowers it.
+        CurrentHealth = std::min(1.0f, currentHealth() + partialRepair);
     }
     dw::Prefs::setFloat("health", CurrentHealth);
     if (dw::Image* bar = healthSlider.get()) bar->fillAmount = dw::math::clamp01(CurrentHealth);
     if (flag1) {
         dw::setShown(break1, true);
         showGhost(Plankplacement1, false);
+        flag1 = false;
     }
     if (flag2) {
         dw::setShown(break2, true);
         showGhost(Plankplacement2, false);
+        flag2 = false;
     }
+    setRepairButton(false);
+}
+
+float RepairZoneBase::currentHealth() const {
+    if (const dw::Image* bar = healthSlider.get()) return bar->fillAmount;
+    return dw::Prefs::getFloat("health");
 }
 
 void RepairRaft::RaftRepair_pressbtn() {
     dw::Prefs::setInt("RaftHealthLevel", 2);
-    if (valueOfquest == 0) repair();
+    if (acting()) repair();
 }
 
 void RepairRaft2::RaftRepair_pressbtn2() {
-    if (valueOfquest > 0) repair();
+    if (acting()) repair();
 }
 
 } // namespace game

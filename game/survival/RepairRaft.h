@@ -5,10 +5,10 @@
 // and the two spots beside them (trigger zones tagged "plankplacement" and
 // "plankplacement2"). With a plank held and the plank option chosen, walking
 // into the spot of a missing piece shows its ghost plank and makes the repair
-// button usable. A press spends one plank: with one piece missing the health
-// bar is refilled, with both missing it gains 0.25 on the health this zone has
-// counted since the scene began (`CurrentHealth`), and the pieces of the
-// spots the player stands in come back.
+// button usable (and at a piece in place, unusable). A press in the spot of a
+// missing piece spends one plank and brings that piece back: with it the only
+// one missing the health bar is refilled, with both missing the bar gains
+// 0.25, up to full. A press anywhere else does nothing.
 #include "game/survival/RepairZone.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -55,8 +55,13 @@ public:
 protected:
     // The press, after the zone's own gate.
     void repair();
+    // Whether this zone's raft is the one of the scene's quest: both zones sit
+    // on the player and hear the same spots, but only that one drives the
+    // repair button.
+    virtual bool acting() const = 0;
 
 private:
+    float currentHealth() const; // the health bar's fill
     void enterSpot(dw::Collider& other);
     void setRepairButton(bool usable);
 };
@@ -65,12 +70,18 @@ class RepairRaft : public RepairZoneBase {
     DW_OPERATIONS(RepairRaft, DW_OP(RaftRepair_pressbtn))
 public:
     void RaftRepair_pressbtn();
+
+protected:
+    bool acting() const override { return valueOfquest == 0; }
 };
 
 class RepairRaft2 : public RepairZoneBase {
     DW_OPERATIONS(RepairRaft2, DW_OP(RaftRepair_pressbtn2))
 public:
     void RaftRepair_pressbtn2();
+
+protected:
+    bool acting() const override { return valueOfquest > 0; }
 };
 
 } // namespace game

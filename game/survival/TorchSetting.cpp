@@ -35,6 +35,7 @@ void TorchSetting::update() {
     if (dw::GameObject* spot = getCollider.get(); spot && !spot->activeInHierarchy()) setFireButton(false);
     dw::setShown(torchinhand, burning);
     dw::setShown(torchoff, burning);
+    dw::setShown(alltorches, burning && dw::Prefs::getInt(keys::Torch) > 1);
 }
 
 void TorchSetting::inSpot(dw::Collider& other) {

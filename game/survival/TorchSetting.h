@@ -3,7 +3,8 @@
 // it in hand; while it burns the unlit spots show their hint and open their
 // trigger (tagged "Torch", named "1" to "5"). Standing in one and pressing the
 // fire button lights it for good ("Fire1" to "Fire5" = 1): its flame and torch
-// fixture show from then on, after a restart too. Lighting uses the torch up.
+// fixture show from then on, after a restart too. Lighting uses up every
+// torch held, which the burning torch's warning says while more than one is.
 // The component sits on the player, whose body carries it into the spots.
 #include "game/shared/Keys.h"
 #include "platform/core/Component.h"
@@ -37,6 +38,7 @@ public:
     int firetorchactive = 0;             // 1 while the torch in hand burns
     // Shown while the torch in hand burns: the torch itself, and the button that puts it out.
     dw::Ref<dw::GameObject> torchinhand, torchoff;
+    dw::Ref<dw::GameObject> alltorches; // the warning that lighting takes every torch held
 
     // The save key of spot i (1 to 5): "Fire1" ... "Fire5".
     static std::string fireKey(int spot) { return std::string(keys::firePlaces[std::size_t(spot - 1)]); }

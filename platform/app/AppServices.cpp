@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
@@ -67,6 +68,7 @@ void installEngineSystems(World& world) {
     Analytics::install(world);
     wireAds(world, input);
     world.addSystem<Prefs::PrefsSystem>();
+    world.addSystem<SceneLookReset>();
 }
 
 void shutdownEngine() {

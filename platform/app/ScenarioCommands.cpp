@@ -70,6 +70,7 @@ constexpr ScenarioCommand kCommands[] = {
      "analytics events since the script began; no COUNT means at least one, 0 means none", expectEvent},
     {"expect log", "\"TEXT\" [COUNT]", "log lines equal to TEXT since the script began", expectLog},
     {"expect timescale", "OP V", "the game clock's time scale", expectTimescale},
+    {"expect fog", "OP VALUE", "the scene's fog density (0.002 above water, 0.03 under it)", expectFog},
     {"expect count-tag", "TAG OP N", "active objects with a tag", expectCountTag},
     {"expect timed-calls", "OP N", "the timed and repeating calls pending (a call set every frame piles up here)",
      expectTimedCalls},

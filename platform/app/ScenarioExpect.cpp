@@ -3,6 +3,7 @@
 #include "platform/app/ScenarioProbes.h"
 #include "platform/app/ScenarioRun.h"
 #include "platform/core/Log.h"
+#include "platform/render/RenderSettings.h"
 
 #include <cmath>
 #include <sstream>
@@ -202,6 +203,15 @@ bool expectTimescale(ScenarioRun& r, ScenarioArgs a) {
     if (!validOp(a[0].text) || !parseDouble(a[1].text, want)) return r.fail("expected the form: expect timescale OP V");
     if (!compareNumbers(r.world.timeScale(), a[0].text, want))
         return r.fail("expected the time scale " + a[0].text + " " + a[1].text + ", found " + fmt(r.world.timeScale()));
+    return true;
+}
+
+bool expectFog(ScenarioRun& r, ScenarioArgs a) {
+    double want = 0;
+    if (!validOp(a[0].text) || !parseDouble(a[1].text, want)) return r.fail("expected the form: expect fog OP VALUE");
+    const double found = RenderSettings::fogDensity();
+    if (!compareNumbers(found, a[0].text, want))
+        return r.fail("expected the fog density " + a[0].text + " " + a[1].text + ", found " + fmt(found));
     return true;
 }
 

@@ -81,6 +81,7 @@ bool expectFill(ScenarioRun&, ScenarioArgs);
 bool expectEvent(ScenarioRun&, ScenarioArgs);
 bool expectLog(ScenarioRun&, ScenarioArgs);
 bool expectTimescale(ScenarioRun&, ScenarioArgs);
+bool expectFog(ScenarioRun&, ScenarioArgs);
 bool expectCountTag(ScenarioRun&, ScenarioArgs);
 bool expectTimedCalls(ScenarioRun&, ScenarioArgs);
 bool expectScene(ScenarioRun&, ScenarioArgs);

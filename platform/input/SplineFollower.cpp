@@ -38,8 +38,9 @@ void SplineFollower::update() {
     if (rejoining_) {
         const Vec3 spot = path_.positionAt(distance_);
         const Vec3 here = transform().position();
-        if (glm::length(spot - here) > 1e-4f) transform().lookAt(spot);
-        transform().setPosition(math::moveTowards(here, spot, rejoinSpeed * Time::deltaTime()));
+        const Vec3 next = rejoinVia ? rejoinVia(here, spot) : spot;
+        if (glm::length(next - here) > 1e-4f) transform().lookAt(next);
+        transform().setPosition(math::moveTowards(here, next, rejoinSpeed * Time::deltaTime()));
         if (glm::length(spot - transform().position()) > 1e-4f) return;
         rejoining_ = false;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The scene's global look: fog, ambient light, the sky's gradient and the
-// sea's colours. Changeable at run time (the fog turns blue under water) and
-// kept across scene loads, like the quality settings.
+// sea's colours. Changeable at run time (the fog turns blue under water); it
+// belongs to the scene, so every scene load starts again from the day look
+// (SceneLookReset), and a run restarted under water has clear air.
 #include "platform/core/Math.h"
+#include "platform/core/World.h"
 
 namespace dw {
 
@@ -49,6 +51,12 @@ public:
     static LookPreset preset(Look look);
     static void applyLook(Look look); // sky, sea, fog colour and ambient
     static void reset();              // the day look, exponential-squared fog at 0.002
+};
+
+// The engine system that puts the look back before each scene is built.
+class SceneLookReset : public System {
+public:
+    void sceneUnloading() override { RenderSettings::reset(); }
 };
 
 } // namespace dw

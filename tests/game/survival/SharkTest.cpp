@@ -3,7 +3,9 @@
 // and what stops it (a stopped clock, the pause menu, a failure).
 #include "game/shared/Flags.h"
 #include "game/survival/BiteAttackShark.h"
+#include "game/survival/CrossbowAnimation.h"
 #include "game/survival/PlayerHealth.h"
+#include "platform/input/FirstPersonController.h"
 #include "platform/input/SplineFollower.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Image.h"
@@ -166,6 +168,132 @@ TEST_F(Shark, TheFirstQuestKeepsItOff) {
     // Switched off before it ever started, it never hid them: the scene has them hidden already.
     for (const char* hidden : {"BloodImage", "raftHealthT", "Spearcrafttutorial", "SpearActiveininventory"})
         EXPECT_FALSE(obj(hidden).activeSelf()) << hidden;
+}
+
+} // namespace
+
+namespace {
+
+// The raft's deck as the shark meets it: the starting raft's 4 x 4 m, the
+// side floors' 8 x 4 m from quest index 1, with the breakable boards along
+// the front edge.
+struct Deck {
+    float halfWidth, back, front;
+    bool over(const dw::Vec3& p) const { return std::abs(p.x) < halfWidth && p.z > back && p.z < front; }
+};
+
+TEST_F(Shark, GoesRoundTheRaftOnItsWayInAndOut) {
+    struct Case {
+        int quest;
+        Deck deck;
+    };
+    const Case cases[] = {{0, {2, -2, 2.25f}}, {1, {4, -2, 2.25f}}};
+    for (const Case& c : cases)
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            SCOPED_TRACE(testing::Message() << "quest " << c.quest << ", from " << eighth << "/8 round the loop");
+            dw::Prefs::setFloat("health", 1); // four bites in a row would sink the raft
+            start(c.quest);
+            obj("Shark").getComponent<dw::SplineFollower>()->setProgress(float(eighth) / 8);
+            frames(1);
+            shark().attackNow();
+            auto& path = *obj("Shark").getComponent<dw::SplineFollower>();
+            const std::string zone = c.quest == 0 ? "RepairRaft/" : "RepairRaft2/";
+            bool bit = false, mended = false;
+            dw::GameObject* bitten = nullptr;
+            // Until it is back on its loop (the bite alone takes ten seconds).
+            for (int f = 0; f < 30 * 60 && !(mended && !path.isPaused() && !path.isRejoining()); ++f) {
+                frames(1);
+                ASSERT_FALSE(c.deck.over(sharkAt())) << "at (" << sharkAt().x << ", " << sharkAt().z << ")";
+                bit = bit || blood();
+                if (!bitten && bit)
+                    for (const char* b : {"break1", "break2"})
+                        if (!obj(zone + b).activeSelf()) bitten = &obj(zone + b);
+                // Mended as soon as the shark has turned away from it: the
+                // way back must not knock it out again.
+                if (bitten && !mended && shark().away &&
+                    glm::length(sharkAt() - shark().tmin->transform().position()) > 2) {
+                    bitten->setActive(true);
+                    mended = true;
+                }
+            }
+            EXPECT_TRUE(bit);
+            ASSERT_TRUE(mended);
+            EXPECT_TRUE(bitten->activeSelf());
+            for (const char* b : {"break1", "break2"}) EXPECT_TRUE(obj(zone + b).activeSelf()) << b;
+            EXPECT_FALSE(path.isPaused());
+            EXPECT_FALSE(path.isRejoining());
+        }
+}
+
+} // namespace
+
+namespace {
+
+// The crossbow on its rack at the back of the deck, against a biting shark.
+class Crossbow : public Shark {
+protected:
+    game::CrossbowAnimation& bow() { return *world.findComponent<game::CrossbowAnimation>(); }
+    void standAt(const dw::Vec3& p) {
+        obj("Player").transform().setPosition(p);
+        frames(3);
+    }
+    void look(const dw::Vec3& at) {
+        obj("Player").getComponent<dw::FirstPersonController>()->lookAt(at);
+        frames(2);
+    }
+    dw::Vec3 atTheRack() { return obj("crossbowrack").transform().position() + dw::Vec3(0.3f, 0.9f, 0.6f); }
+};
+
+TEST_F(Crossbow, ABoltDrivesTheSharkOffLikeTheSpear) {
+    enum class Aim { Shark, Sky };
+    struct Case {
+        const char* what;
+        bool atRack;
+        Aim aim;
+        bool drivenOff;
+    };
+    const Case cases[] = {
+        {"at the rack, aimed at the shark", true, Aim::Shark, true},
+        {"at the rack, aimed at the sky", true, Aim::Sky, false},
+        {"across the deck, aimed at the shark", false, Aim::Shark, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dw::Prefs::setFloat("health", 1);
+        start(1);
+        shark().attackNow();
+        seconds(2.5);
+        ASSERT_TRUE(blood());
+        standAt(c.atRack ? atTheRack() : dw::Vec3(2.5f, 1.2f, 0.5f));
+        EXPECT_EQ(obj("crossbowbtn").activeSelf(), c.atRack);
+        look(c.aim == Aim::Shark ? sharkAt() : sharkAt() + dw::Vec3(0, 30, 0));
+        bow().animtionshoot();
+        frames(1);
+        const float after = health();
+        seconds(1.5);
+        EXPECT_EQ(health() == after, c.drivenOff);
+        EXPECT_TRUE(blood()); // a hit lets go 2 s later
+        seconds(0.7);
+        EXPECT_EQ(shark().away, c.drivenOff);
+    }
+}
+
+TEST_F(Crossbow, ShootsOneBoltUntilTheReload) {
+    start(1);
+    shark().attackNow();
+    seconds(2.5);
+    standAt(atTheRack());
+    look(sharkAt() + dw::Vec3(0, 30, 0));
+    bow().animtionshoot(); // a miss
+    seconds(1);
+    look(sharkAt());
+    bow().animtionshoot(); // nothing in the groove yet
+    seconds(0.5);
+    EXPECT_FALSE(shark().ifsharkhit);
+    seconds(1.6); // the reload has played
+    bow().animtionshoot();
+    frames(1);
+    EXPECT_TRUE(shark().ifsharkhit);
 }
 
 } // namespace
