@@ -100,11 +100,12 @@ bool BundleCache::open(const std::string& folder) {
     close();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return false;
     Folder top(AT_FDCWD, folder);
-    if (!top.ok()) {
-        log("bundle cache: " + (isLink(AT_FDCWD, folder) ? linkRefused(folder) : folder + " cannot be opened") +
-            "; remote bundles are not cached");
+    if (ec || !top.ok()) {
+        log("bundle cache: " +
+            (isLink(AT_FDCWD, folder) ? linkRefused(folder)
+                                      : "cannot make " + folder + (ec ? " (" + ec.message() + ")" : std::string())) +
+            "; remote bundles are not loaded");
         return false;
     }
     for (const auto& name : namesIn(top)) {

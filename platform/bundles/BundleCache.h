@@ -44,7 +44,7 @@ public:
     static BundleCache& get();
 
     // Opens (or makes) the cache folder and clears what a killed download
-    // left behind. Until then the cache is not ready.
+    // left behind. Until then the cache is not ready. False, with a log line, when it cannot.
     bool open(const std::string& folder);
     // Cancels the downloads under way, waits for their threads, and closes.
     void close();

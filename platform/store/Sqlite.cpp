@@ -116,8 +116,8 @@ std::string uriOf(const std::string& path) {
 bool Database::open(const std::string& path, int busyMs) {
     close();
     // SQLite would make the file a dangling link points to, wherever that is.
-    struct stat link, target;
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(path.c_str(), &target) != 0) {
+    struct stat entry, target;
+    if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &target) != 0) {
         openCode_ = SQLITE_CANTOPEN;
         openWhy_ = "it is a symbolic link to nothing, and no file is made where it points";
         return false;

@@ -21,8 +21,9 @@ constexpr char kMark[8] = {'D', 'W', 'P', 'I', 'C', 'S', '0', '1'};
 constexpr std::size_t kHeader = sizeof kMark + 4 + 4 + 8 + 8;
 // No picture of a game is larger; a size past it is damage, not a picture.
 constexpr std::uint32_t kMaxSide = 8192;
-// Far more than every picture of the game together; a larger file is not read at all.
-constexpr std::uint64_t kMaxFileBytes = 256ull << 20;
+// Several times every picture of the game together (the menu's and the icons'
+// make about 14 MB); a larger file is not read at all.
+constexpr std::uint64_t kMaxFileBytes = 128ull << 20;
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
     // Eight bytes a step: the file is megabytes and is checked on every start.

@@ -94,7 +94,12 @@ int main(int argc, char** argv) {
         const std::string source = a.substr(eq + 1);
         e.file = folderOf(*kind) + fs::path(source).filename().string();
         // The archive names a file after its source's name: two sources of one name would be one entry.
+        // (One source for two assets is one entry, as it should be.)
         if (auto same = sources.find(e.file); same != sources.end()) {
+            if (std::error_code sameError; fs::equivalent(same->second, source, sameError)) {
+                manifest.assets.push_back(e);
+                continue;
+            }
             std::cerr << "driftwood-bundle: " << same->second << " and " << source << " would both be the bundle's \""
                       << e.file << "\"; give the sources different file names\n";
             return 1;

@@ -63,13 +63,16 @@ protected:
 TEST_F(BundleToolTest, AGoodBundleIsMadeAndReadsAsOne) {
     const fs::path out = dir.path / "out" / "props.bundle";
     fs::create_directories(out.parent_path());
+    // One source may serve two assets: it is one entry.
     ToolRun r = runTool({out.string(), "--main", "Crate", "template:Crate=" + src("crate.json"),
-                     "mesh:crateMesh=" + src("a/mesh.json")});
+                         "mesh:crateMesh=" + src("a/mesh.json"), "mesh:sameMesh=" + src("a/mesh.json")});
     ASSERT_EQ(r.exit, 0) << r.output;
     std::string error;
     auto archive = BundleArchive::openFile(out.string(), error);
     ASSERT_NE(archive, nullptr) << error;
     EXPECT_EQ(archive->read("meshes/mesh.json", error), kTriangle);
+    ASSERT_NE(archive->manifest().find("sameMesh"), nullptr);
+    EXPECT_EQ(archive->manifest().find("sameMesh")->file, "meshes/mesh.json");
     EXPECT_EQ(leftBeside(out), std::vector<std::string>{"props.bundle"});
 }
 

@@ -126,7 +126,7 @@ void fifoInItsPlace(const std::string& p) {
     fs::remove(p);
     ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
 }
-void grownPastAnyPictures(const std::string& p) { fs::resize_file(p, (256ull << 20) + 1); } // sparse: no disk
+void grownPastAnyPictures(const std::string& p) { fs::resize_file(p, (128ull << 20) + 1); } // sparse: no disk
 
 const Damage kDamages[] = {
     {"cut in half", truncateHalf, "is damaged (cut short or too long)"},
