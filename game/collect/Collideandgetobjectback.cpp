@@ -166,7 +166,7 @@ void Collideandgetobjectback::arrive() {
         const KindSlot& s = slots[i];
         if (!(this->*s.flag)) continue;
         const std::string_view key = itemKinds()[i].counter;
-        dw::Prefs::setInt(key, dw::Prefs::getInt(key) + *s.count);
+        dw::Prefs::addInt(key, *s.count);
         this->*s.flag = false;
         if (const std::string_view* text = pickText(*s.line); text && CollectionShowFadeBarrel)
             CollectionShowFadeBarrel->text += std::string(*text) + std::to_string(*s.count);

@@ -91,7 +91,7 @@ void HandPickDetection::pickbyHand() {
     if (!item) return;
     const ItemKind* kind = catchKindOfTag(item->tag());
     if (!kind) return;
-    dw::Prefs::setInt(kind->counter, dw::Prefs::getInt(kind->counter) + 1);
+    dw::Prefs::addInt(kind->counter, 1);
     if (barrelTxt) {
         if (auto* label = barrelTxt->getComponent<dw::Label>()) label->text = std::string(kind->pickupLine);
         barrelTxt->setActive(false);

@@ -30,10 +30,10 @@ bool affords(const Recipe& r) {
 
 void spend(const Recipe& r) {
     for (const auto& in : r.inputs)
-        if (!in.counter.empty()) dw::Prefs::setInt(in.counter, dw::Prefs::getInt(in.counter) - in.amount);
+        if (!in.counter.empty()) dw::Prefs::addInt(in.counter, -in.amount);
 }
 
-void add(std::string_view key, int n) { dw::Prefs::setInt(key, dw::Prefs::getInt(key) + n); }
+void add(std::string_view key, int n) { dw::Prefs::addInt(key, n); }
 
 // Takes what the recipe needs and gives what it makes; false when the player holds too little.
 bool make(const Recipe& r) {

@@ -285,7 +285,7 @@ void objectspawn::nextPiece(Family f) {
 }
 
 void objectspawn::IncrementFenceCounter2() {
-    for (const char* k : {"crates", "plank", "barrels", "metal"}) dw::Prefs::setInt(k, getInt(k) + 1);
+    for (const char* k : {"crates", "plank", "barrels", "metal"}) dw::Prefs::addInt(k, 1);
 }
 
 void objectspawn::fenceSpriteAnimation(int piece) {

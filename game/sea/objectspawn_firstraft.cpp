@@ -70,7 +70,7 @@ void objectspawn::firstRaftStart() {
 void objectspawn::JustQuest0() {
     if (dw::Label* l = Rafttextquest0.get()) l->text = std::to_string(getInt("raftpiece")) + "/4";
     // In phase B the next floor's ghost is offered once its raft-piece hint came.
-    if (PartB) meshProperties(getInt("FloorCount") + 1);
+    if (PartB) meshProperties(dw::saturatingAdd(getInt("FloorCount"), 1));
 }
 
 // --- phase A's step tests

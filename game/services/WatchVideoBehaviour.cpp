@@ -32,12 +32,12 @@ void WatchVideoBehaviour::giveReward() {
     // The receiver that counts is the active one; the menu's is hidden, so the menu pays shells.
     auto* active = dw::Objects::findComponent<WatchVideoBehaviour>();
     if (!active) {
-        dw::Prefs::setInt("Shells", dw::Prefs::getInt("Shells") + kShellsWithoutReceiver);
+        dw::Prefs::addInt("Shells", kShellsWithoutReceiver);
         return;
     }
     for (const auto& r : kVideoRewards) {
         if (active->videoName != r.name) continue;
-        dw::Prefs::setInt(r.counter, dw::Prefs::getInt(r.counter) + 1);
+        dw::Prefs::addInt(r.counter, 1);
         if (!r.event.empty()) analytics::send(r.event);
         return;
     }

@@ -21,7 +21,7 @@ using dw::setShown;
 void setLabel(const dw::Ref<dw::Label>& l, std::string text) {
     if (auto* label = l.get()) label->text = std::move(text);
 }
-void addTo(std::string_view key, int amount) { dw::Prefs::setInt(key, dw::Prefs::getInt(key) + amount); }
+void addTo(std::string_view key, int amount) { dw::Prefs::addInt(key, amount); }
 
 // What one watched video pays, by the reward name of the watch-video button.
 struct VideoReward {

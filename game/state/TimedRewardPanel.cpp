@@ -86,7 +86,7 @@ void TimedRewardPanel::OnClaimClick() {
 void TimedRewardPanel::pay() {
     if (randomReward < 0 || randomReward >= kKindCount) return;
     const RewardKind& kind = kKinds[randomReward];
-    dw::Prefs::setInt(kind.counter, dw::Prefs::getInt(kind.counter) + randomQuantity);
+    dw::Prefs::addInt(kind.counter, randomQuantity);
     analytics::send(kind.event);
 }
 

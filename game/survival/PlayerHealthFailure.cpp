@@ -86,9 +86,9 @@ void PlayerHealth::failedwasted() {
         dw::Prefs::setInt("Quests", 0);
         dw::Prefs::setInt("Value", 0);
     } else {
-        dw::Prefs::setInt("build", dw::Prefs::getInt("build") - 1);
+        dw::Prefs::addInt("build", -1);
         dw::Prefs::setInt("Quests", quest - 1);
-        dw::Prefs::setInt("Value", dw::Prefs::getInt("Value") - 1);
+        dw::Prefs::addInt("Value", -1);
     }
 
     if (flag == 0) {

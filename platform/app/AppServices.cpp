@@ -31,8 +31,7 @@ bool openDataFolder(const std::optional<std::string>& dir, const AppInfo& app) {
     Log::openFile((std::filesystem::path(folder) / (app.command + ".log")).string());
     Prefs::open((std::filesystem::path(folder) / "settings.db").string());
     Analytics::open(folder);
-    if (!bundles::BundleCache::get().open((std::filesystem::path(folder) / "bundles").string()))
-        log("bundle cache: cannot make " + folder + "/bundles; remote bundles are not loaded");
+    bundles::BundleCache::get().open((std::filesystem::path(folder) / "bundles").string()); // says why it cannot
     return true;
 }
 

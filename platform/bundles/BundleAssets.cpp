@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace dw::bundles {
@@ -18,9 +19,10 @@ bool floats(const json& j, std::size_t group, std::vector<float>& out, std::size
     out.reserve(j.size());
     for (const auto& v : j) {
         if (!v.is_number()) return false;
-        float f = v.get<float>();
-        if (!std::isfinite(f)) return false;
-        out.push_back(f);
+        // Checked as a double: a number past a float's range has no float to become.
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+        out.push_back(float(d));
     }
     return true;
 }
@@ -89,10 +91,11 @@ MeshPtr decodeMesh(std::string_view text, const std::string& name, std::string& 
 
 SpritePtr decodeTexture(std::string_view png, const std::string& name, std::string& error) {
     int w = 0, h = 0;
-    std::vector<std::uint8_t> rgba = decodePng(png, w, h, kMaxTextureSide);
+    std::string why;
+    std::vector<std::uint8_t> rgba = decodePng(png, w, h, kMaxTextureSide, &why);
     if (rgba.empty()) {
         error = "the texture \"" + name + "\" is not a PNG picture of at most " + std::to_string(kMaxTextureSide) +
-                " pixels a side";
+                " pixels a side (" + why + ")";
         return nullptr;
     }
     auto s = std::make_shared<Sprite>();

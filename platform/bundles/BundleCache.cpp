@@ -1,11 +1,15 @@
 #include "platform/bundles/BundleCache.h"
 
 #include "platform/bundles/BundleArchive.h"
+#include "platform/core/Log.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dw::bundles {
@@ -14,17 +18,67 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kPartSuffix = ".part";
+constexpr const char* kAddressNote = "address.txt";
 
 std::string versionFile(int version) { return "v" + std::to_string(version) + ".bundle"; }
 
-// Removes every file of `dir` but `keep`: the older versions, and the parts of
-// downloads that never finished.
-void removeOthers(const fs::path& dir, const std::string& keep) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(dir, ec)) {
-        const std::string name = e.path().filename().string();
-        if (name != keep && name != "address.txt") fs::remove(e.path(), ec);
+// The cache never follows a symbolic link out of itself: its folders are opened
+// with O_NOFOLLOW and everything inside them is reached relative to the open
+// folder (openat, unlinkat, renameat), so a link planted in the cache is
+// refused, and removing an entry removes at most a link, never what it points to.
+struct Folder {
+    int fd = -1;
+    Folder() = default;
+    Folder(int at, const std::string& name)
+        : fd(::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+        if (fd >= 0) ::close(fd);
     }
+    bool ok() const { return fd >= 0; }
+};
+
+bool isLink(int at, const std::string& name) {
+    struct stat st;
+    return ::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The names in an open folder (not "." and "..").
+std::vector<std::string> namesIn(const Folder& f) {
+    std::vector<std::string> out;
+    const int copy = ::dup(f.fd);
+    DIR* d = copy < 0 ? nullptr : ::fdopendir(copy);
+    if (!d) {
+        if (copy >= 0) ::close(copy);
+        return out;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") out.push_back(name);
+    }
+    ::closedir(d);
+    return out;
+}
+
+std::string linkRefused(const fs::path& p) {
+    return p.string() + " is a symbolic link; the bundle cache does not follow links out of itself";
+}
+
+// Removes every file of `dir` but `keep` and the address note: the older
+// versions, and the parts of downloads that never finished.
+void removeOthers(const Folder& dir, const std::string& keep) {
+    for (const auto& name : namesIn(dir))
+        if (name != keep && name != kAddressNote) ::unlinkat(dir.fd, name.c_str(), 0);
+}
+
+void writeAddress(const Folder& dir, const std::string& url) {
+    const int fd = ::openat(dir.fd, kAddressNote, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return; // only a note for a person looking in the folder
+    const std::string line = url + "\n";
+    [[maybe_unused]] auto written = ::write(fd, line.data(), line.size());
+    ::close(fd);
 }
 } // namespace
 
@@ -46,11 +100,23 @@ bool BundleCache::open(const std::string& folder) {
     close();
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return false;
-    for (const auto& dir : fs::directory_iterator(folder, ec)) {
-        if (!dir.is_directory()) continue;
-        for (const auto& f : fs::directory_iterator(dir.path(), ec))
-            if (f.path().filename().string().find(kPartSuffix) != std::string::npos) fs::remove(f.path(), ec);
+    Folder top(AT_FDCWD, folder);
+    if (ec || !top.ok()) {
+        log("bundle cache: " +
+            (isLink(AT_FDCWD, folder) ? linkRefused(folder)
+                                      : "cannot make " + folder + (ec ? " (" + ec.message() + ")" : std::string())) +
+            "; remote bundles are not loaded");
+        return false;
+    }
+    for (const auto& name : namesIn(top)) {
+        if (isLink(top.fd, name)) {
+            log("bundle cache: " + linkRefused(fs::path(folder) / name) + "; it is left alone");
+            continue;
+        }
+        Folder dir(top.fd, name);
+        if (!dir.ok()) continue;
+        for (const auto& f : namesIn(dir))
+            if (f.find(kPartSuffix) != std::string::npos) ::unlinkat(dir.fd, f.c_str(), 0);
     }
     folder_ = folder;
     cancel_ = false;
@@ -83,7 +149,7 @@ void BundleCache::reapFinished() {
     }
 }
 
-std::shared_ptr<BundleRequest> BundleCache::load(const std::string& url, int version) {
+std::shared_ptr<BundleRequest> BundleCache::load(const std::string& url, int version, bool mayDownload) {
     auto req = std::make_shared<BundleRequest>();
     if (!ready_) {
         req->error_ = "the bundle cache is not open";
@@ -91,47 +157,73 @@ std::shared_ptr<BundleRequest> BundleCache::load(const std::string& url, int ver
         return req;
     }
     reapFinished();
-    workers_.push_back({std::thread(&BundleCache::fetch, this, req, url, version), req});
+    workers_.push_back({std::thread(&BundleCache::fetch, this, req, url, version, mayDownload), req});
     return req;
 }
 
-void BundleCache::fetch(std::shared_ptr<BundleRequest> req, std::string url, int version) {
-    const fs::path dir = fs::path(folder_) / cacheKey(url);
-    const fs::path final = dir / versionFile(version);
-    std::error_code ec;
-    std::string error;
+bool BundleCache::drop(const std::string& url, int version) {
+    if (!ready_) return false;
+    // Without the lock, which a download of any address holds for minutes: one
+    // unlink is atomic, and a load that races it only fetches the bundle anew.
+    Folder top(AT_FDCWD, folder_);
+    Folder dir(top.fd, cacheKey(url));
+    struct stat st;
+    const std::string name = versionFile(version);
+    if (!dir.ok() || ::fstatat(dir.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return ::unlinkat(dir.fd, name.c_str(), 0) == 0;
+}
+
+void BundleCache::fetch(std::shared_ptr<BundleRequest> req, std::string url, int version, bool mayDownload) {
+    const std::string key = cacheKey(url);
+    const fs::path dirPath = fs::path(folder_) / key;
+    const std::string finalName = versionFile(version);
+    const std::string final = (dirPath / finalName).string();
     {
         // One address at a time: two loaders of one bundle download it once.
         std::lock_guard lock(mutex_);
-        fs::create_directories(dir, ec);
-        if (ec) {
-            req->error_ = "cannot make the cache folder " + dir.string();
-        } else if (fs::exists(final, ec) && BundleArchive::openFile(final.string(), error)) {
-            req->path_ = final.string();
-        } else {
-            if (fs::exists(final, ec)) fs::remove(final, ec); // damaged in the cache: fetched anew
-            std::ofstream(dir / "address.txt") << url << '\n';
-            const fs::path part = dir / (versionFile(version) + kPartSuffix + "-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(reinterpret_cast<std::uintptr_t>(req.get())));
-            DownloadLimits limits = limits_;
-            error = download(url, part.string(), limits, &cancel_);
-            if (error.empty() && !BundleArchive::openFile(part.string(), error))
-                error = "the download is not a usable bundle: " + error;
-            if (error.empty()) {
-                fs::rename(part, final, ec);
-                if (ec) error = "cannot move the download into the cache: " + ec.message();
-            }
-            if (error.empty()) {
-                removeOthers(dir, final.filename().string());
-                req->path_ = final.string();
-                req->downloaded_ = true;
-            } else {
-                fs::remove(part, ec);
-                req->error_ = error;
-            }
-        }
+        req->error_ = fetchLocked(url, dirPath, finalName, mayDownload, req.get());
+        if (req->error_.empty()) req->path_ = final;
     }
     req->done_ = true;
+}
+
+std::string BundleCache::fetchLocked(const std::string& url, const fs::path& dirPath, const std::string& finalName,
+                                     bool mayDownload, BundleRequest* req) {
+    Folder top(AT_FDCWD, folder_);
+    if (!top.ok()) return isLink(AT_FDCWD, folder_) ? linkRefused(folder_) : "cannot open the cache folder " + folder_;
+    const std::string key = dirPath.filename().string();
+    ::mkdirat(top.fd, key.c_str(), 0755);
+    Folder dir(top.fd, key);
+    if (!dir.ok()) return isLink(top.fd, key) ? linkRefused(dirPath) : "cannot make the cache folder " + dirPath.string();
+
+    std::string error;
+    struct stat st;
+    if (::fstatat(dir.fd, finalName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode)) return linkRefused(dirPath / finalName);
+        if (S_ISREG(st.st_mode) && BundleArchive::openFile((dirPath / finalName).string(), error)) return {};
+        ::unlinkat(dir.fd, finalName.c_str(), 0); // damaged in the cache: fetched anew
+    }
+    if (!mayDownload) {
+        req->notCached_ = true;
+        return "the bundle is not in the cache";
+    }
+    writeAddress(dir, url);
+    const std::string partName = finalName + kPartSuffix + "-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(reinterpret_cast<std::uintptr_t>(req));
+    const std::string part = (dirPath / partName).string();
+    DownloadLimits limits = limits_;
+    error = download(url, part, limits, &cancel_);
+    if (error.empty() && !BundleArchive::openFile(part, error)) error = "the download is not a usable bundle: " + error;
+    if (error.empty() && ::renameat(dir.fd, partName.c_str(), dir.fd, finalName.c_str()) != 0)
+        error = std::string("cannot move the download into the cache: ") + std::strerror(errno);
+    if (!error.empty()) {
+        ::unlinkat(dir.fd, partName.c_str(), 0);
+        return error;
+    }
+    removeOthers(dir, finalName);
+    req->downloaded_ = true;
+    return {};
 }
 
 } // namespace dw::bundles

@@ -1,6 +1,7 @@
 #include "platform/bundles/BundleManifest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -98,12 +99,15 @@ std::optional<Manifest> parseManifest(std::string_view text, std::string& error)
         error = "the manifest has no format version";
         return std::nullopt;
     }
-    m.formatVersion = format->get<int>();
-    if (m.formatVersion != kFormatVersion) {
-        error = "the manifest's format version is " + std::to_string(m.formatVersion) + "; this game reads " +
+    // Compared at the JSON number's own width: 4294967297 is no 1.
+    const bool readable = format->is_number_unsigned() ? format->get<std::uint64_t>() == std::uint64_t(kFormatVersion)
+                                                       : format->get<std::int64_t>() == kFormatVersion;
+    if (!readable) {
+        error = "the manifest's format version is " + format->dump() + "; this game reads " +
                 std::to_string(kFormatVersion);
         return std::nullopt;
     }
+    m.formatVersion = kFormatVersion;
     auto assets = j.find("assets");
     if (assets == j.end() || !assets->is_array() || assets->empty()) {
         error = "the manifest lists no assets";

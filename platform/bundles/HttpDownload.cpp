@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -47,8 +48,13 @@ std::string download(const std::string& url, const std::string& path, const Down
     Sink sink;
     sink.limit = limits.maxBytes;
     sink.cancel = cancel;
-    sink.file = std::fopen(path.c_str(), "wb");
-    if (!sink.file) return "cannot write " + path;
+    // Never through a link planted at the path: a download writes only the file it names.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    sink.file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!sink.file) {
+        if (fd >= 0) ::close(fd);
+        return "cannot write " + path;
+    }
     CURL* c = curl_easy_init();
     if (!c) {
         std::fclose(sink.file);

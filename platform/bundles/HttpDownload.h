@@ -16,7 +16,7 @@ struct DownloadLimits {
     long maxRedirects = 3;
 };
 
-// Writes the body to `path`. Empty on success; otherwise one line saying why
+// Writes the body to `path` (never through a symbolic link there). Empty on success; otherwise one line saying why
 // (the file may then hold part of the body: the caller removes it).
 // `cancel` stops the transfer from another thread.
 std::string download(const std::string& url, const std::string& path, const DownloadLimits& limits,

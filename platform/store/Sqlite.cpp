@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace dw::sql {
@@ -87,6 +88,7 @@ Database& Database::operator=(Database&& o) noexcept {
         close();
         db_ = o.db_;
         openCode_ = o.openCode_;
+        openWhy_ = o.openWhy_;
         o.db_ = nullptr;
     }
     return *this;
@@ -113,6 +115,13 @@ std::string uriOf(const std::string& path) {
 
 bool Database::open(const std::string& path, int busyMs) {
     close();
+    // SQLite would make the file a dangling link points to, wherever that is.
+    struct stat entry, target;
+    if (::lstat(path.c_str(), &entry) == 0 && S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &target) != 0) {
+        openCode_ = SQLITE_CANTOPEN;
+        openWhy_ = "it is a symbolic link to nothing, and no file is made where it points";
+        return false;
+    }
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         close();
@@ -142,6 +151,7 @@ void Database::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
     openCode_ = 0;
+    openWhy_ = nullptr;
 }
 
 void Database::setBusyTimeout(int ms) {
@@ -155,6 +165,7 @@ bool Database::exec(std::string_view sql) {
 
 std::string Database::lastError() const {
     if (db_) return sqlite3_errmsg(db_);
+    if (openWhy_) return openWhy_;
     return openCode_ ? sqlite3_errstr(openCode_) : "not open";
 }
 

@@ -74,6 +74,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     int openCode_ = 0; // why open failed, when there is no handle to ask
+    const char* openWhy_ = nullptr; // ... when it was refused before SQLite was asked
 };
 
 // The table a file must hold, exactly, for the file to count as ours.

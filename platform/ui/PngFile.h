@@ -11,7 +11,8 @@ namespace dw {
 bool writePng(const std::string& path, int w, int h, const std::vector<std::uint8_t>& rgba);
 // Empty, with a log line, when the file is missing or not a PNG.
 std::vector<std::uint8_t> readPng(const std::string& path, int& w, int& h);
-// A PNG held in memory, at most `maxSide` pixels a side; empty when it is not one.
-std::vector<std::uint8_t> decodePng(std::string_view bytes, int& w, int& h, int maxSide);
+// A PNG held in memory, at most `maxSide` pixels a side; empty when it is not one
+// (`why` says what is wrong). Its chunks are held to the file's size before it is unpacked.
+std::vector<std::uint8_t> decodePng(std::string_view bytes, int& w, int& h, int maxSide, std::string* why = nullptr);
 
 } // namespace dw

@@ -2,10 +2,14 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dw {
 
@@ -17,6 +21,9 @@ constexpr char kMark[8] = {'D', 'W', 'P', 'I', 'C', 'S', '0', '1'};
 constexpr std::size_t kHeader = sizeof kMark + 4 + 4 + 8 + 8;
 // No picture of a game is larger; a size past it is damage, not a picture.
 constexpr std::uint32_t kMaxSide = 8192;
+// Several times every picture of the game together (the menu's and the icons'
+// make about 14 MB); a larger file is not read at all.
+constexpr std::uint64_t kMaxFileBytes = 128ull << 20;
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
     // Eight bytes a step: the file is megabytes and is checked on every start.
@@ -30,6 +37,35 @@ std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
     }
     for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
     return h;
+}
+
+bool readAll(int fd, std::uint8_t* into, std::size_t n) {
+    for (std::size_t got = 0; got < n;) {
+        const ssize_t r = ::read(fd, into + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        got += std::size_t(r);
+    }
+    return true;
+}
+
+// The file's bytes, read only once its header says they are a pictures cache of
+// this version and of the size the file has: any other file costs one small read. Returns why
+// it is refused, or "" (a file of the wrong mark or length is read no further and
+// left to the caller's checks with only its header).
+std::string readMarked(int fd, std::size_t fileSize, std::uint32_t wanted, std::vector<std::uint8_t>& bytes) {
+    bytes.resize(std::min(fileSize, kHeader));
+    if (!readAll(fd, bytes.data(), bytes.size())) return "cannot be read (" + std::string(std::strerror(errno)) + ")";
+    std::uint32_t version = 0;
+    std::uint64_t size = 0;
+    if (bytes.size() < kHeader || std::memcmp(bytes.data(), kMark, sizeof kMark) != 0) return {};
+    std::memcpy(&version, bytes.data() + sizeof kMark, sizeof version);
+    std::memcpy(&size, bytes.data() + kHeader - 16, sizeof size);
+    if (version != wanted || size != fileSize - kHeader) return {};
+    bytes.resize(fileSize);
+    if (!readAll(fd, bytes.data() + kHeader, fileSize - kHeader))
+        return "cannot be read (" + std::string(std::strerror(errno)) + ")";
+    return {};
 }
 
 template <class T> bool take(const std::vector<std::uint8_t>& b, std::size_t& at, T& out) {
@@ -76,16 +112,29 @@ void SpriteCache::close() {
 
 void SpriteCache::load() {
     loaded_ = true;
-    std::FILE* f = std::fopen(path_.c_str(), "rb");
-    if (!f) {
+    // Not blocking: a FIFO in the file's place must not hold the start.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         log("pictures cache: none at " + path_ + " yet; the pictures are painted and kept there");
         dirty_ = true;
         return;
     }
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[1 << 16];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
-    std::fclose(f);
+    std::string refused;
+    if (!regular)
+        refused = "is not a regular file";
+    else if (std::uint64_t(st.st_size) > kMaxFileBytes)
+        refused = "is larger than the pictures can need (" + std::to_string(kMaxFileBytes) + " bytes)";
+    else
+        refused = readMarked(fd, std::size_t(st.st_size), version_, bytes);
+    ::close(fd);
+    if (!refused.empty()) {
+        log("pictures cache: " + path_ + " " + refused + "; the pictures are painted again");
+        dirty_ = true;
+        return;
+    }
 
     auto damaged = [&](const std::string& why) {
         log("pictures cache: " + path_ + " is damaged (" + why + "); the pictures are painted again");
@@ -108,7 +157,7 @@ void SpriteCache::load() {
         dirty_ = true;
         return;
     }
-    if (size != bytes.size() - kHeader) return damaged("cut short or too long");
+    if (size != std::uint64_t(st.st_size) - kHeader) return damaged("cut short or too long");
     if (checksum(bytes.data() + kHeader, bytes.size() - kHeader) != sum) return damaged("its checksum is wrong");
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string key, name;

@@ -4,7 +4,9 @@
 // most of a start-up's work). Each picture has a key naming what was painted
 // and with what; the file holds the version of the painting code it was made
 // by, and a file of another version, a damaged one or none at all means
-// painting afresh and making the file again. A folder that cannot be written
+// painting afresh and making the file again. Only a regular file of a size the
+// pictures can have is read, and its header before the rest: a FIFO, a device
+// or a huge file in its place costs nothing. A folder that cannot be written
 // only means painting in memory on every run.
 //
 // Not opened (a headless run, a tool), `bake` simply paints.

@@ -88,6 +88,7 @@ protected:
     void SetUp() override {
         MenuTestWorld::SetUp();
         WebBundleLoader::noAddressSaid = false;
+        dw::Device::setTestNetwork(true);
         ASSERT_TRUE(dw::bundles::BundleCache::get().open((dir.path / "bundles").string()));
         server.serve("/props.bundle", dw::bundles::test::bundleBytes(dir, dw::bundles::test::goodManifest(),
                                                                      dw::bundles::test::goodFiles()));
@@ -158,6 +159,54 @@ TEST_F(WebBundleTest, AFailureIsOneLineWithItsReasonAndNothingIsPlaced) {
             << c.path;
         EXPECT_EQ(world->find("Crate(Clone)"), nullptr);
     }
+}
+
+TEST_F(WebBundleTest, WithoutANetworkNothingIsDownloadedUntilItIsBackAndTheCacheStillAnswers) {
+    const std::string url = server.url("/props.bundle");
+    const std::string waits =
+        "The network is unreachable; the remote asset bundle " + url + " (version 3) is downloaded once it is back";
+    dw::Device::setTestNetwork(false);
+    visit(url, "");
+    EXPECT_EQ(server.hits("/props.bundle"), 0);
+    EXPECT_EQ(world->find("Crate(Clone)"), nullptr);
+    EXPECT_EQ(logCount(waits), 1) << "said once, not every frame";
+
+    dw::Device::setTestNetwork(true);
+    for (int i = 0; i < 400 && !world->find("Crate(Clone)"); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(world->find("Crate(Clone)"), nullptr);
+    EXPECT_EQ(server.hits("/props.bundle"), 1);
+
+    dw::Device::setTestNetwork(false);
+    visit(url, "Flag");
+    EXPECT_NE(world->find("Flag(Clone)"), nullptr) << "a cached bundle needs no network";
+    EXPECT_EQ(server.hits("/props.bundle"), 1);
+    EXPECT_EQ(logCount(waits), 1);
+}
+
+TEST_F(WebBundleTest, ASoundArchiveWithABadTemplateIsDroppedFromTheCacheAndFetchedAnewNextTime) {
+    auto m = dw::bundles::test::goodManifest();
+    auto files = dw::bundles::test::goodFiles();
+    files[0].bytes = R"({"name": "x", "mesh": "noSuchMesh"})"; // the main template names a mesh the bundle lacks
+    server.serve("/fixed.bundle", dw::bundles::test::bundleBytes(dir, m, files));
+    const std::string url = server.url("/fixed.bundle");
+    const std::filesystem::path cached = dir.path / "bundles" / dw::bundles::cacheKey(url) / "v3.bundle";
+
+    visit(url, "");
+    EXPECT_EQ(logCount("Failed to load the remote asset bundle: " + url +
+                       " (version 3): the bundle has no mesh \"noSuchMesh\"; dropped it from the cache, to be "
+                       "downloaded again at the next load"),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(cached));
+
+    server.serve("/fixed.bundle", dw::bundles::test::bundleBytes(dir, m, dw::bundles::test::goodFiles()));
+    dw::Log::clear();
+    visit(url, "");
+    EXPECT_NE(world->find("Crate(Clone)"), nullptr) << "the mended bundle of the same version is taken";
+    EXPECT_EQ(server.hits("/fixed.bundle"), 2);
+    EXPECT_TRUE(std::filesystem::exists(cached));
 }
 
 TEST_F(WebBundleTest, WithoutAnAddressItDoesNothingAndSaysSoOnce) {

@@ -18,6 +18,13 @@ TEST(BundleManifest, RefusesWhatBreaksItsRulesInOneLine) {
         {R"({"format": 1, "main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "m/a.json"}]})", ""},
         {R"({"format": 2, "main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})",
          "format version is 2"},
+        // read at their own width: none of these is format 1
+        {R"({"format": 4294967297, "main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})",
+         "format version is 4294967297"},
+        {R"({"format": -4294967295, "main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})",
+         "format version is -4294967295"},
+        {R"({"format": 18446744073709551617, "main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})",
+         "no format version"},
         {R"({"main": "a", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})", "no format version"},
         {R"({"format": 1, "main": "a", "assets": []})", "lists no assets"},
         {R"({"format": 1, "main": "b", "assets": [{"name": "a", "kind": "mesh", "file": "a.json"}]})",
@@ -142,6 +149,7 @@ TEST(BundleAssets, DecodesMeshesAndRefusesBadOnes) {
         {R"({"positions": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, 1, 2], "colors": [1, 1, 1, 1]})",
          "colours that do not match"},
         {R"({"positions": [0, 0, 0, 1, 0, 0, 0, "a", 0], "indices": [0, 1, 2]})", "no usable positions"},
+        {R"({"positions": [0, 0, 0, 1, 0, 0, 0, 1e39, 0], "indices": [0, 1, 2]})", "no usable positions"},
         {R"({"positions": [0, 0, 0, 1, 0, 0, 0, 1, 0], "indices": [0, 1, -2]})", "past its vertices"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,11 @@
 #include "platform/bundles/BundleCache.h"
 
+#include "platform/core/Log.h"
 #include "tests/platform/bundles/BundleFixtures.h"
 #include "tests/platform/bundles/LoopbackServer.h"
 
 #include <algorithm>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace dw::bundles::test {
@@ -160,6 +162,63 @@ TEST_F(BundleCacheTest, WhatAKilledDownloadLeftIsClearedAndADamagedCopyFetchedAn
     ASSERT_EQ(req->error(), "");
     EXPECT_TRUE(req->downloaded());
     EXPECT_EQ(readAll(req->path()), good);
+}
+
+// A folder outside the cache, and a picture of it to hold it to.
+std::map<std::string, std::string> contents(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = readAll(e.path());
+    return out;
+}
+
+TEST_F(BundleCacheTest, ALinkPlantedInTheCacheIsRefusedAndWhatItPointsToIsLeftAlone) {
+    const std::string url = server.url("/good.bundle");
+    const fs::path folder = fs::path(cache().folder()) / cacheKey(url);
+    const fs::path outside = dir.path / "outside";
+    struct Case {
+        const char* what;
+        fs::path link;       // planted in the cache, pointing into `outside`
+        fs::path target;
+        bool loads;          // the bundle still comes (the link was only beside it)
+        const char* refused; // in the request's error, when it does not
+    } cases[] = {
+        {"the address's folder", folder, outside, false, " is a symbolic link; the bundle cache does not follow"},
+        {"the cached version", folder / "v1.bundle", outside / "v1.bundle", false, "v1.bundle is a symbolic link"},
+        {"the address note", folder / "address.txt", outside / "keep.txt", true, ""},
+        {"an older version", folder / "v0.bundle", outside / "keep.txt", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        std::ofstream(outside / "keep.txt") << "the player's own file";
+        std::ofstream(outside / "v1.bundle") << "not the cache's";
+        std::ofstream(outside / "notes.part-1") << "a part that is not the cache's";
+        if (c.link != folder) fs::create_directories(folder);
+        fs::create_symlink(c.target, c.link);
+        const auto before = contents(outside);
+
+        // A new start clears the parts of killed downloads; then the bundle is asked for.
+        cache().close();
+        dw::Log::clear();
+        ASSERT_TRUE(cache().open((dir.path / "bundles").string()));
+        if (c.link == folder) {
+            int said = 0;
+            for (const auto& l : dw::Log::lines()) said += l.find("is a symbolic link") != std::string::npos;
+            EXPECT_EQ(said, 1) << "the start-up clean-up says once that it leaves the link alone";
+        }
+        auto req = loadAndWait(url, 1);
+        if (c.loads) {
+            EXPECT_EQ(req->error(), "");
+            EXPECT_EQ(readAll(req->path()), good);
+        } else {
+            EXPECT_NE(req->error().find(c.refused), std::string::npos) << req->error();
+            EXPECT_EQ(req->path(), "");
+        }
+        EXPECT_EQ(contents(outside), before) << "nothing outside the cache was deleted, made or written";
+        EXPECT_TRUE(fs::is_symlink(c.link) || c.loads);
+    }
 }
 
 TEST(BundleCacheClosed, AnswersAtOnceThatItIsNotOpen) {

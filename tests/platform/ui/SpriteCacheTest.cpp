@@ -121,6 +121,12 @@ void flipOneByte(const std::string& p) {
 void garbage(const std::string& p) { std::ofstream(p, std::ios::binary) << "not a cache at all"; }
 void emptyFile(const std::string& p) { std::ofstream(p, std::ios::binary | std::ios::trunc); }
 void removeIt(const std::string& p) { fs::remove(p); }
+// Neither is read: a FIFO would hold the start, a file that large is no cache of ours.
+void fifoInItsPlace(const std::string& p) {
+    fs::remove(p);
+    ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+}
+void grownPastAnyPictures(const std::string& p) { fs::resize_file(p, (128ull << 20) + 1); } // sparse: no disk
 
 const Damage kDamages[] = {
     {"cut in half", truncateHalf, "is damaged (cut short or too long)"},
@@ -128,6 +134,8 @@ const Damage kDamages[] = {
     {"another file in its place", garbage, "is damaged (not a pictures cache)"},
     {"empty", emptyFile, "is damaged (not a pictures cache)"},
     {"gone", removeIt, "pictures cache: none at"},
+    {"a FIFO in its place", fifoInItsPlace, "is not a regular file; the pictures are painted again"},
+    {"grown past what the pictures can need", grownPastAnyPictures, "is larger than the pictures can need"},
 };
 
 TEST_F(SpriteCacheTest, ADamagedOrMissingFileIsPaintedAgainWithOneLineAndMadeWhole) {
