@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/Printable.h"
 #include "platform/core/World.h"
 
 #include <cstdint>
@@ -107,7 +108,8 @@ void remember(LogState& s, std::string text) {
 
 void log(std::string_view line) {
     auto& s = state();
-    std::string text = cut(line);
+    // One line each, and nothing that a terminal would act on.
+    std::string text = cut(printable(line));
     const FrameMark now = here();
     if (!now.world) {
         // Outside any frame (start-up, the command line) nothing repeats every frame.
