@@ -33,7 +33,7 @@ const char* const kPage = "SELECT id, sdk, name, game_time, wall_time, delivered
                           "ORDER BY id LIMIT ?2";
 
 constexpr std::size_t kPageRows = 1000;
-constexpr int kTrimChunk = 2000;  // rows a trimming transaction deletes: a lock of a few milliseconds
+constexpr int kTrimChunk = 500;   // rows a trimming transaction deletes: a lock of a millisecond or two
 constexpr int kWriteBusyMs = 20;  // what an event's write may wait for the trimmer's lock
 constexpr int kRetryEvery = 60;   // frames between tries of a write that failed
 constexpr int kCloseBusyMs = 1000;
@@ -55,6 +55,9 @@ public:
         if (worker_.joinable()) worker_.join();
     }
     bool done() const { return done_ || !worker_.joinable(); }
+    void wait() {
+        if (worker_.joinable()) worker_.join();
+    }
     ~Trimmer() { stop(); }
 
 private:
@@ -285,6 +288,8 @@ std::vector<RecordedEvent> recorded() {
 
 void eachEvent(const std::function<void(const RecordedEvent&)>& f) {
     auto& s = rec();
+    // What is read is what the bound keeps, whatever the worker's pace (not for frames).
+    s.trimmer.wait();
     if (!s.db.isOpen()) {
         for (const auto& e : s.run) f(e);
         return;

@@ -303,11 +303,13 @@ bool attach(State& s, sql::Opened opened, Link before) {
 bool readOnly(State& s) {
     sql::Database ro;
     KeyMap<Value> file;
-    bool read = ro.openReadOnly(s.path) && readFile(ro, s.path, file);
+    // A log that is not this file's (and could not be set aside) is never read through.
+    const bool strangeLog = !sql::walProblem(s.path).empty();
+    bool read = !strangeLog && ro.openReadOnly(s.path) && readFile(ro, s.path, file);
     std::error_code ec;
     const auto walSize = std::filesystem::file_size(s.path + "-wal", ec);
     // Without a write-ahead log beside it, the main file alone is the whole store.
-    if (!read && (ec || walSize <= 32)) read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
+    if (!read && (ec || walSize <= 32 || strangeLog)) read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
     if (read) s.values = std::move(file);
     return read;
 }

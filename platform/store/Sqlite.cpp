@@ -452,6 +452,8 @@ void setWalAside(const std::string& path, std::string_view what, const std::stri
 
 } // namespace
 
+std::string walProblem(const std::string& path) { return strangeWal(path); }
+
 std::string keepAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::string base = path + ".corrupt-" + utcStamp();

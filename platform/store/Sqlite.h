@@ -133,6 +133,10 @@ struct Opened {
 // with a log line: it is never applied and never deleted.
 Opened openStore(const std::string& path, const TableShape& shape, std::string_view what, int busyMs = 1000);
 
+// Why the -wal beside `path` must not be applied to it (no write-ahead log, or
+// another store's), or "" when it may be (or there is none).
+std::string walProblem(const std::string& path);
+
 // Moves the file and its -wal and -shm aside as "<path>.corrupt-<UTC time>";
 // never deletes them. Returns the new name, or "" when it could not be moved.
 std::string keepAside(const std::string& path);
