@@ -41,7 +41,7 @@ bool hasControlCharacters(const std::string& s) {
 // folder cannot be written, the disk is full): the command says so and fails,
 // and the file keeps what it had.
 bool saved(std::ostream& err) {
-    if (!Prefs::hasPendingChanges()) return true;
+    if (Prefs::commitWaiting()) return true;
     err << "nothing was saved: the settings store cannot be written now";
     const std::string why = Prefs::lastProblem();
     if (!why.empty()) err << " (" << printable(why) << ")";
@@ -66,7 +66,6 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return 1;
         }
         Prefs::deleteKey(args[1]);
-        Prefs::commit();
         return saved(err) ? 0 : 1;
     }
     if (verb == "set" && args.size() == 3) {
@@ -112,7 +111,6 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
             break;
         case Prefs::Type::String: Prefs::setString(key, value); break;
         }
-        Prefs::commit();
         return saved(err) ? 0 : 1;
     }
     err << "usage: " << program << " save | save set KEY VALUE | save delete KEY\n";

@@ -574,6 +574,15 @@ bool hasPendingChanges() {
 
 void commit() { commitNow(state(), false); }
 
+bool commitWaiting() {
+    auto& s = state();
+    const bool retry = s.link != Link::Attached || s.failing;
+    commitNow(s, true, kOpenBusyMs);
+    // A frame's commit waits only a moment; a command may wait as a retry does.
+    if (!retry && hasPendingChanges()) commitNow(s, true, kOpenBusyMs);
+    return !hasPendingChanges();
+}
+
 std::vector<Entry> entries() {
     std::vector<Entry> out;
     for (auto& [key, v] : state().values) {

@@ -104,6 +104,10 @@ bool isOpen(); // the file takes writes
 // every kRetryEvery commits, so a held lock or a full disk never stalls a frame.
 void commit();
 bool hasPendingChanges();
+// For a command, not a frame: commits now, trying a file out of reach at once
+// and waiting up to a second for another program's lock. True when nothing is
+// left unsaved.
+bool commitWaiting();
 // Why the file could not be reached or written the last time it was tried, in
 // words; empty while it works.
 std::string lastProblem();
