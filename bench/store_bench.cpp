@@ -2,8 +2,8 @@
 // handful of writes, and one commit of ~10 changes at the frame's end.
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
-#include "platform/store/Sqlite.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/Sqlite.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -117,8 +117,9 @@ void BM_OpenEventRecord(benchmark::State& state) {
     {
         dw::sql::Database db;
         db.open(pristine.string());
-        db.exec("CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, name TEXT NOT NULL, "
-                "game_time REAL NOT NULL, wall_time TEXT NOT NULL, delivered INTEGER NOT NULL, scene INTEGER NOT NULL)");
+        db.exec(
+            "CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, name TEXT NOT NULL, "
+            "game_time REAL NOT NULL, wall_time TEXT NOT NULL, delivered INTEGER NOT NULL, scene INTEGER NOT NULL)");
         db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                 std::to_string(state.range(0)) +
                 ") INSERT INTO events(sdk, name, game_time, wall_time, delivered, scene) SELECT 'event', "

@@ -1,11 +1,11 @@
 #include "platform/app/SaveCommand.h"
 
+#include "platform/core/Printable.h"
+#include "platform/store/Prefs.h"
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
-
-#include "platform/core/Printable.h"
-#include "platform/store/Prefs.h"
 
 namespace dw {
 

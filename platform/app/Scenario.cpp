@@ -1,7 +1,7 @@
 #include "platform/app/Scenario.h"
 
-#include "platform/app/ScenarioProbes.h"
 #include "platform/app/RunLimits.h"
+#include "platform/app/ScenarioProbes.h"
 #include "platform/app/ScenarioRun.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"

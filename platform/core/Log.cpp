@@ -63,9 +63,7 @@ std::string cut(std::string_view line, std::size_t whole) {
 
 // One line each, and nothing that a terminal would act on. Only what can be
 // kept is escaped (an escape is at most six bytes for one).
-std::string shown(std::string_view line) {
-    return cut(printable(line.substr(0, Log::kMaxLineBytes + 1)), line.size());
-}
+std::string shown(std::string_view line) { return cut(printable(line.substr(0, Log::kMaxLineBytes + 1)), line.size()); }
 
 void rotate(LogState& s) {
     s.file.close();

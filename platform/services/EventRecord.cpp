@@ -3,12 +3,11 @@
 // read in pages when asked (`driftwood events`) and trimmed to its bound by a
 // worker of its own, a chunk at a time, so neither start nor frame waits on it.
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/AnalyticsState.h"
 #include "platform/store/Sqlite.h"
-
-#include "platform/core/Printable.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,8 +15,8 @@
 #include <cstdio>
 #include <ctime>
 #include <deque>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sqlite3.h>
@@ -33,9 +32,9 @@ const char* const kPage = "SELECT id, sdk, name, game_time, wall_time, delivered
                           "ORDER BY id LIMIT ?2";
 
 constexpr std::size_t kPageRows = 1000;
-constexpr int kTrimChunk = 500;   // rows a trimming transaction deletes: a lock of a millisecond or two
-constexpr int kWriteBusyMs = 20;  // what an event's write may wait for the trimmer's lock
-constexpr int kRetryEvery = 60;   // frames between tries of a write that failed
+constexpr int kTrimChunk = 500;  // rows a trimming transaction deletes: a lock of a millisecond or two
+constexpr int kWriteBusyMs = 20; // what an event's write may wait for the trimmer's lock
+constexpr int kRetryEvery = 60;  // frames between tries of a write that failed
 constexpr int kCloseBusyMs = 1000;
 
 // Waits for the trimmer by polling a flag, so a stop is seen within a chunk.
@@ -135,10 +134,13 @@ void Trimmer::trim(const std::string& path, std::uint32_t identity, std::int64_t
     {
         auto q = db.prepare("SELECT id FROM events WHERE wall_time >= ?1 ORDER BY id LIMIT 1");
         q.bind(1, std::string_view(cutoff));
-        if (q.step()) last = std::max(last, q.columnInt(0) - 1);
-        else if (q.ok()) last = std::numeric_limits<std::int64_t>::max(); // nothing inside the window
+        if (q.step())
+            last = std::max(last, q.columnInt(0) - 1);
+        else if (q.ok())
+            last = std::numeric_limits<std::int64_t>::max(); // nothing inside the window
     }
-    auto chunk = db.prepare("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE id <= ?1 ORDER BY id LIMIT ?2)");
+    auto chunk =
+        db.prepare("DELETE FROM events WHERE id IN (SELECT id FROM events WHERE id <= ?1 ORDER BY id LIMIT ?2)");
     int failures = 0;
     while (!stopping_ && last > 0) {
         bool good = db.exec("BEGIN IMMEDIATE") && db.stampIfDue();
@@ -186,7 +188,8 @@ bool flush(RecordState& s, int busyMs) {
     s.db.setBusyTimeout(kWriteBusyMs);
     if (good) {
         s.unsaved.clear();
-        if (s.failing) log(std::string(kWhat) + ": writing to " + s.path + " works again; the events kept meanwhile are saved");
+        if (s.failing)
+            log(std::string(kWhat) + ": writing to " + s.path + " works again; the events kept meanwhile are saved");
         s.failing = false;
         return true;
     }
@@ -205,8 +208,8 @@ template <class List> void keepBounded(List& list, std::size_t* dropped = nullpt
 }
 
 RecordedEvent fromRow(const sql::Statement& q) {
-    return {q.columnText(1), q.columnText(2), q.columnDouble(3), q.columnText(4), q.columnInt(5) != 0,
-            int(q.columnInt(6))};
+    return {q.columnText(1), q.columnText(2),     q.columnDouble(3),
+            q.columnText(4), q.columnInt(5) != 0, int(q.columnInt(6))};
 }
 
 } // namespace
@@ -223,7 +226,8 @@ bool open(const std::string& dataFolder) {
     s.db = sql::openChecked(s.path, kShape, kWhat);
     if (!s.db.isOpen()) return false;
     if (!prepareWrites(s)) {
-        log(std::string(kWhat) + ": cannot write to " + s.path + ": " + s.db.lastError() + "; keeping events in memory");
+        log(std::string(kWhat) + ": cannot write to " + s.path + ": " + s.db.lastError() +
+            "; keeping events in memory");
         close();
         return false;
     }
@@ -236,8 +240,8 @@ void close() {
     auto& s = rec();
     s.trimmer.stop();
     if (s.db.isOpen() && !s.unsaved.empty() && !flush(s, kCloseBusyMs))
-        log(std::string(kWhat) + ": " + std::to_string(s.unsaved.size()) + " events of this run could not be written to " +
-            s.path + " before closing and are not kept");
+        log(std::string(kWhat) + ": " + std::to_string(s.unsaved.size()) +
+            " events of this run could not be written to " + s.path + " before closing and are not kept");
     s.unsaved.clear();
     s.insert = {};
     s.begin = {};
@@ -272,8 +276,8 @@ void record(std::string_view sdk, std::string_view name, bool delivered) {
 void retryWrites() {
     auto& s = rec();
     if (s.droppedUnsaved) {
-        log(std::string(kWhat) + ": " + std::to_string(s.droppedUnsaved) + " of the oldest events waiting for " + s.path +
-            " were let go; the newest " + std::to_string(kMaxEvents) + " wait on");
+        log(std::string(kWhat) + ": " + std::to_string(s.droppedUnsaved) + " of the oldest events waiting for " +
+            s.path + " were let go; the newest " + std::to_string(kMaxEvents) + " wait on");
         s.droppedUnsaved = 0;
     }
     if (!s.failing || !s.db.isOpen() || ++s.sinceTry < kRetryEvery) return;
@@ -305,8 +309,10 @@ void eachEvent(const std::function<void(const RecordedEvent&)>& f) {
             f(fromRow(q));
             ++rows;
         }
-        if (!q.ok()) log(std::string(kWhat) + ": reading " + s.path + " stopped early: " + s.db.lastError());
-        else more = rows == kPageRows;
+        if (!q.ok())
+            log(std::string(kWhat) + ": reading " + s.path + " stopped early: " + s.db.lastError());
+        else
+            more = rows == kPageRows;
         q.reset();
     }
     for (const auto& e : s.unsaved) f(e);
@@ -324,8 +330,8 @@ void print(std::ostream& out, bool json) {
         std::snprintf(time, sizeof time, "%10.2fs", e.gameTime);
         std::string scene = e.scene < 0 ? "-" : std::to_string(e.scene);
         out << printable(e.wallTime) << "  " << time << "  " << printable(e.sdk)
-            << (e.sdk.size() < 6 ? std::string(6 - e.sdk.size(), ' ') : "") << "  scene " << scene << "  " << printable(e.name)
-            << (e.delivered ? "" : "  (not collected)") << '\n';
+            << (e.sdk.size() < 6 ? std::string(6 - e.sdk.size(), ' ') : "") << "  scene " << scene << "  "
+            << printable(e.name) << (e.delivered ? "" : "  (not collected)") << '\n';
     });
 }
 

@@ -199,8 +199,10 @@ void readRow(Reading& r, sql::Statement& q) {
     if (type == 0) {
         const std::int64_t v = q.columnInt(2);
         const auto fit = std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
-        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) noteNotNumber(r, key, storage, std::to_string(fit));
-        else if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(fit));
+        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+            noteNotNumber(r, key, storage, std::to_string(fit));
+        else if (fit != v)
+            noteClamp(r, key, std::to_string(v), std::to_string(fit));
         r.values.emplace(std::move(key), Value(int(fit)));
     } else if (type == 1) {
         const double v = q.columnDouble(3);
@@ -208,8 +210,10 @@ void readRow(Reading& r, sql::Statement& q) {
         Entry shown;
         shown.type = Type::Float;
         shown.floatValue = float(fit);
-        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) noteNotNumber(r, key, storage, shown.valueText());
-        else if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(float(fit)));
+        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+            noteNotNumber(r, key, storage, shown.valueText());
+        else if (fit != v)
+            noteClamp(r, key, std::to_string(v), std::to_string(float(fit)));
         r.values.emplace(std::move(key), Value(float(fit)));
     } else {
         r.values.emplace(std::move(key), Value(q.columnText(4)));
@@ -244,8 +248,8 @@ bool readFile(const sql::Database& db, const std::string& path, KeyMap<Value>& o
             listOf(r.outOfRange, r.outOfRangeCount));
     for (const auto& line : r.notNumbers) log(std::string(kWhat) + ": " + line + " (in " + path + ")");
     if (r.notNumberCount > kNamedAtMost)
-        log(std::string(kWhat) + ": " + std::to_string(r.notNumberCount - kNamedAtMost) +
-            " more number entries in " + path + " hold text or a blob and read as SQLite makes them a number");
+        log(std::string(kWhat) + ": " + std::to_string(r.notNumberCount - kNamedAtMost) + " more number entries in " +
+            path + " hold text or a blob and read as SQLite makes them a number");
     out = std::move(r.values);
     return true;
 }
@@ -309,7 +313,8 @@ bool readOnly(State& s) {
     std::error_code ec;
     const auto walSize = std::filesystem::file_size(s.path + "-wal", ec);
     // Without a write-ahead log beside it, the main file alone is the whole store.
-    if (!read && (ec || walSize <= 32 || strangeLog)) read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
+    if (!read && (ec || walSize <= 32 || strangeLog))
+        read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
     if (read) s.values = std::move(file);
     return read;
 }
@@ -433,8 +438,7 @@ std::string unsavedChanges(const State& s) {
     if (!keys.empty()) {
         if (!out.empty()) out += " and ";
         out += std::to_string(keys.size()) + (keys.size() == 1 ? " change (" : " changes (");
-        for (std::size_t i = 0; i < keys.size() && i < std::size_t(kNamedAtMost); ++i)
-            out += (i ? ", " : "") + keys[i];
+        for (std::size_t i = 0; i < keys.size() && i < std::size_t(kNamedAtMost); ++i) out += (i ? ", " : "") + keys[i];
         out += keys.size() > std::size_t(kNamedAtMost) ? ", ...)" : ")";
     }
     return out;

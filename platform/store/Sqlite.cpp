@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 #include <system_error>
 
@@ -448,7 +448,6 @@ void setWalAside(const std::string& path, std::string_view what, const std::stri
         (ec ? "it could not be moved aside (" + ec.message() + "), so the file is not opened now"
             : "kept it as " + target + " and did not apply it"));
 }
-
 
 } // namespace
 

@@ -4,7 +4,6 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
-
 #include "platform/store/Sqlite.h"
 
 #include <filesystem>
@@ -110,8 +109,8 @@ TEST_F(SaveCommandTest, AChangeThatCannotBeSavedFailsWithTheReason) {
     ASSERT_TRUE(other.exec("PRAGMA locking_mode=EXCLUSIVE"));
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
     ASSERT_TRUE(other.exec("UPDATE prefs SET int_value = int_value"));
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"set", "Quests", "9"},
-                                                  std::vector<std::string>{"delete", "Quests"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", "Quests", "9"}, std::vector<std::string>{"delete", "Quests"}}) {
         SCOPED_TRACE(args[0]);
         dw::Prefs::deleteAll();
         dw::Prefs::open(path);

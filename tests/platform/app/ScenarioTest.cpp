@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"load 70\nexpect active hidden true\n",
                     "t.scn:2: `expect active hidden true`: expected true, found false"},
         FailureCase{"load 70\nexpect position counter 1 0 0 0.5\n",
-                    "t.scn:2: `expect position counter 1 0 0 0.5`: expected the position (1, 0, 0) within 0.5, found (0, 0, 0)"},
+                    "t.scn:2: `expect position counter 1 0 0 0.5`: expected the position (1, 0, 0) within 0.5, found "
+                    "(0, 0, 0)"},
         FailureCase{"load 70\nexpect active nobody true\n",
                     "t.scn:2: `expect active nobody true`: no object named nobody"},
         FailureCase{"load 70\nexpect log \"never said\"\n",

@@ -106,7 +106,10 @@ TEST_F(LogTest, ControlBytesAreWrittenOutAndEveryLineStaysOneLine) {
          "check failed: *** in database main ***\\nPage 5: bad"},
         {"a terminal colour, a bell and a NUL", std::string("key \x1b[31mred\x07\0end", 17),
          "key \\x1b[31mred\\x07\\x00end"},
-        {"a C1 control and a DEL", "a\xc2\x9b" "2Jb\x7f", "a\\u009b2Jb\\x7f"},
+        {"a C1 control and a DEL",
+         "a\xc2\x9b"
+         "2Jb\x7f",
+         "a\\u009b2Jb\\x7f"},
         {"text of other scripts passes", "\xe0\xb8\xa0 \xc3\xa9 tab\there", "\xe0\xb8\xa0 \xc3\xa9 tab\\there"},
     };
     dw::Log::openFile(file.string());

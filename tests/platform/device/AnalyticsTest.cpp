@@ -263,7 +263,8 @@ TEST_F(AnalyticsTest, TheRecordIsTrimmedToItsBoundAndNothingIsLoadedAtStart) {
             ASSERT_TRUE(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                                 std::to_string(c.total) +
                                 ") INSERT INTO events(sdk, name, game_time, wall_time, delivered, scene) "
-                                "SELECT 'event', 'e' || i, i, CASE WHEN i <= " + std::to_string(c.old) +
+                                "SELECT 'event', 'e' || i, i, CASE WHEN i <= " +
+                                std::to_string(c.old) +
                                 " THEN '2020-01-01T00:00:00.000Z' ELSE strftime('%Y-%m-%dT%H:%M:%fZ', 'now') END, "
                                 "1, 1 FROM n"));
         }

@@ -326,7 +326,8 @@ TEST_F(PrefsTest, OddStoredNumbersAreReadAsTheNearestThatFitsAndSaidOnce) {
         const char* key;
         int read;
     };
-    const Case cases[] = {{"Quests", 10}, {"Language", 0}, {"FloorCount", 4}, {"Shells", 0}, {"crates", 0}, {"plank", 12}};
+    const Case cases[] = {{"Quests", 10}, {"Language", 0}, {"FloorCount", 4},
+                          {"Shells", 0},  {"crates", 0},   {"plank", 12}};
     ASSERT_TRUE(Prefs::open(path));
     for (int read = 0; read < 3; ++read)
         for (const auto& c : cases) EXPECT_EQ(Prefs::getInt(c.key), c.read) << c.key;
