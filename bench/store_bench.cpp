@@ -125,9 +125,14 @@ void BM_OpenEventRecord(benchmark::State& state) {
                 ") INSERT INTO events(sdk, name, game_time, wall_time, delivered, scene) SELECT 'event', "
                 "'QuestCompleted_' || (i % 10), i, strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), 1, 1 FROM n");
     }
+    // A record the game has opened before: it carries its identity already.
+    dw::Analytics::open(dir.string());
+    dw::Analytics::resetForTests();
+    ::sync();
     for (auto _ : state) {
         state.PauseTiming();
         fs::copy_file(pristine, dir / "data" / "events.db", fs::copy_options::overwrite_existing);
+        ::sync(); // the copy's pages are not the open's to write out
         state.ResumeTiming();
         benchmark::DoNotOptimize(dw::Analytics::open((dir / "data").string()));
         state.PauseTiming();

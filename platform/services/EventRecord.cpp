@@ -1,7 +1,9 @@
 // The durable record of analytics events: this run's events in memory, every
-// kept event in events.db. Nothing of the past is loaded at start; the file is
-// read in pages when asked (`driftwood events`) and trimmed to its bound by a
-// worker of its own, a chunk at a time, so neither start nor frame waits on it.
+// kept event in events.db. Nothing of the past is read at start; the file is
+// read in pages when asked (`driftwood events`), and a worker of its own checks
+// its integrity and trims it to its bound, a chunk at a time, so neither start
+// nor frame waits on it. A file the worker finds damaged is kept aside by the
+// main thread, and this run's events go to a fresh one.
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
 #include "platform/core/Time.h"
@@ -17,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sqlite3.h>
@@ -44,6 +47,7 @@ public:
         stop();
         stopping_ = false;
         done_ = false;
+        damaged_ = false;
         worker_ = std::thread([this, path, identity, keep, days] {
             trim(path, identity, keep, days);
             done_ = true;
@@ -54,6 +58,12 @@ public:
         if (worker_.joinable()) worker_.join();
     }
     bool done() const { return done_ || !worker_.joinable(); }
+    // Why the file is damaged, once the worker has found it so (then it trims nothing).
+    bool damaged() const { return damaged_; }
+    std::string problem() {
+        std::lock_guard lock(mutex_);
+        return problem_;
+    }
     void wait() {
         if (worker_.joinable()) worker_.join();
     }
@@ -62,7 +72,9 @@ public:
 private:
     void trim(const std::string& path, std::uint32_t identity, std::int64_t keep, int days);
     std::thread worker_;
-    std::atomic<bool> stopping_{false}, done_{true};
+    std::atomic<bool> stopping_{false}, done_{true}, damaged_{false};
+    std::mutex mutex_;
+    std::string problem_;
 };
 
 struct RecordState {
@@ -73,6 +85,7 @@ struct RecordState {
     sql::Statement insert, begin, commit, rollback;
     bool failing = false;
     int sinceTry = 0;
+    std::string damagedInPlay; // a write found the file damaged: it is replaced at the next frame
     std::size_t droppedUnsaved = 0; // unsaved events let go past the bound, not yet said
     Trimmer trimmer;
 };
@@ -88,6 +101,7 @@ const sql::TableShape kShape{
     "CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, name TEXT NOT NULL, "
     "game_time REAL NOT NULL, wall_time TEXT NOT NULL, delivered INTEGER NOT NULL, scene INTEGER NOT NULL)",
     {kInsert, kPage},
+    false, // the worker checks it
 };
 
 // A record written before events carried their scene gains the column (-1:
@@ -123,6 +137,16 @@ void Trimmer::trim(const std::string& path, std::uint32_t identity, std::int64_t
     sql::Database db;
     if (!db.open(path, kWriteBusyMs)) return;
     db.watchWal(identity); // its deletions may start the log over, which then must carry the file's identity
+    std::string problem;
+    const sql::Fault fault = sql::checkIntegrity(db, problem);
+    if (fault == sql::Fault::Damaged) {
+        {
+            std::lock_guard lock(mutex_);
+            problem_ = problem;
+        }
+        damaged_ = true;
+    }
+    if (fault != sql::Fault::None) return; // a read error: the next start checks again
     std::int64_t last = 0; // the newest id to delete
     {
         auto q = db.prepare("SELECT max(id) FROM events");
@@ -193,6 +217,7 @@ bool flush(RecordState& s, int busyMs) {
         s.failing = false;
         return true;
     }
+    if (sql::isDamage(s.db.lastCode())) s.damagedInPlay = "a write found it damaged: " + s.db.lastError();
     if (!s.failing)
         log(std::string(kWhat) + ": could not write to " + s.path + " (" + s.db.lastError() +
             "); the events stay in memory and are tried again every second");
@@ -210,6 +235,35 @@ template <class List> void keepBounded(List& list, std::size_t* dropped = nullpt
 RecordedEvent fromRow(const sql::Statement& q) {
     return {q.columnText(1), q.columnText(2),     q.columnDouble(3),
             q.columnText(4), q.columnInt(5) != 0, int(q.columnInt(6))};
+}
+
+void closeFile(RecordState& s) {
+    s.insert = {};
+    s.begin = {};
+    s.commit = {};
+    s.rollback = {};
+    s.db.close();
+}
+
+// A file found damaged after it was opened is kept aside; this run's events,
+// those already written to it too, go to a fresh one.
+void replaceIfDamaged(RecordState& s) {
+    if (!s.db.isOpen() || (s.damagedInPlay.empty() && !s.trimmer.damaged())) return;
+    s.trimmer.wait();
+    const std::string problem = s.damagedInPlay.empty() ? s.trimmer.problem() : s.damagedInPlay;
+    s.damagedInPlay.clear();
+    closeFile(s);
+    s.db = sql::replaceDamaged(s.path, kShape, kWhat, problem);
+    if (!s.db.isOpen() || !prepareWrites(s)) {
+        closeFile(s);
+        s.unsaved.clear();
+        return;
+    }
+    s.db.setBusyTimeout(kWriteBusyMs);
+    s.unsaved.assign(s.run.begin(), s.run.end());
+    s.failing = false;
+    flush(s, kWriteBusyMs);
+    s.trimmer.start(s.path, s.db.identity(), std::int64_t(kMaxEvents), kMaxDays); // the fresh file's own check
 }
 
 } // namespace
@@ -239,15 +293,12 @@ bool open(const std::string& dataFolder) {
 void close() {
     auto& s = rec();
     s.trimmer.stop();
+    replaceIfDamaged(s);
     if (s.db.isOpen() && !s.unsaved.empty() && !flush(s, kCloseBusyMs))
         log(std::string(kWhat) + ": " + std::to_string(s.unsaved.size()) +
             " events of this run could not be written to " + s.path + " before closing and are not kept");
     s.unsaved.clear();
-    s.insert = {};
-    s.begin = {};
-    s.commit = {};
-    s.rollback = {};
-    s.db.close();
+    closeFile(s);
 }
 
 bool isOpen() { return rec().db.isOpen(); }
@@ -273,8 +324,10 @@ void record(std::string_view sdk, std::string_view name, bool delivered) {
     if (!s.failing) flush(s, kWriteBusyMs);
 }
 
+
 void retryWrites() {
     auto& s = rec();
+    replaceIfDamaged(s);
     if (s.droppedUnsaved) {
         log(std::string(kWhat) + ": " + std::to_string(s.droppedUnsaved) + " of the oldest events waiting for " +
             s.path + " were let go; the newest " + std::to_string(kMaxEvents) + " wait on");
@@ -294,6 +347,7 @@ void eachEvent(const std::function<void(const RecordedEvent&)>& f) {
     auto& s = rec();
     // What is read is what the bound keeps, whatever the worker's pace (not for frames).
     s.trimmer.wait();
+    replaceIfDamaged(s);
     if (!s.db.isOpen()) {
         for (const auto& e : s.run) f(e);
         return;

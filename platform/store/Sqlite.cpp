@@ -326,7 +326,8 @@ Check integrity(Database& db) {
 // Whether the file at `db` can serve as ours, and if not, why. It only reads
 // until the file has passed, so a file that fails is left exactly as it was.
 Check checkFile(Database& db, const TableShape& shape) {
-    if (Check c = integrity(db); c.fault != Fault::None) return c;
+    if (shape.checkAtOpen)
+        if (Check c = integrity(db); c.fault != Fault::None) return c;
     bool ok = false;
     auto cols = columnsOf(db, shape.name, ok);
     if (!ok) return failed(db, "its table cannot be read: ");
@@ -508,21 +509,32 @@ Database openChecked(const std::string& path, const TableShape& shape, std::stri
             "); left it as it is and keeping this run's changes in memory only");
         return {};
     }
+    return replaceDamaged(path, shape, what, first.problem);
+}
+
+Database replaceDamaged(const std::string& path, const TableShape& shape, std::string_view what,
+                        const std::string& problem) {
     std::string kept = keepAside(path);
     if (kept.empty()) {
-        log(std::string(what) + ": " + path + " is unusable (" + first.problem +
+        log(std::string(what) + ": " + path + " is unusable (" + problem +
             ") and could not be moved aside; keeping this run's changes in memory only");
         return {};
     }
     Opened fresh = openStore(path, shape, what);
     if (fresh.fault != Fault::None) {
-        log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
+        log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept +
             ", but a fresh file could not be made either; keeping this run's changes in memory only");
         return {};
     }
-    log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
+    log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept +
         " and started empty");
     return std::move(fresh.db);
+}
+
+Fault checkIntegrity(Database& db, std::string& problem) {
+    Check c = integrity(db);
+    problem = c.problem;
+    return c.fault;
 }
 
 } // namespace dw::sql

@@ -102,6 +102,9 @@ struct TableShape {
     std::string createSql;
     // Statements the owner runs on the table; each must prepare.
     std::vector<std::string> statements;
+    // The integrity check reads the whole file: an owner that must not wait for
+    // it at open runs checkIntegrity later itself (off the main thread).
+    bool checkAtOpen = true;
 };
 
 // What stood in the way of opening a file.
@@ -140,6 +143,15 @@ std::string walProblem(const std::string& path);
 // Moves the file and its -wal and -shm aside as "<path>.corrupt-<UTC time>";
 // never deletes them. Returns the new name, or "" when it could not be moved.
 std::string keepAside(const std::string& path);
+
+// SQLite's quick check of an open file: Damaged (with `problem`) when the file
+// is bad, Unavailable when a read failed (the disk, not the file).
+Fault checkIntegrity(Database& db, std::string& problem);
+
+// Keeps a file found damaged in play aside (one log line) and opens a fresh
+// one in its place; a closed Database when that cannot be done now.
+Database replaceDamaged(const std::string& path, const TableShape& shape, std::string_view what,
+                        const std::string& problem);
 
 // openStore for owners that need no more: a damaged file is kept aside (one
 // log line) and a fresh one takes its place; an unavailable one is left as it

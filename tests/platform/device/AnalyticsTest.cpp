@@ -7,6 +7,7 @@
 #include "tests/platform/store/FaultyDisk.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
@@ -285,6 +286,47 @@ TEST_F(AnalyticsTest, TheRecordIsTrimmedToItsBoundAndNothingIsLoadedAtStart) {
         EXPECT_EQ(first, "e" + std::to_string(c.total - (n - 1) + 1));
         EXPECT_EQ(last, "GameLaunched");
     }
+}
+
+// A record damaged inside (its header and table sound, so it opens at once) is
+// found by the worker's check, kept aside, and this run's events go to a fresh one.
+TEST_F(AnalyticsTest, ARecordDamagedInsideIsKeptAsideWithoutDelayingTheStart) {
+    const fs::path file = dir / "events.db";
+    {
+        sql::Database db;
+        ASSERT_TRUE(db.open(file.string()));
+        ASSERT_TRUE(db.exec("CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, "
+                            "name TEXT NOT NULL, game_time REAL NOT NULL, wall_time TEXT NOT NULL, "
+                            "delivered INTEGER NOT NULL, scene INTEGER NOT NULL)"));
+        ASSERT_TRUE(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                            "INSERT INTO events(sdk, name, game_time, wall_time, delivered, scene) SELECT 'event', "
+                            "'e' || i, i, strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), 1, 1 FROM n"));
+    }
+    ASSERT_GT(fs::file_size(file), 20u * 4096);
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4 * 4096); // a leaf page of the old events
+        const std::string junk(4096, '\x5a');
+        f.write(junk.data(), std::streamsize(junk.size()));
+    }
+    ASSERT_TRUE(Analytics::open(dir.string()));
+    Game game;
+    EventAnalytics::logEvent("GameLaunched");
+    while (!Analytics::trimmed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.world.frame(1.0 / 60.0);
+    EventAnalytics::logEvent("OpenInventory");
+    Sent all;
+    for (const auto& e : kept()) all.emplace_back(e.sdk, e.name);
+    EXPECT_EQ(all, (Sent{{"event", "GameLaunched"}, {"event", "OpenInventory"}}));
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        aside += e.path().filename().string().starts_with("events.db.corrupt-") &&
+                 e.path().filename().string().find("-wal") == std::string::npos &&
+                 e.path().filename().string().find("-shm") == std::string::npos;
+    EXPECT_EQ(aside, 1);
+    bool said = false;
+    for (const auto& line : Log::lines()) said = said || line.find("is unusable") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 } // namespace
