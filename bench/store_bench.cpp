@@ -1,7 +1,9 @@
 // The settings store under the gameplay scene's load: ~100 reads a frame, a
 // handful of writes, and one commit of ~10 changes at the frame's end.
 #include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/Sqlite.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -102,5 +104,43 @@ void BM_CommitUnchangedFrame(benchmark::State& state) {
     for (auto _ : state) dw::Prefs::commit();
 }
 BENCHMARK(BM_CommitUnchangedFrame);
+
+// Opening the event record at start, with a long history: nothing of it is
+// read then, so the cost must not grow with the record (the trimming runs on
+// a worker of its own and is not timed here).
+void BM_OpenEventRecord(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    dw::Log::setEcho(false);
+    const fs::path dir = fs::temp_directory_path() / ("dw-record-bench-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "data");
+    const fs::path pristine = dir / "events.db";
+    {
+        dw::sql::Database db;
+        db.open(pristine.string());
+        db.exec(
+            "CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, name TEXT NOT NULL, "
+            "game_time REAL NOT NULL, wall_time TEXT NOT NULL, delivered INTEGER NOT NULL, scene INTEGER NOT NULL)");
+        db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(state.range(0)) +
+                ") INSERT INTO events(sdk, name, game_time, wall_time, delivered, scene) SELECT 'event', "
+                "'QuestCompleted_' || (i % 10), i, strftime('%Y-%m-%dT%H:%M:%fZ', 'now'), 1, 1 FROM n");
+    }
+    // A record the game has opened before: it carries its identity already.
+    dw::Analytics::open(dir.string());
+    dw::Analytics::resetForTests();
+    ::sync();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(pristine, dir / "data" / "events.db", fs::copy_options::overwrite_existing);
+        ::sync(); // the copy's pages are not the open's to write out
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(dw::Analytics::open((dir / "data").string()));
+        state.PauseTiming();
+        dw::Analytics::resetForTests();
+        state.ResumeTiming();
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_OpenEventRecord)->Arg(100000)->Arg(540000)->Unit(benchmark::kMillisecond);
 
 } // namespace

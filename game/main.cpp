@@ -4,6 +4,7 @@
 #include "game/presentation/Sounds.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/Scenes.h"
+#include "game/shared/KeyRanges.h"
 #include "platform/app/App.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     game.firstScene = 0;
     game::Icons::paintWithEachRenderer();
     game::Sounds::registerAll();
+    game::keys::declareRanges();                  // before the store is opened and read
     game.uiScreenMatch = dw::ScreenMatch::Expand; // every screen fits whole, from 4:3 to 21:9
     game.autoplay = game::autoplay::makeBot;
     return dw::runApp(argc, argv, game);

@@ -7,6 +7,7 @@
 #include "platform/app/SaveCommand.h"
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/render/RenderThread.h"
@@ -157,7 +158,7 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     CommandLine cl = parseCommandLine(argc, argv);
     std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : game.app.command;
     if (!cl.error.empty()) {
-        std::cerr << program << ": " << cl.error << "\n" << usageText(program);
+        std::cerr << program << ": " << printable(cl.error) << "\n" << usageText(program);
         return 2;
     }
     if (cl.mode == CommandLine::Mode::Help) {

@@ -1,10 +1,11 @@
 #include "platform/app/SaveCommand.h"
 
+#include "platform/core/Printable.h"
+#include "platform/store/Prefs.h"
+
 #include <charconv>
 #include <cmath>
 #include <ostream>
-
-#include "platform/store/Prefs.h"
 
 namespace dw {
 
@@ -36,17 +37,16 @@ bool hasControlCharacters(const std::string& s) {
         if (c < 0x20 || c == 0x7f) return true;
     return false;
 }
-// The listing is one entry a line, its fields split by tabs: an entry that
-// holds a tab or a line break (written by an older build) is shown escaped.
-std::string listed(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\r') out += "\\r";
-        else out += c;
-    }
-    return out;
+// The store could not take the change now (another program holds it, the
+// folder cannot be written, the disk is full): the command says so and fails,
+// and the file keeps what it had.
+bool saved(std::ostream& err) {
+    if (Prefs::commitWaiting()) return true;
+    err << "nothing was saved: the settings store cannot be written now";
+    const std::string why = Prefs::lastProblem();
+    if (!why.empty()) err << " (" << printable(why) << ")";
+    err << '\n';
+    return false;
 }
 } // namespace
 
@@ -54,18 +54,19 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
                    const std::string& program) {
     if (args.empty()) {
         for (const auto& e : Prefs::entries())
-            out << listed(e.key) << '\t' << typeName(e.type) << '\t' << listed(e.valueText()) << '\n';
+            // One entry a line, its fields split by tabs: an entry holding a tab, a line
+            // break or a terminal's control byte (written by another tool) is shown escaped.
+            out << printable(e.key) << '\t' << typeName(e.type) << '\t' << printable(e.valueText()) << '\n';
         return 0;
     }
     const std::string& verb = args[0];
     if (verb == "delete" && args.size() == 2) {
         if (!Prefs::hasKey(args[1])) {
-            err << "there is no saved entry " << args[1] << '\n';
+            err << "there is no saved entry " << printable(args[1]) << '\n';
             return 1;
         }
         Prefs::deleteKey(args[1]);
-        Prefs::commit();
-        return 0;
+        return saved(err) ? 0 : 1;
     }
     if (verb == "set" && args.size() == 3) {
         const std::string& key = args[1];
@@ -79,7 +80,7 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return 1;
         }
         if (isNonFiniteNumber(value)) {
-            err << value << " is not a number the store can keep; give a finite one\n";
+            err << printable(value) << " is not a number the store can keep; give a finite one\n";
             return 1;
         }
         // An existing entry keeps its type; a new one takes the type its value looks like.
@@ -96,22 +97,21 @@ int runSaveCommand(const std::vector<std::string>& args, std::ostream& out, std:
         switch (type) {
         case Prefs::Type::Int:
             if (!asInt(value, i)) {
-                err << key << " holds a whole number; " << value << " is not one\n";
+                err << printable(key) << " holds a whole number; " << printable(value) << " is not one\n";
                 return 1;
             }
             Prefs::setInt(key, i);
             break;
         case Prefs::Type::Float:
             if (!asFloat(value, f)) {
-                err << key << " holds a number; " << value << " is not one\n";
+                err << printable(key) << " holds a number; " << printable(value) << " is not one\n";
                 return 1;
             }
             Prefs::setFloat(key, f);
             break;
         case Prefs::Type::String: Prefs::setString(key, value); break;
         }
-        Prefs::commit();
-        return 0;
+        return saved(err) ? 0 : 1;
     }
     err << "usage: " << program << " save | save set KEY VALUE | save delete KEY\n";
     return 2;

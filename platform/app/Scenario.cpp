@@ -1,9 +1,10 @@
 #include "platform/app/Scenario.h"
 
-#include "platform/app/ScenarioProbes.h"
 #include "platform/app/RunLimits.h"
+#include "platform/app/ScenarioProbes.h"
 #include "platform/app/ScenarioRun.h"
 #include "platform/core/Log.h"
+#include "platform/core/Printable.h"
 
 #include <cerrno>
 #include <charconv>
@@ -119,8 +120,8 @@ std::string shownLine(std::string line) {
 int ScenarioRunner::runFile(const std::string& path) {
     std::string text;
     if (std::string error = readScript(path, text); !error.empty()) {
-        run_->failure = error;
-        std::cerr << error << '\n';
+        run_->failure = printable(error);
+        std::cerr << run_->failure << '\n';
         return 1;
     }
     return runText(text, path);
@@ -185,7 +186,7 @@ bool ScenarioRunner::runLine(const std::vector<ScenarioToken>& t) {
 }
 
 bool ScenarioRun::fail(const std::string& message) {
-    failure = scriptName + ":" + std::to_string(lineNo) + ": `" + shownLine(lineText) + "`: " + message;
+    failure = printable(scriptName + ":" + std::to_string(lineNo) + ": `" + shownLine(lineText) + "`: " + message);
     return false;
 }
 

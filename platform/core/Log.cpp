@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/Printable.h"
 #include "platform/core/World.h"
 
 #include <cstdint>
@@ -48,13 +49,21 @@ bool sameOrNextFrame(const FrameMark& before, const FrameMark& now) {
     return before.world == now.world && (now.frame == before.frame || now.frame == before.frame + 1);
 }
 
-std::string cut(std::string_view line) {
+// `whole` is the length of the line as it was logged, before its control bytes were written out.
+std::string cut(std::string_view line, std::size_t whole) {
     if (line.size() <= Log::kMaxLineBytes) return std::string(line);
     std::size_t end = Log::kMaxLineBytes;
     // Never split a character: step back over continuation bytes (10xxxxxx).
     while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
-    return std::string(line.substr(0, end)) + " \u2026 (cut: " + std::to_string(line.size()) + " bytes in all)";
+    // Nor an escape such as \x1b.
+    const std::size_t slash = line.rfind('\\', end - 1);
+    if (slash != std::string_view::npos && end - slash < 6) end = slash;
+    return std::string(line.substr(0, end)) + " \u2026 (cut: " + std::to_string(whole) + " bytes in all)";
 }
+
+// One line each, and nothing that a terminal would act on. Only what can be
+// kept is escaped (an escape is at most six bytes for one).
+std::string shown(std::string_view line) { return cut(printable(line.substr(0, Log::kMaxLineBytes + 1)), line.size()); }
 
 void rotate(LogState& s) {
     s.file.close();
@@ -107,7 +116,7 @@ void remember(LogState& s, std::string text) {
 
 void log(std::string_view line) {
     auto& s = state();
-    std::string text = cut(line);
+    std::string text = shown(line);
     const FrameMark now = here();
     if (!now.world) {
         // Outside any frame (start-up, the command line) nothing repeats every frame.

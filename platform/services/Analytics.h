@@ -3,9 +3,16 @@
 //
 // Nothing leaves the machine: every event handed to either SDK is recorded, in
 // order, with its SDK ("design" or "event"), the game time, the wall-clock
-// time and the scene, in memory and durably in <data folder>/events.db. That file is apart
+// time and the scene, durably in <data folder>/events.db. That file is apart
 // from the settings store, so a new game's delete-all keeps the record.
-// All of it is for the main thread.
+//
+// The record is bounded: it keeps the newest kMaxEvents events and none older
+// than kMaxDays days by the wall clock, trimmed by a worker of its own after
+// each open, a short transaction at a time. Nothing of it is loaded at start:
+// memory holds this run's events only (the newest kMaxEvents of them), and
+// eachEvent() reads the file in pages. An event that cannot be written (a
+// failing disk, a lock) waits in memory and is tried again every second, as
+// the settings are. All of it but the trimming is for the main thread.
 #include "platform/core/World.h"
 
 #include <functional>
@@ -50,6 +57,9 @@ void setTestDependencyCheck(std::optional<int> status, int delayFrames = 1);
 
 namespace Analytics {
 
+inline constexpr std::size_t kMaxEvents = 100000;
+inline constexpr int kMaxDays = 30;
+
 struct RecordedEvent {
     std::string sdk; // "design" or "event"
     std::string name;
@@ -59,22 +69,29 @@ struct RecordedEvent {
     int scene = -1;        // the active scene's build index; -1 when no world runs
 };
 
-// Opens (or creates) <dataFolder>/events.db and loads the events already in it.
-// Before open(), events are kept in memory only. A damaged file is kept aside
-// like a damaged settings store and a fresh one started.
+// Opens (or creates) <dataFolder>/events.db and starts trimming it to its
+// bound. Before open(), events are kept in memory only. A damaged file is
+// kept aside like a damaged settings store and a fresh one started.
 bool open(const std::string& dataFolder);
+// Writes what waits (naming what cannot be written) and closes the file.
 void close();
 bool isOpen();
+// The trimming after the last open has finished (for tests and benchmarks).
+bool trimmed();
 
-// Delivers the dependency checks' results at the start of each frame.
+// Delivers the dependency checks' results at the start of each frame, and
+// tries the record's failed writes again now and then.
 class AnalyticsSystem : public System {
 public:
     void beginFrame() override;
 };
 void install(World& world); // adds the AnalyticsSystem
 
-// Every event since the file was first made (or since start, without a file), oldest first.
+// This run's events, oldest first.
 std::vector<RecordedEvent> recorded();
+// Every kept event, oldest first: the file's in pages, then this run's not yet
+// written (without a file, this run's).
+void eachEvent(const std::function<void(const RecordedEvent&)>& f);
 // One line per event, for `driftwood events`: wall time, game time, SDK,
 // scene, name. With `json`, one JSON object a line for tools.
 void print(std::ostream& out, bool json = false);
@@ -85,6 +102,7 @@ void resetForTests();
 
 // Used by the SDK stand-ins.
 void record(std::string_view sdk, std::string_view name, bool delivered);
+void retryWrites(); // from the AnalyticsSystem
 
 } // namespace Analytics
 } // namespace dw

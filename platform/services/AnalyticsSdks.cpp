@@ -88,6 +88,7 @@ void AnalyticsSystem::beginFrame() {
         if (c.status == 0) s.dependenciesOk = true;
         if (c.onResult) c.onResult(c.status == 0);
     }
+    retryWrites();
 }
 
 void install(World& world) {

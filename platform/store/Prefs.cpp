@@ -52,9 +52,16 @@ enum class Link : std::uint8_t {
 };
 
 // A store that cannot reach its file tries again every kRetryEvery commits; in
-// play a statement waits this little for a lock, so a held lock never stalls a frame.
+// play a statement waits this little for a lock, so a held lock never stalls a
+// frame, and a retry does not wait at all: a lock that is still held is simply
+// tried again a second later. Closing is no frame and may wait longer.
 constexpr int kOpenBusyMs = 1000;
 constexpr int kFrameBusyMs = 20;
+constexpr int kRetryBusyMs = 0;
+
+struct Range {
+    int lowest, highest;
+};
 
 struct State {
     KeyMap<Value> values;
@@ -66,7 +73,9 @@ struct State {
     int sinceTry = 0;     // commits since the file was last tried, while it cannot be reached
     Link link = Link::Memory;
     KeySet refused; // keys whose last set was not a number, and said so
+    KeyMap<Range> ranges;
     std::string path;
+    std::string problem; // why the file was last out of reach or refused a write
     sql::Database db;
     std::unique_ptr<FileStatements> st;
 };
@@ -133,12 +142,44 @@ bool writeKey(FileStatements& st, const std::string& key, const Value* v) {
 struct Reading {
     KeyMap<Value> values;
     int unknownType = 0, noValue = 0;
-    std::vector<std::string> clamped; // "key (stored as read as)"
-    int clampedCount = 0;
+    // "key (stored as read as)": beyond 32 bits, and outside a key's declared range.
+    std::vector<std::string> clamped, outOfRange;
+    int clampedCount = 0, outOfRangeCount = 0;
+    std::vector<std::string> notNumbers; // "key" holds text or a blob: one line each
+    int notNumberCount = 0;
 };
 
+constexpr int kNamedAtMost = 5; // a file of a thousand odd entries still costs a line or two
+
 void noteClamp(Reading& r, const std::string& key, const std::string& stored, const std::string& read) {
-    if (++r.clampedCount <= 5) r.clamped.push_back(key + " (" + stored + " read as " + read + ")");
+    if (++r.clampedCount <= kNamedAtMost) r.clamped.push_back(key + " (" + stored + " read as " + read + ")");
+}
+
+// A number entry whose column holds text or a blob reads as SQLite's number for it.
+void noteNotNumber(Reading& r, const std::string& key, int storage, const std::string& readAs) {
+    if (++r.notNumberCount > kNamedAtMost) return;
+    r.notNumbers.push_back("\"" + key + "\" holds " + (storage == SQLITE_BLOB ? "a blob" : "text") + " where " +
+                           "a number belongs; it reads as " + readAs);
+}
+
+void applyRanges(Reading& r, const KeyMap<Range>& ranges) {
+    for (const auto& [key, range] : ranges) {
+        auto it = r.values.find(key);
+        int* v = it == r.values.end() ? nullptr : std::get_if<int>(&it->second);
+        if (!v) continue;
+        const int fit = std::clamp(*v, range.lowest, range.highest);
+        if (fit == *v) continue;
+        if (++r.outOfRangeCount <= kNamedAtMost)
+            r.outOfRange.push_back(key + " (" + std::to_string(*v) + " read as " + std::to_string(fit) + ")");
+        *v = fit;
+    }
+}
+
+std::string listOf(const std::vector<std::string>& named, int count) {
+    std::string list;
+    for (auto& c : named) list += (list.empty() ? "" : ", ") + c;
+    if (count > int(named.size())) list += ", ...";
+    return list;
 }
 
 void readRow(Reading& r, sql::Statement& q) {
@@ -154,15 +195,25 @@ void readRow(Reading& r, sql::Statement& q) {
         ++r.noValue;
         return;
     }
+    const int storage = q.columnType(col);
     if (type == 0) {
         const std::int64_t v = q.columnInt(2);
         const auto fit = std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX);
-        if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(fit));
+        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+            noteNotNumber(r, key, storage, std::to_string(fit));
+        else if (fit != v)
+            noteClamp(r, key, std::to_string(v), std::to_string(fit));
         r.values.emplace(std::move(key), Value(int(fit)));
     } else if (type == 1) {
         const double v = q.columnDouble(3);
         const double fit = std::clamp(v, double(-FLT_MAX), double(FLT_MAX));
-        if (fit != v) noteClamp(r, key, std::to_string(v), std::to_string(float(fit)));
+        Entry shown;
+        shown.type = Type::Float;
+        shown.floatValue = float(fit);
+        if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+            noteNotNumber(r, key, storage, shown.valueText());
+        else if (fit != v)
+            noteClamp(r, key, std::to_string(v), std::to_string(float(fit)));
         r.values.emplace(std::move(key), Value(float(fit)));
     } else {
         r.values.emplace(std::move(key), Value(q.columnText(4)));
@@ -180,19 +231,25 @@ bool readFile(const sql::Database& db, const std::string& path, KeyMap<Value>& o
         readRow(r, q);
     }
     if (!q.ok() && !any) return false;
+    applyRanges(r, state().ranges);
     if (!q.ok()) log(std::string(kWhat) + ": reading " + path + " stopped early: " + db.lastError());
     if (r.unknownType)
         log(std::string(kWhat) + ": skipped " + std::to_string(r.unknownType) + " entries of an unknown type in " +
             path);
     if (r.noValue)
         log(std::string(kWhat) + ": skipped " + std::to_string(r.noValue) + " entries without a value in " + path);
-    if (r.clampedCount) {
-        std::string list;
-        for (auto& c : r.clamped) list += (list.empty() ? "" : ", ") + c;
-        if (r.clampedCount > int(r.clamped.size())) list += ", ...";
+    if (r.clampedCount)
         log(std::string(kWhat) + ": " + std::to_string(r.clampedCount) + " values in " + path +
-            " lie beyond the store's 32-bit range and are read as the nearest that fits: " + list);
-    }
+            " lie beyond the store's 32-bit range and are read as the nearest that fits: " +
+            listOf(r.clamped, r.clampedCount));
+    if (r.outOfRangeCount)
+        log(std::string(kWhat) + ": " + std::to_string(r.outOfRangeCount) + " values in " + path +
+            " lie outside their keys' ranges and are read as the nearest end: " +
+            listOf(r.outOfRange, r.outOfRangeCount));
+    for (const auto& line : r.notNumbers) log(std::string(kWhat) + ": " + line + " (in " + path + ")");
+    if (r.notNumberCount > kNamedAtMost)
+        log(std::string(kWhat) + ": " + std::to_string(r.notNumberCount - kNamedAtMost) + " more number entries in " +
+            path + " hold text or a blob and read as SQLite makes them a number");
     out = std::move(r.values);
     return true;
 }
@@ -250,11 +307,14 @@ bool attach(State& s, sql::Opened opened, Link before) {
 bool readOnly(State& s) {
     sql::Database ro;
     KeyMap<Value> file;
-    bool read = ro.openReadOnly(s.path) && readFile(ro, s.path, file);
+    // A log that is not this file's (and could not be set aside) is never read through.
+    const bool strangeLog = !sql::walProblem(s.path).empty();
+    bool read = !strangeLog && ro.openReadOnly(s.path) && readFile(ro, s.path, file);
     std::error_code ec;
     const auto walSize = std::filesystem::file_size(s.path + "-wal", ec);
     // Without a write-ahead log beside it, the main file alone is the whole store.
-    if (!read && (ec || walSize <= 32)) read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
+    if (!read && (ec || walSize <= 32 || strangeLog))
+        read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
     if (read) s.values = std::move(file);
     return read;
 }
@@ -280,12 +340,19 @@ bool replaceDamaged(State& s, const std::string& problem, Link before, bool quie
 }
 
 // One more try at a file the store could not reach; quiet unless something changes.
-bool reattach(State& s) {
+bool reattach(State& s, int busyMs) {
     const Link before = s.link;
-    sql::Opened o = sql::openStore(s.path, kShape, kWhat, 0);
+    sql::Opened o = sql::openStore(s.path, kShape, kWhat, busyMs);
     if (o.fault == sql::Fault::Damaged) return replaceDamaged(s, o.problem, before, true);
     const bool created = o.created;
-    if (o.fault != sql::Fault::None || !attach(s, std::move(o), before)) return false;
+    if (o.fault != sql::Fault::None) {
+        s.problem = o.problem;
+        return false;
+    }
+    if (!attach(s, std::move(o), before)) {
+        s.problem = "its entries cannot be read";
+        return false;
+    }
     if (before == Link::Unread && !created)
         log(std::string(kWhat) + ": " + s.path + " can be read again; its saved entries are back, and saving works");
     else
@@ -300,13 +367,16 @@ void detach(State& s) {
 
 bool writeOnce(State& s) {
     auto& st = *s.st;
-    bool good = st.begin.run();
+    bool good = st.begin.run() && s.db.stampIfDue();
     if (good && s.clearAll) good = st.removeAll.run();
     for (auto it = s.dirty.begin(); good && it != s.dirty.end(); ++it) {
         auto v = s.values.find(*it);
         good = writeKey(st, *it, v == s.values.end() ? nullptr : &v->second);
     }
-    if (good && st.commit.run()) return true;
+    if (good && st.commit.run()) {
+        s.db.stampIfDue(true); // the commit started the log over (another connection folded it in)
+        return true;
+    }
     if (!sqlite3_get_autocommit(s.db.handle())) st.rollback.run();
     return false;
 }
@@ -317,28 +387,35 @@ bool writePending(State& s) {
     // A full disk leaves room in the write-ahead log's own file: fold the log
     // into the store and start it over from its beginning, so the frame is
     // written over space the log already holds instead of new space.
-    return s.db.exec("PRAGMA wal_checkpoint(RESTART)") && writeOnce(s);
+    return s.db.checkpointRestart() && writeOnce(s);
 }
 
-void commitNow(State& s, bool force) {
+// `retryBusyMs` is how long a retry waits for a lock held by another program.
+void commitNow(State& s, bool force, int retryBusyMs = kRetryBusyMs) {
     if (s.link == Link::Memory) return;
-    if (s.link != Link::Attached || s.failing) {
+    const bool retry = s.link != Link::Attached || s.failing;
+    if (retry) {
         // Out of reach: try again now and then, not every frame. An unread file
         // is tried even with nothing to save, to get the saved entries back.
         if (!force && ++s.sinceTry < kRetryEvery) return;
         s.sinceTry = 0;
         if (s.link == Link::Unsaved && !hasPendingChanges()) return;
-        if (s.link != Link::Attached && !reattach(s)) return;
+        if (s.link != Link::Attached && !reattach(s, retryBusyMs)) return;
     }
     if (!hasPendingChanges()) return;
-    if (writePending(s)) {
+    if (retry) s.db.setBusyTimeout(retryBusyMs);
+    const bool written = writePending(s);
+    if (retry) s.db.setBusyTimeout(kFrameBusyMs);
+    if (written) {
         if (s.failing) log(std::string(kWhat) + ": saving to " + s.path + " works again");
         s.failing = false;
+        s.problem.clear();
         s.dirty.clear();
         s.clearAll = false;
         return;
     }
     const std::string why = s.db.lastError();
+    s.problem = why;
     const bool damaged = sql::isDamage(s.db.lastCode());
     if (!s.failing)
         log(std::string(kWhat) + ": could not save this frame's changes to " + s.path + " (" + why +
@@ -351,6 +428,20 @@ void commitNow(State& s, bool force) {
         detach(s);
         s.link = Link::Unsaved;
     }
+}
+
+// What a close leaves unsaved, in words: the keys by name, a few at most.
+std::string unsavedChanges(const State& s) {
+    std::vector<std::string> keys(s.dirty.begin(), s.dirty.end());
+    std::sort(keys.begin(), keys.end());
+    std::string out = s.clearAll ? "the deletion of every entry" : "";
+    if (!keys.empty()) {
+        if (!out.empty()) out += " and ";
+        out += std::to_string(keys.size()) + (keys.size() == 1 ? " change (" : " changes (");
+        for (std::size_t i = 0; i < keys.size() && i < std::size_t(kNamedAtMost); ++i) out += (i ? ", " : "") + keys[i];
+        out += keys.size() > std::size_t(kNamedAtMost) ? ", ...)" : ")";
+    }
+    return out;
 }
 
 } // namespace
@@ -433,15 +524,18 @@ bool open(const std::string& dbPath) {
     s.failing = false;
     s.sinceTry = 0;
     s.refused.clear();
+    s.problem.clear();
     sql::Opened o = sql::openStore(dbPath, kShape, kWhat, kOpenBusyMs);
     if (o.fault == sql::Fault::None && attach(s, std::move(o), Link::Memory)) return true;
     if (o.fault == sql::Fault::Damaged) {
         if (replaceDamaged(s, o.problem, Link::Memory, false)) return true;
         s.link = Link::Unread;
+        s.problem = o.problem;
         return false;
     }
     // Not the file's fault: keep it exactly as it is and play on with what can be read.
     std::string problem = o.fault == sql::Fault::None ? "its entries cannot be read" : o.problem;
+    s.problem = problem;
     if (readOnly(s)) {
         s.link = Link::Unsaved;
         log(std::string(kWhat) + ": " + dbPath + " cannot be written now (" + problem + "); read its " +
@@ -456,15 +550,13 @@ bool open(const std::string& dbPath) {
 
 void close() {
     auto& s = state();
-    if (s.link != Link::Memory && s.link != Link::Attached && hasPendingChanges()) {
-        // The last chance of this run to save: try the file once more.
-        commitNow(s, true);
-        if (s.link != Link::Attached)
-            log(std::string(kWhat) + ": " + s.path + " could not be written before closing; " +
-                std::to_string(s.dirty.size()) + " changes of this run are not saved, the file keeps what it had");
-    } else {
-        commitNow(s, true);
-    }
+    // The last chance of this run to save: a file out of reach is tried once
+    // more, and may keep the app waiting a moment for a lock (no frame waits).
+    commitNow(s, true, kOpenBusyMs);
+    if (s.link != Link::Memory && hasPendingChanges())
+        log(std::string(kWhat) + ": " + s.path + " could not be written before closing (" +
+            (s.problem.empty() ? std::string("it cannot be reached") : s.problem) + "); " + unsavedChanges(s) +
+            " of this run are not saved, the file keeps what it had");
     detach(s);
     s.dirty.clear();
     s.clearAll = false;
@@ -473,12 +565,27 @@ void close() {
 
 bool isOpen() { return state().link == Link::Attached; }
 
+std::string lastProblem() { return state().problem; }
+
+void declareRange(std::string_view key, int lowest, int highest) {
+    state().ranges.insert_or_assign(std::string(key), Range{std::min(lowest, highest), std::max(lowest, highest)});
+}
+
 bool hasPendingChanges() {
     auto& s = state();
     return s.clearAll || !s.dirty.empty();
 }
 
 void commit() { commitNow(state(), false); }
+
+bool commitWaiting() {
+    auto& s = state();
+    const bool retry = s.link != Link::Attached || s.failing;
+    commitNow(s, true, kOpenBusyMs);
+    // A frame's commit waits only a moment; a command may wait as a retry does.
+    if (!retry && hasPendingChanges()) commitNow(s, true, kOpenBusyMs);
+    return !hasPendingChanges();
+}
 
 std::vector<Entry> entries() {
     std::vector<Entry> out;

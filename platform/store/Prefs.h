@@ -16,8 +16,12 @@
 // type is 0 for an integer (int_value), 1 for a float (real_value), 2 for a
 // string (text_value); the other two columns are NULL. (SQLite keeps a float of
 // -0.0 as 0.) A stored number beyond the 32-bit range (another tool wrote it)
-// reads as the nearest that fits, with one log line; a NaN or infinite float
-// is never written: the key keeps its last good value, with one log line.
+// reads as the nearest that fits, with one log line, and so does a value
+// outside the range the game declared for its key (declareRange). A number
+// entry that holds text or a blob instead (another tool wrote it) reads as
+// SQLite makes it a number, 0 for most, with one log line per key. A NaN or
+// infinite float is never written: the key keeps its last good value, with one
+// log line.
 //
 // Only a file SQLite reports corrupt or not a database, or whose table has
 // another shape, is kept aside as "<name>.corrupt-<UTC time>" and replaced by
@@ -80,6 +84,12 @@ int addInt(std::string_view key, int delta, int def = 0);
 void deleteKey(std::string_view key);
 void deleteAll();
 
+// The values a whole-number key can take. A value read from the file outside
+// them reads as the nearest end, with one log line (the file keeps it until
+// the key is next written); declared before open(), it holds for every file
+// read after. What the game itself sets is not checked.
+void declareRange(std::string_view key, int lowest, int highest);
+
 // Opens or creates the file and loads it, replacing what memory held. A damaged
 // file is moved aside (one log line) and the store starts empty at the same
 // path. False when the file cannot take writes now: the store then holds what
@@ -94,6 +104,13 @@ bool isOpen(); // the file takes writes
 // every kRetryEvery commits, so a held lock or a full disk never stalls a frame.
 void commit();
 bool hasPendingChanges();
+// For a command, not a frame: commits now, trying a file out of reach at once
+// and waiting up to a second for another program's lock. True when nothing is
+// left unsaved.
+bool commitWaiting();
+// Why the file could not be reached or written the last time it was tried, in
+// words; empty while it works.
+std::string lastProblem();
 
 // Every entry, sorted by key.
 std::vector<Entry> entries();

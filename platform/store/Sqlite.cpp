@@ -3,9 +3,12 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -83,12 +86,26 @@ std::string Statement::columnText(int col) const {
     return p ? std::string(p, std::size_t(sqlite3_column_bytes(stmt_, col))) : std::string();
 }
 
+struct WalWatch {
+    std::uint32_t identity = 0;
+    int lastFrames = 0;
+    bool due = true; // a fresh connection may find no log: its first write starts one
+};
+
+Database::Database() = default;
+Database::~Database() { close(); }
+Database::Database(Database&& o) noexcept
+    : db_(o.db_), openCode_(o.openCode_), openWhy_(o.openWhy_), wal_(std::move(o.wal_)) {
+    o.db_ = nullptr;
+}
+
 Database& Database::operator=(Database&& o) noexcept {
     if (this != &o) {
         close();
         db_ = o.db_;
         openCode_ = o.openCode_;
         openWhy_ = o.openWhy_;
+        wal_ = std::move(o.wal_);
         o.db_ = nullptr;
     }
     return *this;
@@ -148,10 +165,57 @@ bool Database::openReadOnly(const std::string& path, bool immutable) {
 void Database::close() {
     // sqlite3_close_v2 defers until the last statement is finalized, so an
     // owner may drop statements and database in either order.
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) {
+        sqlite3_wal_hook(db_, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
     db_ = nullptr;
     openCode_ = 0;
     openWhy_ = nullptr;
+    wal_.reset();
+}
+
+namespace {
+// SQLite's own threshold for folding the log into the file.
+constexpr int kCheckpointFrames = 1000;
+
+int onWalCommit(void* arg, sqlite3* db, const char* name, int frames) {
+    auto* w = static_cast<WalWatch*>(arg);
+    if (frames >= kCheckpointFrames) {
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        w->due = true; // folded in: the next write may start the log over
+    } else if (frames < w->lastFrames) {
+        w->due = true; // it just started over (another connection folded it in)
+    }
+    w->lastFrames = frames;
+    return SQLITE_OK;
+}
+} // namespace
+
+void Database::watchWal(std::uint32_t identity) {
+    if (!db_) return;
+    wal_ = std::make_unique<WalWatch>();
+    wal_->identity = identity;
+    sqlite3_wal_hook(db_, onWalCommit, wal_.get());
+}
+
+bool Database::checkpointRestart() {
+    const bool good = exec("PRAGMA wal_checkpoint(RESTART)");
+    if (wal_) wal_->due = true;
+    return good;
+}
+
+std::uint32_t Database::identity() const { return wal_ ? wal_->identity : 0; }
+
+bool Database::stampIfDue(bool ownTransaction) {
+    if (!wal_ || !wal_->due || wal_->identity == 0) return true;
+    wal_->due = false;
+    const std::string stamp = "PRAGMA application_id = " + std::to_string(std::int32_t(wal_->identity));
+    bool good = ownTransaction ? exec("BEGIN IMMEDIATE") && exec(stamp) && exec("COMMIT") : exec(stamp);
+    if (ownTransaction && !good && !sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+    // The stamp's own commit may look like a fresh start of the log: it is the stamp.
+    wal_->due = !good;
+    return good;
 }
 
 void Database::setBusyTimeout(int ms) {
@@ -182,6 +246,7 @@ struct Check {
     Fault fault = Fault::None;
     std::string problem;
     bool created = false;
+    std::uint32_t identity = 0;
 };
 
 Check failed(const Database& db, std::string what) {
@@ -224,15 +289,57 @@ Check statementsFit(const Database& db, const TableShape& shape) {
     return {};
 }
 
+// Gives a file its identity once, at its first open by this build, and folds
+// it into the main file, where the check of the next open looks for it; the
+// log starts empty after it. 0 when the file cannot take it now (a lock).
+std::uint32_t ensureIdentity(Database& db) {
+    auto q = db.prepare("PRAGMA application_id");
+    std::uint32_t id = q.step() ? std::uint32_t(q.columnInt(0)) : 0;
+    q = {};
+    if (id != 0) return id;
+    while (id == 0) sqlite3_randomness(sizeof id, &id);
+    if (!db.exec("PRAGMA application_id = " + std::to_string(std::int32_t(id)))) return 0;
+    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    return id;
+}
+
+// A row of the integrity check that tells of a page the disk would not give
+// (an I/O error, no memory), not of a damaged file: "unable to get the page.
+// error code=266", "failed to get page 7".
+bool unreadPage(const std::string& row) {
+    if (row.find("failed to get page") != std::string::npos) return true;
+    const auto at = row.find("error code=");
+    if (at == std::string::npos) return false;
+    const int code = std::atoi(row.c_str() + at + 11);
+    return code != 0 && !isDamage(code);
+}
+
+// What the integrity check found, as one line.
+Check integrity(Database& db) {
+    auto check = db.prepare("PRAGMA quick_check(5)");
+    if (!check.step()) return failed(db, "");
+    std::string first = check.columnText(0);
+    if (first == "ok") return {};
+    std::string rows;
+    bool unread = false;
+    do {
+        std::string row = check.columnText(0);
+        unread = unread || unreadPage(row);
+        for (char& c : row)
+            if (c == '\n' || c == '\r') c = ' ';
+        rows += (rows.empty() ? "" : "; ") + row;
+    } while (check.step());
+    if (!check.ok()) return failed(db, "its integrity check stopped: ");
+    // A read that failed says nothing of the file: it is tried again later, as any read error.
+    if (unread) return {Fault::Unavailable, "a read failed during its integrity check: " + rows, false};
+    return {Fault::Damaged, "the integrity check failed: " + rows, false};
+}
+
 // Whether the file at `db` can serve as ours, and if not, why. It only reads
 // until the file has passed, so a file that fails is left exactly as it was.
 Check checkFile(Database& db, const TableShape& shape) {
-    {
-        auto check = db.prepare("PRAGMA quick_check");
-        if (!check.step()) return failed(db, "");
-        std::string first = check.columnText(0);
-        if (first != "ok") return {Fault::Damaged, "the integrity check failed: " + first, false};
-    }
+    if (shape.checkAtOpen)
+        if (Check c = integrity(db); c.fault != Fault::None) return c;
     bool ok = false;
     auto cols = columnsOf(db, shape.name, ok);
     if (!ok) return failed(db, "its table cannot be read: ");
@@ -247,6 +354,7 @@ Check checkFile(Database& db, const TableShape& shape) {
         if (mode.columnText(0) != "wal") return {Fault::Unavailable, "it cannot use a write-ahead log here", false};
     }
     Check out;
+    out.identity = ensureIdentity(db); // before anything else is written: every page 1 carries it
     if (cols.empty()) {
         if (!db.exec(shape.createSql)) return failed(db, "its table cannot be made: ");
         if (Check c = statementsFit(db, shape); c.fault != Fault::None) return c;
@@ -270,8 +378,30 @@ std::uint32_t word(const unsigned char* p, bool bigEndian) {
                      : std::uint32_t(p[3]) << 24 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
 }
 
-// Why the -wal beside `path` is no write-ahead log SQLite could use, or "" when
-// it is one (or there is none). SQLite would overwrite such a file silently.
+// The -wal's own checksums, over words in the byte order its magic names.
+void checksum(const unsigned char* p, std::size_t n, bool bigEndian, std::uint32_t& s1, std::uint32_t& s2) {
+    for (std::size_t i = 0; i + 8 <= n; i += 8) {
+        s1 += word(p + i, bigEndian) + s2;
+        s2 += word(p + i + 4, bigEndian) + s1;
+    }
+}
+
+// A store's first transaction is small; a log whose first one is longer than
+// this is no log of ours.
+constexpr int kLongestFirstTransaction = 4096; // frames
+
+// The identity the store's main file carries in its header (0: none yet, or no file).
+std::uint32_t fileIdentity(const std::string& path) {
+    unsigned char h[100];
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+    if (std::memcmp(h, "SQLite format 3", 16) != 0) return 0;
+    return word(h + 68, true);
+}
+
+// Why the -wal beside `path` must not be applied to it, or "" when it may (or
+// there is none). SQLite would overwrite a log that is no log silently, and
+// would apply another store's log as if it were this file's.
 std::string strangeWal(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -284,18 +414,57 @@ std::string strangeWal(const std::string& path) {
     const std::uint32_t magic = word(h, true);
     if (magic != 0x377f0682 && magic != 0x377f0683) return "no write-ahead log header";
     if (word(h + 4, true) != 3007000) return "a write-ahead log of an unknown version";
-    // The header's own checksum, over its first 24 bytes in the byte order the magic names.
     const bool bigEndian = magic & 1;
     std::uint32_t s1 = 0, s2 = 0;
-    for (int i = 0; i < 24; i += 8) {
-        s1 += word(h + i, bigEndian) + s2;
-        s2 += word(h + i + 4, bigEndian) + s1;
-    }
+    checksum(h, 24, bigEndian, s1, s2);
     if (s1 != word(h + 24, true) || s2 != word(h + 28, true)) return "a write-ahead log header that fails its checksum";
-    return {};
+
+    // A file without an identity yet (made by an older build) cannot tell its log from another's.
+    const std::uint32_t ours = fileIdentity(path);
+    if (ours == 0) return {};
+    const std::uint32_t pageSize = word(h + 8, true);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return {}; // SQLite ignores it
+    // Walk the frames SQLite would take, up to the end of the first transaction:
+    // every log of this store begins with the store's page 1.
+    std::vector<unsigned char> frame(24 + pageSize);
+    std::optional<std::uint32_t> firstPageOne;
+    for (int n = 0; n < kLongestFirstTransaction; ++n) {
+        if (!in.read(reinterpret_cast<char*>(frame.data()), std::streamsize(frame.size()))) return {};
+        const unsigned char* f = frame.data();
+        if (std::memcmp(f + 8, h + 16, 8) != 0) return {}; // salts of an older log: nothing is applied
+        checksum(f, 8, bigEndian, s1, s2);
+        checksum(f + 24, pageSize, bigEndian, s1, s2);
+        if (s1 != word(f + 16, true) || s2 != word(f + 20, true)) return {}; // SQLite stops here too
+        if (word(f, true) == 1 && !firstPageOne) firstPageOne = word(f + 24 + 68, true);
+        if (word(f + 4, true) == 0) continue; // not yet the end of the transaction
+        if (!firstPageOne) return "a write-ahead log that does not begin with this store's header";
+        if (*firstPageOne != ours) return "the write-ahead log of another store";
+        return {};
+    }
+    return "a write-ahead log whose first transaction is longer than any of this store's";
+}
+
+// Sets a log that must not be applied aside beside the file, with a line.
+void setWalAside(const std::string& path, std::string_view what, const std::string& why) {
+    namespace fs = std::filesystem;
+    std::string base = path + "-wal.strange-" + utcStamp();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    fs::rename(path + "-wal", target, ec);
+    // Its index belongs to it: a fresh one is made with the next log.
+    if (!ec) {
+        std::error_code ignore;
+        if (fs::exists(path + "-shm", ignore)) fs::rename(path + "-shm", target + "-shm", ignore);
+    }
+    log(std::string(what) + ": " + path + "-wal is not a write-ahead log of this file (" + why + "); " +
+        (ec ? "it could not be moved aside (" + ec.message() + "), so the file is not opened now"
+            : "kept it as " + target + " and did not apply it"));
 }
 
 } // namespace
+
+std::string walProblem(const std::string& path) { return strangeWal(path); }
 
 std::string keepAside(const std::string& path) {
     namespace fs = std::filesystem;
@@ -316,10 +485,12 @@ std::string keepAside(const std::string& path) {
 Opened openStore(const std::string& path, const TableShape& shape, std::string_view what, int busyMs) {
     Opened out;
     if (std::string why = strangeWal(path); !why.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(path + "-wal", ec);
-        log(std::string(what) + ": " + path + "-wal is not a write-ahead log of this file (" + why + "); " +
-            (ec ? "it could not be removed: " + ec.message() : std::string("removed it")));
+        setWalAside(path, what, why);
+        if (std::string still = strangeWal(path); !still.empty()) {
+            out.fault = Fault::Unavailable;
+            out.problem = "its write-ahead log cannot be moved aside: " + still;
+            return out;
+        }
     }
     if (!out.db.open(path, busyMs)) {
         out.fault = isDamage(out.db.lastCode()) ? Fault::Damaged : Fault::Unavailable;
@@ -338,6 +509,7 @@ Opened openStore(const std::string& path, const TableShape& shape, std::string_v
     }
     sqlite3_db_config(out.db.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     out.created = c.created;
+    out.db.watchWal(c.identity);
     return out;
 }
 
@@ -349,21 +521,32 @@ Database openChecked(const std::string& path, const TableShape& shape, std::stri
             "); left it as it is and keeping this run's changes in memory only");
         return {};
     }
+    return replaceDamaged(path, shape, what, first.problem);
+}
+
+Database replaceDamaged(const std::string& path, const TableShape& shape, std::string_view what,
+                        const std::string& problem) {
     std::string kept = keepAside(path);
     if (kept.empty()) {
-        log(std::string(what) + ": " + path + " is unusable (" + first.problem +
+        log(std::string(what) + ": " + path + " is unusable (" + problem +
             ") and could not be moved aside; keeping this run's changes in memory only");
         return {};
     }
     Opened fresh = openStore(path, shape, what);
     if (fresh.fault != Fault::None) {
-        log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
+        log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept +
             ", but a fresh file could not be made either; keeping this run's changes in memory only");
         return {};
     }
-    log(std::string(what) + ": " + path + " is unusable (" + first.problem + "); kept it as " + kept +
+    log(std::string(what) + ": " + path + " is unusable (" + problem + "); kept it as " + kept +
         " and started empty");
     return std::move(fresh.db);
+}
+
+Fault checkIntegrity(Database& db, std::string& problem) {
+    Check c = integrity(db);
+    problem = c.problem;
+    return c.fault;
 }
 
 } // namespace dw::sql

@@ -2,6 +2,7 @@
 // A thin RAII layer over SQLite, shared by the settings store and the event
 // record. Nothing here throws: every call reports success, and the caller logs.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,11 +46,14 @@ private:
     bool ok_ = true;
 };
 
+// What a store's connection knows of its write-ahead log (see Database::stampIfDue).
+struct WalWatch;
+
 class Database {
 public:
-    Database() = default;
-    ~Database() { close(); }
-    Database(Database&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+    Database();
+    ~Database();
+    Database(Database&& o) noexcept;
     Database& operator=(Database&& o) noexcept;
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -71,10 +75,25 @@ public:
     std::string lastError() const;
     int lastCode() const; // the primary result code of the last failure (SQLITE_BUSY, SQLITE_FULL ...)
 
+    // A store's write-ahead log carries the store's identity (its application
+    // id, on page 1) from its first transaction on, so that a log put beside
+    // the file from elsewhere is known at the next open (openStore). The
+    // connection checkpoints the log itself and notes when the log may start
+    // over; the owner then calls stampIfDue inside its next write transaction
+    // (and once more after a commit, with `ownTransaction`, when the commit
+    // itself started the log over), so every log begins with the identity.
+    void watchWal(std::uint32_t identity);
+    bool stampIfDue(bool ownTransaction = false);
+    // Folds the whole log into the file and lets the next write start it over
+    // (a full disk: the log's own space is then written over).
+    bool checkpointRestart();
+    std::uint32_t identity() const;
+
 private:
     sqlite3* db_ = nullptr;
     int openCode_ = 0; // why open failed, when there is no handle to ask
     const char* openWhy_ = nullptr; // ... when it was refused before SQLite was asked
+    std::unique_ptr<WalWatch> wal_;
 };
 
 // The table a file must hold, exactly, for the file to count as ours.
@@ -84,6 +103,9 @@ struct TableShape {
     std::string createSql;
     // Statements the owner runs on the table; each must prepare.
     std::vector<std::string> statements;
+    // The integrity check reads the whole file: an owner that must not wait for
+    // it at open runs checkIntegrity later itself (off the main thread).
+    bool checkAtOpen = true;
 };
 
 // What stood in the way of opening a file.
@@ -108,13 +130,29 @@ struct Opened {
 };
 
 // Opens `path` as a WAL database (synchronous=NORMAL) holding `shape`, creating
-// the table if absent. Never moves or changes a file it cannot use; a -wal
-// beside it that is no write-ahead log is removed first, with a log line.
+// the table if absent, and watches its log (Database::watchWal). Never moves
+// or changes a file it cannot use. A -wal beside it that is no write-ahead log,
+// or a log that does not begin with this file's identity (another store's),
+// is moved aside as "<path>-wal.strange-<UTC time>" before SQLite sees it,
+// with a log line: it is never applied and never deleted.
 Opened openStore(const std::string& path, const TableShape& shape, std::string_view what, int busyMs = 1000);
+
+// Why the -wal beside `path` must not be applied to it (no write-ahead log, or
+// another store's), or "" when it may be (or there is none).
+std::string walProblem(const std::string& path);
 
 // Moves the file and its -wal and -shm aside as "<path>.corrupt-<UTC time>";
 // never deletes them. Returns the new name, or "" when it could not be moved.
 std::string keepAside(const std::string& path);
+
+// SQLite's quick check of an open file: Damaged (with `problem`) when the file
+// is bad, Unavailable when a read failed (the disk, not the file).
+Fault checkIntegrity(Database& db, std::string& problem);
+
+// Keeps a file found damaged in play aside (one log line) and opens a fresh
+// one in its place; a closed Database when that cannot be done now.
+Database replaceDamaged(const std::string& path, const TableShape& shape, std::string_view what,
+                        const std::string& problem);
 
 // openStore for owners that need no more: a damaged file is kept aside (one
 // log line) and a fresh one takes its place; an unavailable one is left as it

@@ -4,9 +4,12 @@
 #include "platform/app/CommandLine.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
+#include "platform/store/Sqlite.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +82,52 @@ TEST_F(SaveCommandTest, TheListingKeepsOneEntryALineWhateverItHolds) {
     dw::Prefs::setString("odd\tkey", "two\nlines");
     ASSERT_EQ(save({}), 0);
     EXPECT_EQ(out.str(), "health\tfloat\t0.5\nodd\\tkey\tstring\ttwo\\nlines\n");
+}
+
+TEST_F(SaveCommandTest, NoControlByteOfAnEntryReachesTheTerminal) {
+    dw::Prefs::setString(std::string("bell\a", 5), std::string("\x1b[31mred\0!\x7f\xc2\x9b", 13));
+    ASSERT_EQ(save({}), 0);
+    EXPECT_EQ(out.str(), "bell\\x07\tstring\t\\x1b[31mred\\x00!\\x7f\\u009b\nhealth\tfloat\t0.5\n");
+    EXPECT_EQ(save({"delete", "\x1b]0;title\x07"}), 1);
+    EXPECT_EQ(err.str(), "there is no saved entry \\x1b]0;title\\x07\n");
+}
+
+// A store another program holds: `save set` and `save delete` change nothing
+// and say why, with a failing exit, instead of pretending.
+TEST_F(SaveCommandTest, AChangeThatCannotBeSavedFailsWithTheReason) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("dw-save-held-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "settings.db").string();
+    ASSERT_TRUE(dw::Prefs::open(path));
+    dw::Prefs::setInt("Quests", 4);
+    dw::Prefs::close();
+
+    dw::sql::Database other;
+    ASSERT_TRUE(other.open(path));
+    ASSERT_TRUE(other.exec("PRAGMA locking_mode=EXCLUSIVE"));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(other.exec("UPDATE prefs SET int_value = int_value"));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", "Quests", "9"}, std::vector<std::string>{"delete", "Quests"}}) {
+        SCOPED_TRACE(args[0]);
+        dw::Prefs::deleteAll();
+        dw::Prefs::open(path);
+        EXPECT_EQ(save(args), 1);
+        EXPECT_NE(err.str().find("nothing was saved"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("locked"), std::string::npos) << err.str();
+        dw::Prefs::close();
+    }
+    other.exec("ROLLBACK");
+    other.close();
+    dw::Prefs::deleteAll();
+    ASSERT_TRUE(dw::Prefs::open(path));
+    EXPECT_EQ(dw::Prefs::getInt("Quests"), 4);
+    EXPECT_EQ(save({"set", "Quests", "9"}), 0) << err.str();
+    dw::Prefs::close();
+    dw::Prefs::deleteAll();
+    fs::remove_all(dir);
 }
 
 } // namespace

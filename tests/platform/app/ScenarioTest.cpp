@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"load 70\nexpect active hidden true\n",
                     "t.scn:2: `expect active hidden true`: expected true, found false"},
         FailureCase{"load 70\nexpect position counter 1 0 0 0.5\n",
-                    "t.scn:2: `expect position counter 1 0 0 0.5`: expected the position (1, 0, 0) within 0.5, found (0, 0, 0)"},
+                    "t.scn:2: `expect position counter 1 0 0 0.5`: expected the position (1, 0, 0) within 0.5, found "
+                    "(0, 0, 0)"},
         FailureCase{"load 70\nexpect active nobody true\n",
                     "t.scn:2: `expect active nobody true`: no object named nobody"},
         FailureCase{"load 70\nexpect log \"never said\"\n",
@@ -121,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"load 99\n", "t.scn:1: `load 99`: there is no scene 99"},
         FailureCase{"expect text \"unclosed\n", "t.scn:1: `expect text \"unclosed`: a quoted text is not closed"},
         FailureCase{"load 70\nexpect count-tag Counter > 1\n",
-                    "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"}));
+                    "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"},
+        // A script's own control bytes, and those of a value it finds, never reach the terminal.
+        FailureCase{"load 70\nfly\x1b[2J\x07\n", "t.scn:2: `fly\\x1b[2J\\x07`: unknown command fly\\x1b[2J\\x07"},
+        FailureCase{"load 70\nset string s \"a\\tb\"\nexpect key s == \"ab\"\n",
+                    "t.scn:3: `expect key s == \"ab\"`: expected s == \"ab\", found \"a\\tb\""}));
 
 TEST_F(ScenarioTest, AVeryLongLineIsRefusedAndShownCutShort) {
     const std::string line = "frames " + std::string(10 << 20, '9');

@@ -96,6 +96,34 @@ TEST_F(LogTest, ALongLineIsCutAtACharacterBoundaryWithAMarker) {
     EXPECT_LT(fs::file_size(file), 4000u);
 }
 
+TEST_F(LogTest, ControlBytesAreWrittenOutAndEveryLineStaysOneLine) {
+    struct Case {
+        const char* name;
+        std::string line, kept;
+    };
+    const Case cases[] = {
+        {"a line break from an integrity check", "check failed: *** in database main ***\nPage 5: bad",
+         "check failed: *** in database main ***\\nPage 5: bad"},
+        {"a terminal colour, a bell and a NUL", std::string("key \x1b[31mred\x07\0end", 17),
+         "key \\x1b[31mred\\x07\\x00end"},
+        {"a C1 control and a DEL",
+         "a\xc2\x9b"
+         "2Jb\x7f",
+         "a\\u009b2Jb\\x7f"},
+        {"text of other scripts passes", "\xe0\xb8\xa0 \xc3\xa9 tab\there", "\xe0\xb8\xa0 \xc3\xa9 tab\\there"},
+    };
+    dw::Log::openFile(file.string());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dw::Log::clear();
+        dw::log(c.line);
+        ASSERT_EQ(dw::Log::lines().size(), 1u);
+        EXPECT_EQ(dw::Log::lines()[0], c.kept);
+    }
+    dw::Log::closeFile();
+    EXPECT_EQ(fileLines(file).size(), std::size(cases)) << "one line in the file for each line logged";
+}
+
 TEST_F(LogTest, LinesLoggedEveryFrameAreWrittenOnceWithTheirCountWhenTheyChange) {
     dw::Log::openFile(file.string());
     dw::World world;

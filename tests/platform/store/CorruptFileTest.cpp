@@ -31,6 +31,14 @@ protected:
         EXPECT_FALSE(fs::exists(path + "-wal"));
         return readAll(path);
     }
+    std::vector<fs::path> strangeLogs() const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(dir)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("settings.db-wal.strange-") && !name.ends_with("-shm")) out.push_back(e.path());
+        }
+        return out;
+    }
     std::vector<fs::path> keptFiles() const {
         std::vector<fs::path> out;
         for (auto& e : fs::directory_iterator(dir))
@@ -123,7 +131,7 @@ TEST_F(CorruptFileTest, ATableWithTheRightColumnsButAnotherShapeIsKeptAside) {
     }
 }
 
-TEST_F(CorruptFileTest, AWriteAheadLogOfGarbageIsRemovedWithALogLineAndTheStoreKept) {
+TEST_F(CorruptFileTest, AWriteAheadLogOfGarbageIsSetAsideWithALogLineAndTheStoreKept) {
     ASSERT_TRUE(Prefs::open(path));
     Prefs::setInt("Quests", 4);
     Prefs::commit();
@@ -136,9 +144,11 @@ TEST_F(CorruptFileTest, AWriteAheadLogOfGarbageIsRemovedWithALogLineAndTheStoreK
     EXPECT_EQ(Prefs::getInt("Quests"), 4);
     ASSERT_EQ(Log::lines().size(), 1u);
     EXPECT_NE(Log::lines()[0].find(path + "-wal"), std::string::npos) << Log::lines()[0];
-    EXPECT_NE(Log::lines()[0].find("removed"), std::string::npos) << Log::lines()[0];
+    EXPECT_NE(Log::lines()[0].find("kept it as"), std::string::npos) << Log::lines()[0];
     EXPECT_TRUE(keptFiles().empty());
-    EXPECT_FALSE(readAll(path + "-wal") == garbage);
+    const auto aside = strangeLogs();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readAll(aside[0]) == garbage) << "the strange log is kept as it was";
 
     // A real log left by a crash is no garbage: it is read, and nothing is said.
     Prefs::setInt("Quests", 5);
@@ -151,6 +161,60 @@ TEST_F(CorruptFileTest, AWriteAheadLogOfGarbageIsRemovedWithALogLineAndTheStoreK
     fs::copy_file(dir / "wal.copy", path + "-wal");
     Log::clear();
     reopen();
+    EXPECT_EQ(Prefs::getInt("Quests"), 5);
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
+// Another player's store, copied in whole with its log, or just its log put
+// beside this file: the log is set aside with a line and never applied, and a
+// log this store left itself (a crash) is applied as ever.
+TEST_F(CorruptFileTest, AWriteAheadLogOfAnotherStoreIsSetAsideNeverApplied) {
+    ASSERT_TRUE(Prefs::open(path));
+    Prefs::setInt("Quests", 5);
+    Prefs::setInt("Shells", 120);
+    Prefs::commit();
+    Prefs::close();
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+
+    // The other store, left with frames in its log as a crash leaves it.
+    const std::string other = (dir / "other.db").string();
+    ASSERT_TRUE(Prefs::open(other));
+    for (int frame = 0; frame < 5; ++frame) {
+        Prefs::setInt("Quests", frame % 2);
+        Prefs::commit();
+    }
+    Prefs::deleteKey("Shells");
+    Prefs::commit();
+    fs::copy_file(other + "-wal", dir / "other.wal");
+    Prefs::close();
+    Prefs::deleteAll();
+
+    fs::copy_file(dir / "other.wal", path + "-wal");
+    Log::clear();
+    ASSERT_TRUE(Prefs::open(path));
+    EXPECT_EQ(Prefs::getInt("Quests"), 5);
+    EXPECT_EQ(Prefs::getInt("Shells"), 120);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines()[0].find("another store"), std::string::npos) << Log::lines()[0];
+    const auto aside = strangeLogs();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readAll(aside[0]) == readAll(dir / "other.wal"));
+    EXPECT_TRUE(keptFiles().empty());
+
+    // This store's own log of a crash is still this store's, after many frames too.
+    for (int frame = 0; frame < 1500; ++frame) {
+        Prefs::setInt("crates", frame);
+        Prefs::commit();
+    }
+    fs::copy_file(path + "-wal", dir / "own.wal");
+    fs::copy_file(path, dir / "own.db");
+    Prefs::close();
+    fs::remove(path);
+    fs::copy_file(dir / "own.db", path);
+    fs::copy_file(dir / "own.wal", path + "-wal");
+    Log::clear();
+    reopen();
+    EXPECT_EQ(Prefs::getInt("crates"), 1499);
     EXPECT_EQ(Prefs::getInt("Quests"), 5);
     EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
 }

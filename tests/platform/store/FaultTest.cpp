@@ -182,5 +182,106 @@ TEST_F(StoreFaultTest, ChangesNotSavedWhenTheStoreClosesAreNamedAndTheFileKeepsI
     expectProgress();
 }
 
+// A drive's passing hiccup at start: whichever read of the opening fails, the
+// store is never taken for damaged. It reads what it can, says so in one line
+// and has everything back, and saving, at the next try.
+TEST_F(StoreFaultTest, AOneOffReadErrorAtStartNeverSetsTheStoreAside) {
+    saveProgress();
+    ASSERT_TRUE(Prefs::open(path));
+    for (int i = 0; i < 300; ++i) Prefs::setString("note" + std::to_string(i), std::string(100, char('a' + i % 26)));
+    Prefs::commit();
+    Prefs::close();
+    Prefs::deleteAll();
+    const auto whole = fs::file_size(path);
+    ASSERT_GT(whole, 8u * 4096) << "a file of several pages, so the check reads many";
+    for (int skip = 0; skip < 24; ++skip) {
+        SCOPED_TRACE("the read after " + std::to_string(skip) + " good ones fails");
+        Log::clear();
+        disk.failOnce(FaultyDisk::Call::Read, 1, skip);
+        Prefs::open(path);
+        EXPECT_FALSE(anythingKeptAside());
+        for (const auto& line : Log::lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_LE(Log::lines().size(), 1u);
+        Prefs::setInt("crates", skip);
+        commitUntilSaved();
+        EXPECT_TRUE(Prefs::isOpen());
+        expectProgress();
+        EXPECT_EQ(Prefs::getString("note299"), std::string(100, char('a' + 299 % 26)));
+        Prefs::close();
+        Prefs::deleteAll();
+        EXPECT_EQ(fs::file_size(path), whole);
+    }
+}
+
+// A write or a sync that fails once in play loses nothing: the frame waits in
+// memory and is saved at the next try.
+TEST_F(StoreFaultTest, AOneOffWriteOrSyncErrorInPlayLosesNothing) {
+    const FaultyDisk::Call calls[] = {FaultyDisk::Call::Write, FaultyDisk::Call::Sync};
+    for (auto call : calls) {
+        SCOPED_TRACE(call == FaultyDisk::Call::Write ? "a write" : "a sync");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        saveProgress();
+        ASSERT_TRUE(Prefs::open(path));
+        disk.failOnce(call);
+        // Frames commit (no sync in play), and closing folds the log into the file (syncs).
+        for (int frame = 1; frame <= 3; ++frame) {
+            Prefs::setInt("Quests", 7 + frame);
+            Prefs::commit();
+        }
+        commitUntilSaved();
+        EXPECT_FALSE(Prefs::hasPendingChanges());
+        Prefs::close();
+        if (call == FaultyDisk::Call::Sync) EXPECT_EQ(disk.pending(), 0) << "the sync was tried";
+        reopen();
+        EXPECT_EQ(Prefs::getInt("Quests"), 10);
+        EXPECT_EQ(Prefs::getInt("Shells"), 120);
+        EXPECT_FALSE(anythingKeptAside());
+        Prefs::close();
+        Log::clear();
+    }
+}
+
+// A store that was open and then failed (another program took the lock) names
+// what it could not save when the game closes.
+TEST_F(StoreFaultTest, ChangesLostAtCloseAfterTheFileFailedInPlayAreNamed) {
+    saveProgress();
+    ASSERT_TRUE(Prefs::open(path));
+    holdWriteLock(otherProgram, path);
+    Prefs::setInt("Quests", 9);
+    Prefs::setInt("crates", 3);
+    Prefs::commit();
+    ASSERT_EQ(Log::lines().size(), 1u);
+    Prefs::close();
+    ASSERT_EQ(Log::lines().size(), 2u);
+    const std::string& line = Log::lines()[1];
+    EXPECT_NE(line.find("not saved"), std::string::npos) << line;
+    EXPECT_NE(line.find("2 changes (Quests, crates)"), std::string::npos) << line;
+    otherProgram.close();
+    reopen();
+    expectProgress();
+}
+
+// While another program holds the lock, a retry asks for it once and goes on:
+// only a frame's own first try may wait a moment for it.
+TEST_F(StoreFaultTest, ARetryDoesNotWaitForAHeldLock) {
+    saveProgress();
+    ASSERT_TRUE(Prefs::open(path));
+    holdWriteLock(otherProgram, path);
+    Prefs::setInt("Quests", 9);
+    Prefs::commit();
+    ASSERT_EQ(Log::lines().size(), 1u);
+    for (int retry = 0; retry < 3; ++retry) {
+        disk.resetLockCount();
+        for (int frame = 0; frame < Prefs::kRetryEvery; ++frame) Prefs::commit();
+        EXPECT_EQ(disk.busyAnswers(), 1) << "retry " << retry;
+    }
+    otherProgram.close();
+    commitUntilSaved();
+    EXPECT_FALSE(Prefs::hasPendingChanges());
+    reopen();
+    EXPECT_EQ(Prefs::getInt("Quests"), 9);
+}
+
 } // namespace
 } // namespace dw::test

@@ -16,6 +16,27 @@ sqlite3_vfs g_shim;
 DiskFault g_fault = DiskFault::None;
 int g_failures = 0;
 
+struct Armed {
+    int skip = 0, count = 0;
+    // True when this call is to fail.
+    bool take() {
+        if (count == 0) return false;
+        if (skip > 0) {
+            --skip;
+            return false;
+        }
+        --count;
+        return true;
+    }
+};
+Armed g_reads, g_writes, g_syncs;
+int g_busy = 0;
+
+int counted(int rc) {
+    if ((rc & 0xff) == SQLITE_BUSY) ++g_busy;
+    return rc;
+}
+
 sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->real; }
 bool isMain(sqlite3_file* f) { return reinterpret_cast<ShimFile*>(f)->mainDb; }
 
@@ -27,6 +48,7 @@ int refuse(int code) {
 int xClose(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
 int xRead(sqlite3_file* f, void* p, int n, sqlite3_int64 off) {
     if (g_fault == DiskFault::ReadError && isMain(f)) return refuse(SQLITE_IOERR_READ);
+    if (isMain(f) && g_reads.take()) return refuse(SQLITE_IOERR_READ);
     return real(f)->pMethods->xRead(real(f), p, n, off);
 }
 int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
@@ -37,12 +59,16 @@ int xWrite(sqlite3_file* f, const void* p, int n, sqlite3_int64 off) {
         if (off + n > size) return refuse(SQLITE_FULL);
     }
     if (g_fault == DiskFault::ReadOnly) return refuse(SQLITE_READONLY);
+    if (g_writes.take()) return refuse(SQLITE_IOERR_WRITE);
     return real(f)->pMethods->xWrite(real(f), p, n, off);
 }
 int xTruncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
-int xSync(sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); }
+int xSync(sqlite3_file* f, int flags) {
+    if (g_syncs.take()) return refuse(SQLITE_IOERR_FSYNC);
+    return real(f)->pMethods->xSync(real(f), flags);
+}
 int xFileSize(sqlite3_file* f, sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); }
-int xLock(sqlite3_file* f, int l) { return real(f)->pMethods->xLock(real(f), l); }
+int xLock(sqlite3_file* f, int l) { return counted(real(f)->pMethods->xLock(real(f), l)); }
 int xUnlock(sqlite3_file* f, int l) { return real(f)->pMethods->xUnlock(real(f), l); }
 int xCheckReservedLock(sqlite3_file* f, int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); }
 int xFileControl(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); }
@@ -51,11 +77,13 @@ int xDeviceCharacteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceC
 int xShmMap(sqlite3_file* f, int pg, int sz, int extend, void volatile** pp) {
     return real(f)->pMethods->xShmMap(real(f), pg, sz, extend, pp);
 }
-int xShmLock(sqlite3_file* f, int off, int n, int flags) { return real(f)->pMethods->xShmLock(real(f), off, n, flags); }
+int xShmLock(sqlite3_file* f, int off, int n, int flags) {
+    return counted(real(f)->pMethods->xShmLock(real(f), off, n, flags));
+}
 void xShmBarrier(sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); }
 int xShmUnmap(sqlite3_file* f, int del) { return real(f)->pMethods->xShmUnmap(real(f), del); }
 int xFetch(sqlite3_file* f, sqlite3_int64 off, int n, void** pp) {
-    if (g_fault == DiskFault::ReadError && isMain(f)) {
+    if ((g_fault == DiskFault::ReadError || g_reads.count > 0) && isMain(f)) {
         *pp = nullptr; // no mapping: the read goes through xRead, which fails
         return SQLITE_OK;
     }
@@ -123,11 +151,13 @@ FaultyDisk::FaultyDisk() {
     }
     g_fault = DiskFault::None;
     g_failures = 0;
+    g_reads = g_writes = g_syncs = {};
     sqlite3_vfs_register(&g_shim, 1);
 }
 
 FaultyDisk::~FaultyDisk() {
     g_fault = DiskFault::None;
+    g_reads = g_writes = g_syncs = {};
     sqlite3_vfs_unregister(&g_shim);
     sqlite3_vfs_register(g_real, 1);
 }
@@ -136,6 +166,14 @@ void FaultyDisk::set(DiskFault f) {
     g_fault = f;
     g_failures = 0;
 }
+void FaultyDisk::failOnce(Call call, int count, int skip) {
+    Armed& a = call == Call::Read ? g_reads : call == Call::Write ? g_writes : g_syncs;
+    a = {skip, count};
+    g_failures = 0;
+}
+int FaultyDisk::busyAnswers() const { return g_busy; }
+void FaultyDisk::resetLockCount() { g_busy = 0; }
+int FaultyDisk::pending() const { return g_reads.count + g_writes.count + g_syncs.count; }
 DiskFault FaultyDisk::fault() const { return g_fault; }
 int FaultyDisk::failures() const { return g_failures; }
 

@@ -26,9 +26,14 @@ TEST_F(LinkedFileTest, ALinkToNothingMakesNoFileWhereItPointsAndSaysSoOnce) {
 
     EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing was made through the link";
     EXPECT_TRUE(fs::is_symlink(path)) << "the link is left as it was";
-    int said = 0;
-    for (const auto& l : Log::lines()) said += l.find("is a symbolic link to nothing") != std::string::npos;
+    // Once while playing (the retries say nothing new), and once more at the close, naming what was not saved.
+    int said = 0, atClose = 0;
+    for (const auto& l : Log::lines()) {
+        if (l.find("is a symbolic link to nothing") == std::string::npos) continue;
+        (l.find("before closing") != std::string::npos ? atClose : said) += 1;
+    }
     EXPECT_EQ(said, 1);
+    EXPECT_EQ(atClose, 1);
 }
 
 TEST_F(LinkedFileTest, ALinkToAStoreIsThatStore) {

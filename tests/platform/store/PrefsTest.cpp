@@ -299,5 +299,54 @@ TEST_F(PrefsTest, AddIntCountsWithoutWrapping) {
     EXPECT_EQ(Prefs::addInt("sound", 1, 1), 2);
 }
 
+// Values another tool wrote: a number outside its key's declared range reads
+// as the nearest end, text or a blob in a number entry reads as SQLite's number
+// for it; each is said once at the open, never again at a read.
+TEST_F(PrefsTest, OddStoredNumbersAreReadAsTheNearestThatFitsAndSaidOnce) {
+    struct Ranges {
+        Ranges() {
+            Prefs::declareRange("Quests", 0, 10);
+            Prefs::declareRange("Language", 0, 7);
+            Prefs::declareRange("FloorCount", 0, 4);
+        }
+        ~Ranges() {
+            for (const char* key : {"Quests", "Language", "FloorCount"}) Prefs::declareRange(key, INT_MIN, INT_MAX);
+        }
+    } ranges;
+    {
+        sql::Database db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                            "int_value INTEGER, real_value REAL, text_value TEXT)"));
+        ASSERT_TRUE(db.exec("INSERT INTO prefs(key, type, int_value) VALUES('Quests', 0, 99), ('Language', 0, -3), "
+                            "('FloorCount', 0, 4), ('Shells', 0, 'lots'), ('crates', 0, x'00ff'), ('plank', 0, 12)"));
+        ASSERT_TRUE(db.exec("INSERT INTO prefs(key, type, real_value) VALUES('health', 1, 'full')"));
+    }
+    struct Case {
+        const char* key;
+        int read;
+    };
+    const Case cases[] = {{"Quests", 10}, {"Language", 0}, {"FloorCount", 4},
+                          {"Shells", 0},  {"crates", 0},   {"plank", 12}};
+    ASSERT_TRUE(Prefs::open(path));
+    for (int read = 0; read < 3; ++read)
+        for (const auto& c : cases) EXPECT_EQ(Prefs::getInt(c.key), c.read) << c.key;
+    EXPECT_EQ(Prefs::getFloat("health"), 0.0f);
+    const auto& lines = Log::lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("Quests (99 read as 10)"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("Language (-3 read as 0)"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find("FloorCount"), std::string::npos) << "4 is inside its range";
+    std::string rest = lines[1] + lines[2] + lines[3];
+    for (const char* said : {"\"Shells\" holds text", "\"crates\" holds a blob", "\"health\" holds text"})
+        EXPECT_NE(rest.find(said), std::string::npos) << said << " in " << rest;
+    // The file keeps what it had until the game writes the key.
+    Prefs::close();
+    Log::clear();
+    reopen();
+    EXPECT_EQ(Prefs::getInt("Quests"), 10);
+    EXPECT_EQ(Log::lines().size(), 4u);
+}
+
 } // namespace
 } // namespace dw::test
