@@ -30,6 +30,7 @@ struct FirstRaftParts {
     bool bush1 = true, metal1 = true;
     bool justjoy = false;
     bool metalStepDone = false; // the metal step fired (its spawner goes on for the hammer's scrap)
+    bool ninthShown = false, eleventhAsked = false; // the nails' and the hammer's panels came
 
     // --- floors
     Obj floor1, floor2, floor3, floor4;                                     // the placed floor pieces
