@@ -139,7 +139,7 @@ void wire(tutorial::Build& b) {
     s.hungerButton = buttonNamed(w, "usefood");
     s.raftButton = buttonNamed(w, "usetoolkit");
     if (dw::GameObject* inv = w.findIncludingInactive("InventoryPanel")) s.invetorypanel = inv;
-    if (dw::GameObject* notice = w.findIncludingInactive("admightAppear")) s.admightAppear = notice;
+    if (dw::GameObject* notice = w.findIncludingInactive("AdmightAppear")) s.admightAppear = notice;
     if (dw::GameObject* q = w.findIncludingInactive("quest1firstTut")) s.quest1firstTut = q;
     if (dw::GameObject* q = w.findIncludingInactive("Step9")) s.Step9 = q;
 

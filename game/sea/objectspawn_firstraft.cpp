@@ -47,7 +47,11 @@ void objectspawn::firstRaftStart() {
         // The hammer was made but its cleared screen was left by a restart:
         // it cannot be made again, so phase B begins as its next button would.
         if (getInt("Hammar") > 0) {
+            cancelInvoke("SpawnLeaf");
             OnHammerCompleting();
+            // The vitals read their bars at this same start: they begin full
+            // rather than from the cleared keys.
+            for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::setFloat(k, 1.0f);
             return;
         }
         setShown(StepLeaf1, true);
