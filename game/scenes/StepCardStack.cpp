@@ -35,7 +35,7 @@ void StepCardStack::lateUpdate() {
         if (!r) continue;
         if (i == 0) columnTop = c.home.y;
         const float shift = i == 0 ? 0 : below - (c.home.y - columnTop);
-        r->anchoredPosition = dw::Vec2(c.home.x - (aside ? kAside : 0), c.home.y + shift);
+        r->anchoredPosition = dw::Vec2(c.home.x - (aside ? kAside : 0), c.home.y + shift + (aside ? kAsideDrop : 0));
         below = (c.home.y + shift - columnTop) + c.height + kGap;
     }
     if (column.empty()) shownCount = 0;

@@ -19,6 +19,7 @@ class StepCardStack : public dw::Component {
 public:
     static constexpr float kGap = 8;      // between two cards of the column
     static constexpr float kAside = 180;  // how far left the column moves beside a side panel
+    static constexpr float kAsideDrop = 32; // and down, clear of the bars at the top left
 
     // A card keeps its place from the scene as the column's top; the ones
     // that come up later go under it.

@@ -1,6 +1,6 @@
 // The tutorial's instruction cards that come up together lie apart on every
 // phone shape, each whole on the screen, and clear of the guidance panel at
-// the right: none hides another's words or button.
+// the right and of the bars: none hides another's words or button.
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "tests/game/inventory/InventorySceneFixture.h"
@@ -40,9 +40,11 @@ TEST_P(StepCardsApart, CardsUpTogetherDoNotOverlap) {
     for (const Together& c : cases) {
         SCOPED_TRACE(c.what);
         load(c.quest, {{"Start", 1}, {"Tgameplay", 1}});
+        float top = -1; // where the first card up stands alone
         for (const char* card : c.cards) {
             obj(card).setActive(true);
             frame();
+            if (top < 0) top = obj(card).getComponent<dw::UIRect>()->canvasRect().y;
         }
         if (c.side) obj(c.side).setActive(true);
         frame();
@@ -59,17 +61,19 @@ TEST_P(StepCardsApart, CardsUpTogetherDoNotOverlap) {
             if (c.side)
                 EXPECT_FALSE(overlap(r, obj(c.side).getComponent<dw::UIRect>()->canvasRect()))
                     << card << " lies under " << c.side;
+            // Nor over the bars at the top left.
+            for (const char* bar : {"healthSliderTrack", "HungerObjectTrack", "ThirstObjectTrack"})
+                EXPECT_FALSE(overlap(r, obj(bar).getComponent<dw::UIRect>()->canvasRect())) << card << " hides " << bar;
             rects.push_back(r);
         }
         // Gone again, a card goes back to the top: the next one up is where the first was.
-        const dw::Rect first = obj(c.cards[0]).getComponent<dw::UIRect>()->canvasRect();
         for (const char* card : c.cards) obj(card).setActive(false);
         if (c.side) obj(c.side).setActive(false);
         frame();
         obj(c.cards.back()).setActive(true);
         frame();
         const dw::Rect again = obj(c.cards.back()).getComponent<dw::UIRect>()->canvasRect();
-        if (std::string(c.cards.back()) != "HammarT") EXPECT_NEAR(again.y, first.y, 0.5f);
+        if (std::string(c.cards.back()) != "HammarT") EXPECT_NEAR(again.y, top, 0.5f);
     }
 }
 
