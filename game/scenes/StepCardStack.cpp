@@ -16,8 +16,10 @@ void StepCardStack::lateUpdate() {
     // The order they came up in.
     for (Card& c : cards) {
         const bool up = c.card && c.card->activeInHierarchy();
-        if (!up) c.since = -1;
-        else if (c.since < 0) c.since = shownCount++;
+        if (!up)
+            c.since = -1;
+        else if (c.since < 0)
+            c.since = shownCount++;
     }
     std::vector<Card*> column;
     for (Card& c : cards)

@@ -17,8 +17,8 @@ class StepCardStack : public dw::Component {
     DW_COMPONENT(StepCardStack)
 
 public:
-    static constexpr float kGap = 8;      // between two cards of the column
-    static constexpr float kAside = 180;  // how far left the column moves beside a side panel
+    static constexpr float kGap = 8;        // between two cards of the column
+    static constexpr float kAside = 180;    // how far left the column moves beside a side panel
     static constexpr float kAsideDrop = 32; // and down, clear of the bars at the top left
 
     // A card keeps its place from the scene as the column's top; the ones
@@ -31,7 +31,7 @@ public:
 private:
     struct Card {
         dw::Ref<dw::GameObject> card;
-        dw::Vec2 home{0};  // its anchored position as the scene placed it
+        dw::Vec2 home{0}; // its anchored position as the scene placed it
         float height = 0;
         float homeTop = 0; // the card's top, in canvas pixels from the top of the layout
         int since = -1;    // when it came up (the order of the column), -1 while hidden

@@ -165,15 +165,43 @@ void wire(tutorial::Build& b) {
 // The instruction cards at the top of the HUD, laid out apart when several are up.
 void stackCards(dw::World& w) {
     auto& stack = w.createObject("StepCardStack").addComponent<StepCardStack>();
-    static constexpr const char* cards[] = {
-        "StepLeaf1",        "Stepbush2",        "Step3",           "Stepcrate4",        "Stepwood5",
-        "Stepbarrel6",      "Step7",            "Stepmetal8",      "nailstep",          "Step9",
-        "Step10",           "Step11",           "Step12",          "Step15",            "stepquest1",
-        "stepquest2",       "plankcraftTut",    "Step13",          "questStepbush2",    "questStepwood5",
-        "questStepmetal8",  "quest1meshpanel",  "Step14",          "wallstep14",        "rooftopstep14",
-        "plankcraftquest2", "plankcraftquest3", "plankcraftquest4", "ropecraftquest2",  "quest1secondTut",
-        "quest1firstTut",   "fenceGuidePanel",  "wallGuidePanel",  "rooftopGuidePanel", "rooffenceGuidePanel",
-        "topwallGuidePanel", "HammarT"};
+    static constexpr const char* cards[] = {"StepLeaf1",
+                                            "Stepbush2",
+                                            "Step3",
+                                            "Stepcrate4",
+                                            "Stepwood5",
+                                            "Stepbarrel6",
+                                            "Step7",
+                                            "Stepmetal8",
+                                            "nailstep",
+                                            "Step9",
+                                            "Step10",
+                                            "Step11",
+                                            "Step12",
+                                            "Step15",
+                                            "stepquest1",
+                                            "stepquest2",
+                                            "plankcraftTut",
+                                            "Step13",
+                                            "questStepbush2",
+                                            "questStepwood5",
+                                            "questStepmetal8",
+                                            "quest1meshpanel",
+                                            "Step14",
+                                            "wallstep14",
+                                            "rooftopstep14",
+                                            "plankcraftquest2",
+                                            "plankcraftquest3",
+                                            "plankcraftquest4",
+                                            "ropecraftquest2",
+                                            "quest1secondTut",
+                                            "quest1firstTut",
+                                            "fenceGuidePanel",
+                                            "wallGuidePanel",
+                                            "rooftopGuidePanel",
+                                            "rooffenceGuidePanel",
+                                            "topwallGuidePanel",
+                                            "HammarT"};
     for (const char* name : cards)
         if (dw::GameObject* o = w.findIncludingInactive(name)) stack.addCard(*o);
     for (const char* side : {"HammerCrafingPanel", "quest1guidepanel"})

@@ -232,7 +232,7 @@ public:
     void woodTwoStep();
     void metalTwoStep();
     void raftPieceGuidance();
-    void phaseAPanels(); // the nails' and the hammer's panels at the end of phase A
+    void phaseAPanels();   // the nails' and the hammer's panels at the end of phase A
     void firstRaftStart(); // quest 0 at scene start: phase A, or phase B again after a restart
     void meshProperties(int piece);
     void floorPlaced(int piece);

@@ -43,7 +43,7 @@ struct BuildingParts {
     bool placing = false;     // the place button was pressed and the piece is on its way
     bool plankcraftStepIsactive = false, RopecraftStepIsactive = false, nailStepIsactive = false;
     bool qustfith = false;
-    bool fifthLogged = false;      // "helllll" is written once a scene, not every frame
+    bool fifthLogged = false; // "helllll" is written once a scene, not every frame
     bool completionHintGiven = false;
     dw::Ref<dw::Button> hammerbtn; // the build button
     Obj hammernewbt;               // its object

@@ -30,10 +30,10 @@ constexpr const char* kPartBKey = "PartB";
 // the hunger and thirst hints and the introduction would wait for a second
 // collecting chain that no panel asks for.
 constexpr const char* kClearedByHammer[] = {
-    "leaves",  "bush",   "crates",  "plank",        "barrels", "metal",       "cloth",           "oil",
-    "bottle",  "food",   "medic",   "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
-    "IceBox",  "Hammar", "Spear",   "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
-    "ThirstT", "JumT",   "HammarT", "RaftT",        "speart",  "Fire1",       "Fire2",           "Fire3",
+    "leaves",  "bush",   "crates",     "plank",        "barrels", "metal",       "cloth",           "oil",
+    "bottle",  "food",   "medic",      "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
+    "IceBox",  "Hammar", "Spear",      "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
+    "ThirstT", "JumT",   "HammarT",    "RaftT",        "speart",  "Fire1",       "Fire2",           "Fire3",
     "Fire4",   "Fire5",  "FloorCount", "Rope1"};
 
 bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
