@@ -8,7 +8,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
-#include <iterator>
 #include <string>
 
 namespace game {
@@ -338,18 +337,30 @@ void objectspawn::OnFourthQuestCompleting() {
 
 void objectspawn::completionHint() {
     if (completionHintGiven || !questBuildable(valueOfquest)) return;
-    static constexpr void (objectspawn::*hints[])() = {nullptr,
-                                                       &objectspawn::QuestTwoComplete,
-                                                       &objectspawn::QuestThreeComplete,
-                                                       &objectspawn::QuestFourComplete,
-                                                       &objectspawn::OnFourthQuestCompleting,
-                                                       &objectspawn::OnItemsofQuest5,
-                                                       nullptr,
-                                                       &objectspawn::OnItemsComplitionofQuest7};
-    if (valueOfquest < 1 || valueOfquest >= int(std::size(hints)) || !hints[valueOfquest]) return;
     // Once a scene: closed with its OK, it does not come back while the player gathers on.
     completionHintGiven = true;
-    (this->*hints[valueOfquest])();
+    switch (valueOfquest) {
+    case 1:
+        QuestTwoComplete();
+        break;
+    case 2:
+        QuestThreeComplete();
+        break;
+    case 3:
+        QuestFourComplete();
+        break;
+    case 4:
+        OnFourthQuestCompleting();
+        break;
+    case 5:
+        OnItemsofQuest5();
+        break;
+    case 7:
+        OnItemsComplitionofQuest7();
+        break;
+    default:
+        break; // the other quests have their build button alone
+    }
 }
 
 // --- the build button
