@@ -25,8 +25,11 @@ bool RaftPointController::hasPoints() const {
 
 void RaftPointController::start() {
     for (auto* o : {&craftbutton, &justjoytick, &step13}) dw::setShown(*o, false);
-    // The joystick waits while the collecting steps run (there is nowhere to walk to yet).
-    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("Tgameplay") != 1) dw::setShown(touchControls, false);
+    // The joystick waits while the collecting steps run, up to the hammer
+    // (there is nowhere to walk to yet).
+    const bool collecting =
+        dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("PartB") != 1 && dw::Prefs::getInt("Hammar") <= 0;
+    if (collecting) dw::setShown(touchControls, false);
     for (const auto& p : pointsArray) dw::setShown(p, false);
     currentIndex = -1;
 }

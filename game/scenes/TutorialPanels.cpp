@@ -85,6 +85,17 @@ void buildSteps(Build& b) {
     s.quest1secondTut = &stepPanel(b, "quest1secondTut", "A leaf and a bush make rope.", true);
     s.quest1firstTut = &stepPanel(b, "quest1firstTut", "A crate, a plank and a barrel make a wooden plank.", true);
 
+    // The wall counts of the wall and top-wall quests (the top wall's with its
+    // quest number), at the left above the pieces' hint sprites; the spawner
+    // shows them at their quests.
+    s.walltextquest3 = &label("walltextquest3", *b.hud, rect(76, 436, 110, 48), "0/3", textStyle(28, false, ink));
+    icon("wallIcon", s.walltextquest3->gameObject(), rect(-56, 0, 48, 48), "woodenwall");
+    s.questnotxt = &label("questnotxt", *b.hud, rect(20, 436, 40, 48), "8", textStyle(28, false, sand));
+    s.walltextquest7 = &label("walltextquest7", *b.hud, rect(120, 436, 110, 48), "0/4", textStyle(28, false, ink));
+    icon("wallIcon", s.walltextquest7->gameObject(), rect(-56, 0, 48, 48), "woodenwall");
+    for (dw::Label* l : {s.walltextquest3.get(), s.questnotxt.get(), s.walltextquest7.get()})
+        l->gameObject().setActive(false);
+
     // The count labels of what the player holds, along the bottom just above the banner.
     const std::pair<dw::Ref<dw::Label>*, const char*> counts[] = {
         {&s.leaftxt, "leaftxt"},     {&s.Bushtxt, "Bushtxt"}, {&s.Cratetxt, "Cratetxt"},

@@ -117,8 +117,7 @@ void buildFloors(Build& b) {
         dw::GameObject& p = sea::object("point" + std::to_string(i + 1), &pointsHost, spots[i] + dw::Vec3(0, 0.2f, 0));
         points.pointsArray.emplace_back(&p);
     }
-    points.step13 = s.Step13;
-    points.touchControls = s.touchControlsPanel;
+    points.step13 = s.Step13; // the joystick is given in the wiring, once the scene has found it
 }
 
 void buildPieces(Build& b) {

@@ -4,6 +4,8 @@
 #include "game/i18n/LocalizationTutorial.h"
 #include "game/i18n/TutorialStepTexts.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/RaftPointController.h"
+#include "game/scenes/StepCardStack.h"
 #include "game/scenes/TutorialSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
 #include "game/sea/objectspawn.h"
@@ -126,6 +128,8 @@ void wire(tutorial::Build& b) {
     s.player = b.scene.player;
     if (b.scene.player) s.personController = b.scene.player->getComponent<dw::FirstPersonController>();
     if (dw::GameObject* stick = w.findIncludingInactive("Joystick")) s.touchControlsPanel = stick;
+    if (auto* points = w.findComponentByName("RaftPointController"))
+        static_cast<RaftPointController*>(points)->touchControls = s.touchControlsPanel;
     s.playerscreenpanel = b.scene.playscreen;
     if (dw::GameObject* build = w.findIncludingInactive("Hammarbtn")) {
         s.hammernewbt = build;
@@ -135,7 +139,7 @@ void wire(tutorial::Build& b) {
     s.hungerButton = buttonNamed(w, "usefood");
     s.raftButton = buttonNamed(w, "usetoolkit");
     if (dw::GameObject* inv = w.findIncludingInactive("InventoryPanel")) s.invetorypanel = inv;
-    if (dw::GameObject* notice = w.findIncludingInactive("admightAppear")) s.admightAppear = notice;
+    if (dw::GameObject* notice = w.findIncludingInactive("AdmightAppear")) s.admightAppear = notice;
     if (dw::GameObject* q = w.findIncludingInactive("quest1firstTut")) s.quest1firstTut = q;
     if (dw::GameObject* q = w.findIncludingInactive("Step9")) s.Step9 = q;
 
@@ -158,6 +162,52 @@ void wire(tutorial::Build& b) {
             for (auto* r : {&quest1, &iceBoxes}) ok->getComponent<dw::Button>()->addClick(r->gameObject(), "Begin");
 }
 
+// The instruction cards at the top of the HUD, laid out apart when several are up.
+void stackCards(dw::World& w) {
+    auto& stack = w.createObject("StepCardStack").addComponent<StepCardStack>();
+    static constexpr const char* cards[] = {"StepLeaf1",
+                                            "Stepbush2",
+                                            "Step3",
+                                            "Stepcrate4",
+                                            "Stepwood5",
+                                            "Stepbarrel6",
+                                            "Step7",
+                                            "Stepmetal8",
+                                            "nailstep",
+                                            "Step9",
+                                            "Step10",
+                                            "Step11",
+                                            "Step12",
+                                            "Step15",
+                                            "stepquest1",
+                                            "stepquest2",
+                                            "plankcraftTut",
+                                            "Step13",
+                                            "questStepbush2",
+                                            "questStepwood5",
+                                            "questStepmetal8",
+                                            "quest1meshpanel",
+                                            "Step14",
+                                            "wallstep14",
+                                            "rooftopstep14",
+                                            "plankcraftquest2",
+                                            "plankcraftquest3",
+                                            "plankcraftquest4",
+                                            "ropecraftquest2",
+                                            "quest1secondTut",
+                                            "quest1firstTut",
+                                            "fenceGuidePanel",
+                                            "wallGuidePanel",
+                                            "rooftopGuidePanel",
+                                            "rooffenceGuidePanel",
+                                            "topwallGuidePanel",
+                                            "HammarT"};
+    for (const char* name : cards)
+        if (dw::GameObject* o = w.findIncludingInactive(name)) stack.addCard(*o);
+    for (const char* side : {"HammerCrafingPanel", "quest1guidepanel"})
+        if (dw::GameObject* o = w.findIncludingInactive(side)) stack.sidePanels.emplace_back(o);
+}
+
 } // namespace
 
 void buildTutorial(GameplayScene& scene) {
@@ -172,6 +222,7 @@ void buildTutorial(GameplayScene& scene) {
     wireTexts(*scene.world);
 
     wire(b);
+    stackCards(*scene.world);
 }
 
 } // namespace game

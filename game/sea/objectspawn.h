@@ -232,6 +232,7 @@ public:
     void woodTwoStep();
     void metalTwoStep();
     void raftPieceGuidance();
+    void phaseAPanels();   // the nails' and the hammer's panels at the end of phase A
     void firstRaftStart(); // quest 0 at scene start: phase A, or phase B again after a restart
     void meshProperties(int piece);
     void floorPlaced(int piece);
@@ -297,10 +298,15 @@ public:
     void OnItemsComplitionofQuest7();
     void OnFourthQuestCompleting();
     void QuestFifthCompleting();
+    void completionHint(); // the quest's "all there, press build" hint, once a scene
+    static bool questBuildable(int quest);
     void buildButtonGating();
     void questScript(Family f);
     void conversionHints(Family f);
     void showGhost(Family f, int piece);
+    dw::Ref<dw::GameObject>& placePanel(Family f) {
+        return f == Wall || f == TopWall ? wallstep14 : f == RoofTop ? rooftopstep14 : Step14;
+    }
     void placePiece(Family f);
     void pieceBuilt(Family f);
     void pieceSprites(Family f);

@@ -32,8 +32,14 @@ void objectspawn::buildingStart() {
     }
     counting = 0;
     offeredHeld = false;
+    placing = false;
     qustfith = false;
     fifthLogged = false;
+    completionHintGiven = false;
+    // The wall counts show at their quests only.
+    if (walltextquest3) walltextquest3->gameObject().setActive(valueOfquest == 3);
+    if (walltextquest7) walltextquest7->gameObject().setActive(valueOfquest == 7);
+    if (questnotxt) questnotxt->gameObject().setActive(valueOfquest == 7);
 }
 
 // --- the quest scripts (every 5 s)
@@ -44,17 +50,16 @@ void objectspawn::conversionHints(Family f) {
         if (!shown(progresspanel) && !shown(invetorypanel) && !shown(plankcraftquest2) && !shown(nailstep) &&
             !shown(ropecraftquest2) && !shown(Step12) && !shown(Step15) && !shown(Step14))
             plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = false;
-        bool any = false;
+        // The first hint shown holds the other two back until it is closed.
         auto hint = [&](dw::Ref<dw::GameObject>& panel, bool& flag, bool when) {
             if (when && !shown(panel) && !flag && !panelsOpen) {
                 setShown(panel, true);
-                any = true;
+                plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = true;
             }
         };
         hint(plankcraftquest2, plankcraftStepIsactive, n("crates") > 0 && n("plank") > 0 && n("barrels") > 0);
         hint(ropecraftquest2, RopecraftStepIsactive, n("leaves") > 0 && n("bush") > 0);
         hint(nailstep, nailStepIsactive, n("metal") > 0);
-        if (any) plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = true;
     } else if (f == Wall || f == TopWall) {
         if (!shown(plankcraftquest3) && n("crates") > 0 && n("plank") > 0 && n("barrels") > 0 && n("metal") > 0 &&
             !panelsOpen)
@@ -141,8 +146,10 @@ void objectspawn::showGhost(Family f, int piece) {
             holdPlayer(true);
         }
     }
-    dw::Ref<dw::GameObject>& step = f == Wall || f == TopWall ? wallstep14 : f == RoofTop ? rooftopstep14 : Step14;
-    if (!shown(step) && !shown(progresspanel) && !shown(invetorypanel) && !(f == RoofTop && shown(nailstep)))
+    // The place panel comes with a waiting ghost, never over a piece that stands.
+    const bool waits = piece >= 1 && piece <= fam.pieces && shown(fam.ghost[std::size_t(piece - 1)]);
+    dw::Ref<dw::GameObject>& step = placePanel(f);
+    if (waits && !shown(step) && !shown(progresspanel) && !shown(invetorypanel) && !(f == RoofTop && shown(nailstep)))
         setShown(step, true);
 }
 
@@ -151,6 +158,10 @@ void objectspawn::showGhost(Family f, int piece) {
 void objectspawn::placePiece(Family f) {
     PieceFamily& fam = family(f);
     if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    // Only the piece whose ghost waits: a second press, before or after it
+    // stands, would build the next piece without its offer.
+    const std::size_t offered = std::size_t(counting - 1);
+    if (!shown(fam.ghost[offered]) || shown(fam.built[offered]) || placing) return;
     bool ok = true;
     switch (f) {
     case Wall:
@@ -168,6 +179,7 @@ void objectspawn::placePiece(Family f) {
     }
     if (!ok) return;
     settling = counting; // the next offer may move `counting` on before this piece settles
+    placing = true;
     HammerAnimations();
     static constexpr const char* built[] = {"ActivateFenceMesh", "ActivateWallsMesh", "ActivateRoofTopsMesh",
                                             "ActivateRoofTopFenceMesh", "ActivateTopWallsMesh"};
@@ -178,9 +190,13 @@ void objectspawn::pieceBuilt(Family f) {
     PieceFamily& fam = family(f);
     if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
     const std::size_t i = std::size_t(settling - 1);
+    placing = false;
     if (f == RoofTop && n("raftpiece") <= int(i)) return; // > 0, > 1, >= 3 for the three roofs
     const bool fenceLike = f == Fence || f == RoofFence;
     setShown(fam.built[i], true);
+    // The piece stands: its ghost goes and its place panel closes.
+    setShown(fam.ghost[i], false);
+    setShown(placePanel(f), false);
     float settle = kSettle;
     if (fenceLike && settling == 4) {
         settle = kSettleLastFence;
@@ -306,34 +322,62 @@ void objectspawn::spriteStill(Family f, int animPiece, int stillPiece) {
 // --- completion hints
 
 void objectspawn::OnItemsofQuest5() {
-    if (getInt("Quests") == 5 && n("metal") == 4 && n("wood") == 4 && n("grass") == 4) setShown(Step12, true);
+    if (getInt("Quests") == 5 && questBuildable(5)) setShown(Step12, true);
 }
 
 void objectspawn::OnItemsComplitionofQuest7() {
     if (getInt("Quests") != 7) return;
     dw::log("hellloo");
-    if (n("woodenwall") == 4) setShown(Step12, true);
+    if (questBuildable(7)) setShown(Step12, true);
 }
 
 void objectspawn::OnFourthQuestCompleting() {
-    if (getInt("Quests") == 4 && n("raftpiece") > 2) setShown(Step15, true);
+    if (getInt("Quests") == 4 && questBuildable(4)) setShown(Step15, true);
+}
+
+void objectspawn::completionHint() {
+    if (completionHintGiven || !questBuildable(valueOfquest)) return;
+    // Once a scene: closed with its OK, it does not come back while the player gathers on.
+    completionHintGiven = true;
+    switch (valueOfquest) {
+    case 1:
+        QuestTwoComplete();
+        break;
+    case 2:
+        QuestThreeComplete();
+        break;
+    case 3:
+        QuestFourComplete();
+        break;
+    case 4:
+        OnFourthQuestCompleting();
+        break;
+    case 5:
+        OnItemsofQuest5();
+        break;
+    case 7:
+        OnItemsComplitionofQuest7();
+        break;
+    default:
+        break; // the other quests have their build button alone
+    }
 }
 
 // --- the build button
 
-namespace {
-// This scene's quest can be built now: its own build test holds (and its
-// build has not been done yet: after it the next start of the scene goes on).
-bool buildable(int quest) { return getInt("Value") == quest && quests::buildRequirementMet(quest, quest); }
-} // namespace
+bool objectspawn::questBuildable(int quest) {
+    // Its own build test holds, and its build has not been done yet (after it
+    // the next start of the scene goes on).
+    return getInt("Value") == quest && quests::buildRequirementMet(quest, quest);
+}
 
 void objectspawn::buildButtonGating() {
     // Usable exactly while the requirement is met, at every quest index.
-    if (dw::Button* b = hammerbtn.get()) b->interactable = buildable(valueOfquest);
+    if (dw::Button* b = hammerbtn.get()) b->interactable = questBuildable(valueOfquest);
 }
 
 void objectspawn::ActivehammerButton() {
-    if (buildable(valueOfquest)) setShown(hammernewbt, true);
+    if (questBuildable(valueOfquest)) setShown(hammernewbt, true);
 }
 
 void objectspawn::QuestFifthCompleting() {

@@ -40,9 +40,11 @@ struct BuildingParts {
     int counting = 0;         // the piece number last offered, 1..4
     int settling = 0;         // the piece last built, which its timed steps settle
     bool offeredHeld = false; // the offered piece holds the player until it is placed
+    bool placing = false;     // the place button was pressed and the piece is on its way
     bool plankcraftStepIsactive = false, RopecraftStepIsactive = false, nailStepIsactive = false;
     bool qustfith = false;
-    bool fifthLogged = false;      // "helllll" is written once a scene, not every frame
+    bool fifthLogged = false; // "helllll" is written once a scene, not every frame
+    bool completionHintGiven = false;
     dw::Ref<dw::Button> hammerbtn; // the build button
     Obj hammernewbt;               // its object
     dw::Ref<dw::Label> walltextquest3, walltextquest7, questnotxt;

@@ -22,16 +22,19 @@ namespace {
 // Set to 1 when phase B begins, so a restart during it goes on with phase B.
 constexpr const char* kPartBKey = "PartB";
 
-// What the hammer step clears: every resource counter and tool, the tutorial
-// and hint flags, the torch places, the floors and quest 1's rope hint (and
-// the three vitals, which the vitals component writes back on its next frame).
-// The quest ladder's keys and the application and menu keys stay.
+// What the hammer step clears: every resource counter and tool, the hint
+// flags, the torch places, the floors and quest 1's rope hint (and the three
+// vitals, which the vitals component writes back on its next frame). The
+// quest ladder's keys and the application and menu keys stay, and so does
+// "Tgameplay": the collecting steps are done, and with it cleared the shark,
+// the hunger and thirst hints and the introduction would wait for a second
+// collecting chain that no panel asks for.
 constexpr const char* kClearedByHammer[] = {
-    "leaves",  "bush",   "crates",  "plank",        "barrels", "metal",       "cloth",           "oil",
-    "bottle",  "food",   "medic",   "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
-    "IceBox",  "Hammar", "Spear",   "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
-    "ThirstT", "JumT",   "HammarT", "RaftT",        "speart",  "Tgameplay",   "Fire1",           "Fire2",
-    "Fire3",   "Fire4",  "Fire5",   "FloorCount",   "Rope1"};
+    "leaves",  "bush",   "crates",     "plank",        "barrels", "metal",       "cloth",           "oil",
+    "bottle",  "food",   "medic",      "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
+    "IceBox",  "Hammar", "Spear",      "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
+    "ThirstT", "JumT",   "HammarT",    "RaftT",        "speart",  "Fire1",       "Fire2",           "Fire3",
+    "Fire4",   "Fire5",  "FloorCount", "Rope1"};
 
 bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 } // namespace
@@ -41,6 +44,16 @@ bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 void objectspawn::firstRaftStart() {
     if (valueOfquest != 0) return;
     if (getInt(kPartBKey) != 1) {
+        // The hammer was made but its cleared screen was left by a restart:
+        // it cannot be made again, so phase B begins as its next button would.
+        if (getInt("Hammar") > 0) {
+            cancelInvoke("SpawnLeaf");
+            OnHammerCompleting();
+            // The vitals read their bars at this same start: they begin full
+            // rather than from the cleared keys.
+            for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::setFloat(k, 1.0f);
+            return;
+        }
         setShown(StepLeaf1, true);
         return;
     }
@@ -53,11 +66,15 @@ void objectspawn::firstRaftStart() {
     auto fl = floors();
     for (int n = 1; n <= 4; ++n) setShown(*fl[std::size_t(n - 1)], n <= placed);
     for (auto* g : ghosts()) setShown(*g, false);
-    mesh1 = placed == 0;
-    mesh2 = placed == 1;
-    mesh3 = placed == 2;
-    mesh4 = placed == 3;
-    checking = placed < 3;
+    // The next floor waits for its raft-piece hint; when its raft piece was
+    // made already, the hint is behind it and the floor is offered again.
+    const bool made = placed < 4 && getInt("raftpiece") > placed;
+    const int step = made ? placed + 1 : placed; // hints given so far
+    mesh1 = step == 0;
+    mesh2 = step == 1;
+    mesh3 = step == 2;
+    mesh4 = step == 3;
+    checking = step < 3;
     holdPlayer(false);
     setShown(StepLeaf1, false);
     cancelInvoke("SpawnLeaf"); // phase A's leaves are done with
@@ -98,8 +115,12 @@ void objectspawn::bushStepTest() {
 }
 
 void objectspawn::crateStepTest() {
-    if (getInt("bush") > 0 && getInt("leaves") >= 0 && !shown(Step3) && rope) {
+    // The rope step: after the bush, once its panel was closed, or as soon as
+    // the rope is made (converting takes the bush, so it would never come).
+    const bool ropeMade = getInt("grass") > 0;
+    if (rope && ((getInt("bush") > 0 && getInt("leaves") >= 0 && !shown(Step3)) || ropeMade)) {
         rope = false;
+        if (ropeMade) setShown(Step3, false);
         startRoutine(RopeSetting());
     }
     if (getInt("crates") <= 0) return;
@@ -204,6 +225,22 @@ void objectspawn::closeGuidancePanel() {
     OkOnMetalStep();
     // Whatever the step, the panel closes: while it is open the sea is cleared.
     setShown(HammerCrafingPanel, false);
+}
+
+void objectspawn::phaseAPanels() {
+    // The nails are made: the next panel says what the hammer takes.
+    if (!ninthShown && shown(nailstep) && getInt("nail") > 0) {
+        ninthShown = true;
+        setShown(nailstep, false);
+        Waitforninth();
+    }
+    // The hammer is made (never under a stopped clock: its panel sets the clock going).
+    if (!eleventhAsked && getInt("Hammar") > 0 && dw::Time::timeScale() > 0) {
+        eleventhAsked = true;
+        setShown(Step9, false);
+        setShown(nailstep, false);
+        ActiveStep11Panel();
+    }
 }
 
 void objectspawn::LastStep() {
@@ -358,7 +395,7 @@ void objectspawn::meshProperties(int piece) {
         if (allowed) checking = false;
         break;
     case 4:
-        allowed = !checking && !mesh3 && !mesh1 && !mesh2 && getInt("raftpiece") == 4;
+        allowed = !checking && !mesh3 && !mesh1 && !mesh2 && getInt("raftpiece") >= 4;
         break;
     default:
         return;
@@ -454,20 +491,19 @@ void objectspawn::holdPlayer(bool held) {
     if (dw::FirstPersonController* c = personController.get()) c->setEnabled(!held);
 }
 
-// --- completion hints of the next quests
+// --- completion hints of the next quests: each shows once the quest's own
+// build would succeed (the build button's test), so "all there" is true.
 
 void objectspawn::QuestTwoComplete() {
-    if (getInt("Quests") == 1 && getInt("grass") > 3 && getInt("wood") > 3 && getInt("nail") > 3)
-        setShown(Step15, true);
+    if (getInt("Quests") == 1 && questBuildable(1)) setShown(Step15, true);
 }
 
 void objectspawn::QuestThreeComplete() {
-    if (getInt("Quests") == 2 && getInt("wood") > 0 && getInt("leaves") > 2 && getInt("plank") > 2)
-        setShown(Step15, true);
+    if (getInt("Quests") == 2 && questBuildable(2)) setShown(Step15, true);
 }
 
 void objectspawn::QuestFourComplete() {
-    if (getInt("Quests") == 3 && getInt("raftpiece") > 2 && getInt("nail") > 3) setShown(Step15, true);
+    if (getInt("Quests") == 3 && questBuildable(3)) setShown(Step15, true);
 }
 
 } // namespace game

@@ -29,7 +29,8 @@ struct FirstRaftParts {
     // in only after the one before it was caught.
     bool bush1 = true, metal1 = true;
     bool justjoy = false;
-    bool metalStepDone = false; // the metal step fired (its spawner goes on for the hammer's scrap)
+    bool metalStepDone = false;                     // the metal step fired (its spawner goes on for the hammer's scrap)
+    bool ninthShown = false, eleventhAsked = false; // the nails' and the hammer's panels came
 
     // --- floors
     Obj floor1, floor2, floor3, floor4;                                     // the placed floor pieces

@@ -291,6 +291,7 @@ void objectspawn::buildingFrame() {
     for (const auto& [label, counter] : counts)
         if (dw::Label* l = label->get()) l->text = std::to_string(getInt(counter));
     QuestFifthCompleting();
+    completionHint();
 }
 
 } // namespace game

@@ -64,6 +64,7 @@ void objectspawn::update() {
         DestroyingThreeItems();
         CheckingMeshPieces();
         LimitizeSpawingPartA();
+        if (partA) phaseAPanels();
         if (partA) {
             if (getInt("plank") > 0 && twotime) {
                 twotime = false;

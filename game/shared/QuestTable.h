@@ -80,10 +80,11 @@ inline const std::vector<QuestRow>& questTable() {
          .fillByCount = {0, 0.335f, 0.65f, 1}},
         /* 5 */ {.sets = {{NGrasses, 4}, {NWoods, 4}, {Nnails, 4}}, .builds = {NWoods, NGrasses, Nnails}},
         /* 6 */ {.sets = {{Nmetal, 3}, {NGrasses, 4}, {NWoods, 3}}, .builds = {NWoods, NGrasses, Nmetal}},
-        // The top wall's fill follows the wooden planks; its build tests the scene's targets.
+        // The top wall's fill follows the wooden planks; its build takes the four
+        // wooden walls the quest shows, and the scene's targets of the rest.
         /* 7 */
         {.sets = {{Nwoodenwall, 4}},
-         .builds = {NWoods, Ncloth, Nmetal},
+         .builds = {Nwoodenwall, NWoods, Ncloth, Nmetal},
          .fillCounter = "wood",
          .fillByCount = {0, 0.325f, 0.65f, 1}},
         /* 8 */ {.sets = {{Ncloth, 5}, {NGrasses, 5}, {NWoods, 5}}, .builds = {NWoods, Ncloth, NGrasses}},

@@ -23,7 +23,7 @@ const StepCase kSteps[] = {
     {4, {{"raftpiece", 3}}},
     {5, {{"wood", 4}, {"grass", 4}, {"nail", 4}}},
     {6, {{"wood", 3}, {"grass", 4}, {"metal", 3}}},
-    {7, {{"wood", 3}, {"cloth", 2}, {"metal", 1}}},
+    {7, {{"woodenwall", 4}, {"wood", 3}, {"cloth", 2}, {"metal", 1}}},
     {8, {{"wood", 5}, {"cloth", 5}, {"grass", 5}}},
     {9, {{"wood", 10}, {"metal", 15}}},
 };
@@ -103,13 +103,21 @@ TEST_F(Ladder, ABuildTakesOnlyTheTargetAndLeavesTheSurplus) {
     EXPECT_EQ(dw::Prefs::getInt("Quests"), 1);
 }
 
-TEST_F(Ladder, StepSevenTestsWoodClothAndMetalNotTheWallsItShows) {
-    start(7, {{"Start", 1}, {"Value", 7}, {"woodenwall", 4}, {"wood", 3}, {"cloth", 2}, {"metal", 1}});
+TEST_F(Ladder, StepSevenWantsTheFourWallsItShowsBesidesWoodClothAndMetal) {
+    // Three walls: one short of what the quest shows, nothing is built or taken.
+    start(7, {{"Start", 1}, {"Value", 7}, {"woodenwall", 3}, {"wood", 3}, {"cloth", 2}, {"metal", 1}});
     EXPECT_EQ(q->Nwoodenwall, 4);
     q->QuestBuild();
+    EXPECT_EQ(dw::Prefs::getInt("Quests"), 7);
+    EXPECT_TRUE(shown(q->NotenoughCoins));
+    EXPECT_EQ(dw::Prefs::getInt("woodenwall") + dw::Prefs::getInt("wood"), 6);
+    // The fourth wall: the build goes through and takes the walls with the rest.
+    dw::Prefs::setInt("woodenwall", 4);
+    q->QuestBuild();
     EXPECT_EQ(dw::Prefs::getInt("Quests"), 8);
-    EXPECT_EQ(dw::Prefs::getInt("woodenwall"), 4) << "the walls are not consumed";
-    EXPECT_EQ(dw::Prefs::getInt("wood") + dw::Prefs::getInt("cloth") + dw::Prefs::getInt("metal"), 0);
+    EXPECT_EQ(dw::Prefs::getInt("woodenwall") + dw::Prefs::getInt("wood") + dw::Prefs::getInt("cloth") +
+                  dw::Prefs::getInt("metal"),
+              0);
 }
 
 TEST_F(Ladder, PastTheLastQuestOrBeforeTheFirstTheButtonDoesNothing) {
