@@ -1,8 +1,10 @@
 // The banner and the medium rectangle stay on the screen on every phone
 // shape, and the banner (up from the menu on and all through play) keeps off
-// every button of the menu and every control of the HUD. (The medium
-// rectangle comes only with the pause and quit dialogs and goes with them.)
+// every button of the menu and every control of the HUD. The medium
+// rectangle, which comes only with the pause and quit dialogs, keeps off
+// their buttons, and so does the card framing it.
 #include "game/services/HomeScreen.h"
+#include "platform/core/Time.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
@@ -47,7 +49,7 @@ std::vector<std::string> coveredButtons(dw::World& world, const dw::AdNetwork::B
     return out;
 }
 
-TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
+TEST_P(AdsClearOfTheHud, TheAdsLeaveEveryControlFreeAndStayOnScreen) {
     const Shape& s = GetParam();
     dw::UISystem& ui = dw::UISystem::of(world);
     ui.setScreenMatch(dw::ScreenMatch::Expand);
@@ -69,6 +71,16 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     }
     EXPECT_TRUE(obj("btnClaim").activeInHierarchy());
     EXPECT_EQ(coveredButtons(world, banner, "menuCanvas"), std::vector<std::string>{});
+    // The card around the medium rectangle, as the ad component frames it.
+    const float rim = game::HomeScreen::kMRecMargin * dw::AdNetwork::devicePoint(canvas);
+    const dw::AdNetwork::Box mrecCard{mrec.x - rim, mrec.y - rim, mrec.w + 2 * rim, mrec.h + 2 * rim};
+    obj("quitPanel").setActive(true);
+    seconds(0.1);
+    ASSERT_TRUE(obj("quitPanel/card/yes").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, mrecCard, "quitPanel"), std::vector<std::string>{});
+    EXPECT_FALSE(overlap(mrecCard, obj("quitPanel/card").getComponent<dw::UIRect>()->canvasRect()));
+    EXPECT_EQ(coveredButtons(world, banner, "quitPanel"), std::vector<std::string>{});
+    obj("quitPanel").setActive(false);
 
     load(6);
     // The controls of play, as the player meets them at quest 6.
@@ -76,6 +88,17 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     EXPECT_EQ(coveredButtons(world, banner, "playscreen"), std::vector<std::string>{});
     EXPECT_FALSE(overlapDisc(banner, obj("Joystick").getComponent<dw::UIRect>()->canvasRect()));
     EXPECT_FALSE(overlap(banner, obj("JumpButton").getComponent<dw::UIRect>()->canvasRect()));
+
+    // The pause menu beside its medium rectangle: Resume, Restart and Menu take a finger.
+    obj("pausePanel").setActive(true);
+    frame();
+    ASSERT_TRUE(obj("pauseMenu/resumebtn").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, mrecCard, "pauseMenu"), std::vector<std::string>{});
+    EXPECT_FALSE(overlap(mrecCard, obj("pauseMenu").getComponent<dw::UIRect>()->canvasRect()));
+    EXPECT_EQ(coveredButtons(world, banner, "pauseMenu"), std::vector<std::string>{});
+    obj("pausePanel").setActive(false);
+    dw::Time::setTimeScale(1);
+    frame();
 
     // The counts of what the player holds stay in sight above the banner, and
     // clear of the torch's buttons; the spear, once in hand, brings its thrust
