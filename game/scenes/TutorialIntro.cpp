@@ -52,6 +52,18 @@ void buildIntro(Build& b) {
     auto& ai = host.addComponent<TutorialAI>();
     ai.btnsound = dw::Audio::clip("click");
 
+    // The tips along the bottom of the HUD, one at a time, just above the banner
+    // (made before the introduction, so its cover dims them).
+    auto& tips = host.addComponent<TipsShown>();
+    const std::array<dw::Ref<dw::Label>*, 5> tipLabels{&tips.tip1, &tips.tip2, &tips.tip3, &tips.tip4, &tips.tip5};
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto& l = label("tip" + std::to_string(i + 1), *b.hud, rect(340, kTipsTop, 600, kTipsHeight),
+                        std::string(tutorialtexts::Tips[i][0]), textStyle(22, dw::Label::HAlign::Center, dim));
+        *tipLabels[i] = &l;
+        tips.TipsText.emplace_back(&l);
+        l.gameObject().setActive(i == 0);
+    }
+
     dw::GameObject& block = panel("raftBlock", *b.hud, rect(0, 0, 1280, 720), dw::Color(0, 0, 0, 0.55f)).gameObject();
     // Between the bars along the top and the banner along the bottom.
     dw::GameObject& page = dialog("NewTutorial", *b.hud, 900, 464, "", -1, 136);
@@ -94,17 +106,6 @@ void buildIntro(Build& b) {
     if (auto* caption = go.gameObject().child("text")) texts.Next.emplace_back(caption->getComponent<dw::Label>());
     go.addClick(host, "NewTutorial_Continue");
     go.addClick(host, "nextT");
-
-    // The tips along the bottom of the HUD, one at a time, just above the banner.
-    auto& tips = host.addComponent<TipsShown>();
-    const std::array<dw::Ref<dw::Label>*, 5> tipLabels{&tips.tip1, &tips.tip2, &tips.tip3, &tips.tip4, &tips.tip5};
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto& l = label("tip" + std::to_string(i + 1), *b.hud, rect(340, kTipsTop, 600, kTipsHeight),
-                        std::string(tutorialtexts::Tips[i][0]), textStyle(22, dw::Label::HAlign::Center, dim));
-        *tipLabels[i] = &l;
-        tips.TipsText.emplace_back(&l);
-        l.gameObject().setActive(i == 0);
-    }
 }
 
 } // namespace game::tutorial
