@@ -130,6 +130,8 @@ void MenuInventory::update() {
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.
     const bool hookOut = flags::Fire;
+    if (dw::Button* b = hammercrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Hammar") >= 1);
+    if (dw::Button* b = spearcrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Spear") >= 1);
     if (dw::Prefs::getInt("Hammar") < 1) {
         setUsable(crafthammer, true);
         setUsable(purchasehammer, true);

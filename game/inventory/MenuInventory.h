@@ -102,6 +102,9 @@ public:
     dw::Ref<dw::Button> crafthammer, purchasehammer, HammarWorking;
     dw::Ref<dw::Button> craftspear, purchasespear, SpearWorking;
     dw::Ref<dw::Button> craftFishingSpearbtn, fishingbutton;
+    // Clear covers over the greyed craft buttons of an owned hammer and spear:
+    // a press there says the tool is already crafted.
+    dw::Ref<dw::Button> hammercrafted, spearcrafted;
 
     void awake() override;
     void update() override;

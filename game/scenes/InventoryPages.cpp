@@ -89,8 +89,10 @@ struct Item {
     const char* useName = "";
     const char* useOperation = "";
     ButtonRef MenuInventory::*useField = nullptr;
-    // Called when its button is chosen (the already-crafted notice).
-    const char* selectOperation = "";
+    // Once the tool is owned its craft button is greyed; a press there gives
+    // the already-crafted notice through a clear cover over it.
+    const char* ownedOperation = "";
+    ButtonRef MenuInventory::*ownedField = nullptr;
 };
 
 using L = LocalizeInventory;
@@ -292,7 +294,8 @@ const std::vector<Item>& items() {
          "HammarWorking",
          "equipHammer",
          &M::HammarWorking,
-         "hammercheck"},
+         "hammercheck",
+         &M::hammercrafted},
         {"spear",
          3,
          "spear",
@@ -321,7 +324,8 @@ const std::vector<Item>& items() {
          "SpearWorking",
          "equipSpear",
          &M::SpearWorking,
-         "spearcheck"},
+         "spearcheck",
+         &M::spearcrafted},
         {"torch",
          3,
          "torch",
@@ -415,7 +419,6 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
     }
     b.addClick(*v.logic, "pressget", index);
     b.addClick(*v.logic, "itemtoselect", item.category);
-    if (*item.selectOperation) b.addClick(*v.logic, item.selectOperation);
     return b;
 }
 
@@ -472,6 +475,13 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
     caption(make, craft ? texts.craftbtn : texts.convertbtn);
     make.addClick(*v.logic, item.actionOperation);
     if (item.actionField) v.inventory->*item.actionField = &make;
+    if (*item.ownedOperation) {
+        dw::Button& owned = button(std::string(item.id) + "crafted", *page, rect(1050, 634, 196, 56), nullptr,
+                                   dw::Color(0, 0, 0, 0));
+        owned.addClick(*v.logic, item.ownedOperation);
+        owned.gameObject().setActive(false);
+        if (item.ownedField) v.inventory->*item.ownedField = &owned;
+    }
     if (std::string(item.id) == "torch") {
         // The quest ladder keeps the torch locked until the third level.
         dw::GameObject& lock =

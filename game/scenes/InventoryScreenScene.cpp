@@ -46,7 +46,9 @@ void buildNotices(VitalsParts& v) {
     dw::GameObject* notices = &group("notices", *v.hud);
 
     // The frame of the notices, with the badges and notices that live in it.
-    dw::GameObject& frame = panel("notificationpanel", *notices, rect(390, 250, 500, 220), night).gameObject();
+    // A notice only tells: touches go through it, to the inventory or to the look area.
+    dw::GameObject& frame =
+        panel("notificationpanel", *notices, rect(390, 250, 500, 220), night, false).gameObject();
     panel("band", frame, rect(0, 0, 500, 6), sand, false);
     inv.notificationpanel = &frame;
     dw::Label& notEnough = label("notenoughobjects", frame, rect(20, 110, 460, 70), "not enough resources!",
@@ -120,6 +122,7 @@ void buildInventoryScreen(VitalsParts& v) {
     texts.inventoryname->bold = true;
     dw::Button& close = flatButton("closeInventory", root, rect(1196, 12, 64, 60), slate, "X", 32);
     close.addClick(*v.logic, "close");
+    close.addClick(*v.logic, "alreadyoff"); // the notice belongs to the inventory, not to play
 
     // --- below it, the tabs, the pages and their frames keep together in the
     // middle of the screen, however wide or tall it is

@@ -22,11 +22,12 @@ dw::Button& answer(dw::GameObject& parent, const char* name, float x, bool yes) 
                   art::icon(yes ? art::Icon::Check : art::Icon::Cross, 128));
 }
 
-dw::GameObject& dialog(MenuScene& scene, const char* name, dw::GameObject*& cardOut) {
+dw::GameObject& dialog(MenuScene& scene, const char* name, dw::GameObject*& cardOut,
+                       const Place& place = at(Anchor::Center, 0, 0, 660, 340)) {
     auto& d = dimmer(name, *scene.dialogCanvas);
     d.setActive(false);
-    auto& c = node("card", d, at(Anchor::Center, 0, 0, 660, 340));
-    image(c, card(660, 340));
+    auto& c = node("card", d, place);
+    image(c, card(int(place.size.x), int(place.size.y)));
     cardOut = &c;
     return d;
 }
@@ -58,11 +59,11 @@ void buildMenuDialogs(MenuScene& scene) {
     eraseNo.gameObject().addComponent<PanelOffwhileopen>().off = {&erase};
     addClick(scene, eraseNo, eraseNo.gameObject(), "paneloff");
 
-    // Quit?
-    auto& quit = dialog(scene, "quitPanel", c);
+    // Quit? The medium rectangle comes with it on the left, so the card keeps to the right.
+    auto& quit = dialog(scene, "quitPanel", c, at(Anchor::Right, -kBesideMRec, 0, 540, 340));
     menu.quitPanel = &quit;
     loc.ExitDlable =
-        &label("ExitDlable", *c, at(Anchor::Top, 0, 40, 600, 120), "Do you want to quit the game", textStyle(38, true));
+        &label("ExitDlable", *c, at(Anchor::Top, 0, 40, 500, 120), "Do you want to quit the game", textStyle(38, true));
     addClick(scene, answer(*c, "yes", -90, true), *scene.logic, "yes");
     addClick(scene, answer(*c, "no", 90, false), *scene.logic, "no");
 

@@ -5,6 +5,7 @@
 #include "game/collect/Collideandgetobjectback.h"
 #include "game/collect/HandPickDetection.h"
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/CoveredLook.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/UiKit.h"
 #include "platform/anim/Animation.h"
@@ -112,6 +113,8 @@ void buildHud(GameplayScene& scene) {
         ui::node("JumpButton", controls, ui::at(dw::Anchor::BottomRight, dw::Vec2(-225, -200), dw::Vec2(110)));
     ui::image(jump, nullptr, dw::Color(1, 1, 1, 0.6f), false).sprite = discSprite("jump", jumpMark);
     jump.addComponent<dw::JumpButton>();
+    // Greyed while a panel above keeps the finger off it, as the throw button is.
+    jump.addComponent<CoveredLook>().takeFaces();
 
     dw::GameObject& cross = ui::node("crosshair", play, ui::at(dw::Anchor::Center, dw::Vec2(0), dw::Vec2(6)));
     ui::image(cross, nullptr, dw::Color(1, 1, 1, 0.85f), false);
@@ -126,6 +129,7 @@ void buildHud(GameplayScene& scene) {
     fireButton.addPointerDown(launcher.gameObject(), "PressForceApply");
     fireButton.addPointerUp(launcher.gameObject(), "UpForceApply");
     launcher.FireButton = &fireButton;
+    fireBtn.addComponent<CoveredLook>().takeFaces();
     scene.fireButton = &fireBtn;
 
     dw::GameObject& barBack =

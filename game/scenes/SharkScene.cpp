@@ -212,10 +212,11 @@ void buildShark(SharkParts& s) {
     }
 
     buildSpear(s, bite);
-    // The thrust button stands just above the jump button, under the same thumb.
+    // The thrust button: a bold red button that reads against the sky, left of
+    // the build button and well clear of the jump button below.
     dw::Button& thrustButton = ui::button("spearattackbtn", scene.playscreen ? *scene.playscreen : *s.hud,
-                                          ui::at(dw::Anchor::BottomRight, dw::Vec2(-225, -320), dw::Vec2(110)), nullptr,
-                                          dw::Color(0.75f, 0.78f, 0.82f, 0.85f));
+                                          ui::at(dw::Anchor::Right, dw::Vec2(-240, -110), dw::Vec2(110)),
+                                          ui::toneButton(ui::Tone::Red, 110, 110));
     dw::GameObject& thrust = thrustButton.gameObject();
     dw::Label& caption = ui::text(thrust, "spear", ui::fixedSize(24));
     caption.bold = true;

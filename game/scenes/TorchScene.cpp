@@ -216,22 +216,22 @@ void buildFireSpots(GameplayScene& scene, LocalizeTorchAndFishing& texts) {
     torches.torchinhand = &inHand;
 
     // The buttons: take the torch, and while it burns, put it out or light the spot.
-    // They sit above the row of held counts, itself above the banner.
+    // They sit above the row of held counts, itself above the tips and the banner.
     dw::GameObject& group = ui::fill("TorchButtons", *scene.playscreen);
-    dw::Button& take = hudButton("torchactive", group, {-120, -170}, ui::Tone::Orange, "Take torch", texts.takeTorch);
+    dw::Button& take = hudButton("torchactive", group, {-120, -210}, ui::Tone::Orange, "Take torch", texts.takeTorch);
     take.addClick(*scene.player, "FireTorchActive");
     torches.torchactive = &take;
 
     dw::GameObject& burning = ui::fill("torchburning", group);
-    dw::Button& off = hudButton("torchoff", burning, {-120, -170}, ui::Tone::Grey, "Put out", texts.putOut);
+    dw::Button& off = hudButton("torchoff", burning, {-120, -210}, ui::Tone::Grey, "Put out", texts.putOut);
     off.addClick(*scene.player, "noFireTorchActive");
-    dw::Button& fire = hudButton("Firebtn", burning, {120, -170}, ui::Tone::Red, "Light", texts.light);
+    dw::Button& fire = hudButton("Firebtn", burning, {120, -210}, ui::Tone::Red, "Light", texts.light);
     fire.addClick(*scene.player, "FirebtnCall");
     torches.Firebtn = &fire;
-    dw::Label& find = ui::label("findSpot", burning, ui::at(dw::Anchor::Bottom, 0, -250, 520, 40),
+    dw::Label& find = ui::label("findSpot", burning, ui::at(dw::Anchor::Bottom, 0, -290, 520, 40),
                                 "Find a glowing fire spot", ui::textStyle(26, true));
     texts.findSpot = &find;
-    dw::Label& all = ui::label("alltorches", burning, ui::at(dw::Anchor::Bottom, 0, -290, 720, 36),
+    dw::Label& all = ui::label("alltorches", burning, ui::at(dw::Anchor::Bottom, 0, -330, 720, 36),
                                "Lighting a spot uses up all your torches", ui::textStyle(22, true));
     texts.allTorches = &all;
     torches.alltorches = &all.gameObject();

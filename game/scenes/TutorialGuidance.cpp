@@ -162,11 +162,11 @@ void buildGuidance(Build& b) {
     win.setActive(false);
     s.WinParticles = &win;
 
-    // --- the quest buttons: the tutorial's and the ladder's
-    s.QuestBtn1 = &panel("QuestBtn1", *b.hud, rect(20, 110, 64, 64), slate, false).gameObject();
+    // --- the quest buttons: the tutorial's and the ladder's, beside the quest map button
+    s.QuestBtn1 = &panel("QuestBtn1", *b.hud, rect(770, 20, 64, 64), slate, false).gameObject();
     s.QuestBtn1->setActive(false);
     icon("icon", *s.QuestBtn1, rect(8, 8, 48, 48), "leaves");
-    s.QuestBtn2 = &panel("QuestBtn2", *b.hud, rect(20, 110, 64, 64), slate, false).gameObject();
+    s.QuestBtn2 = &panel("QuestBtn2", *b.hud, rect(770, 20, 64, 64), slate, false).gameObject();
     icon("icon", *s.QuestBtn2, rect(8, 8, 48, 48), "raftpiece");
 }
 

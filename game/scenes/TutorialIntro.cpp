@@ -31,11 +31,11 @@ void pictures(LocalizationTutorial& t, dw::GameObject& page) {
     for (std::size_t p = 0; p < 4; ++p) {
         const float x = 30 + float(p) * 215;
         dw::GameObject& card =
-            panel("Inventory" + std::to_string(p + 1) + "T", page, rect(x, 300, 200, 150), slate, false).gameObject();
+            panel("Inventory" + std::to_string(p + 1) + "T", page, rect(x, 248, 200, 140), slate, false).gameObject();
         icon("picture", card, rect(70, 8, 60, 60), kinds[p]);
         for (int lang = 0; lang < 8; ++lang) {
             auto& l =
-                label("caption" + std::to_string(lang), card, rect(6, 72, 188, 74),
+                label("caption" + std::to_string(lang), card, rect(6, 70, 188, 66),
                       std::string(tutorialtexts::Description[lines[p]][std::size_t(lang)]), textStyle(18, false, ink));
             l.wrap = true;
             lists[p]->emplace_back(&l.gameObject());
@@ -52,14 +52,27 @@ void buildIntro(Build& b) {
     auto& ai = host.addComponent<TutorialAI>();
     ai.btnsound = dw::Audio::clip("click");
 
+    // The tips along the bottom of the HUD, one at a time, just above the banner
+    // (made before the introduction, so its cover dims them).
+    auto& tips = host.addComponent<TipsShown>();
+    const std::array<dw::Ref<dw::Label>*, 5> tipLabels{&tips.tip1, &tips.tip2, &tips.tip3, &tips.tip4, &tips.tip5};
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto& l = label("tip" + std::to_string(i + 1), *b.hud, rect(340, kTipsTop, 600, kTipsHeight),
+                        std::string(tutorialtexts::Tips[i][0]), textStyle(22, dw::Label::HAlign::Center, dim));
+        *tipLabels[i] = &l;
+        tips.TipsText.emplace_back(&l);
+        l.gameObject().setActive(i == 0);
+    }
+
     dw::GameObject& block = panel("raftBlock", *b.hud, rect(0, 0, 1280, 720), dw::Color(0, 0, 0, 0.55f)).gameObject();
-    dw::GameObject& page = dialog("NewTutorial", *b.hud, 900, 600, "");
+    // Between the bars along the top and the banner along the bottom.
+    dw::GameObject& page = dialog("NewTutorial", *b.hud, 900, 464, "", -1, 136);
     ai.raftBlock = &block;
     ai.NewTutorial = &page;
 
     auto& texts = host.addComponent<LocalizationTutorial>();
     auto& heading =
-        label("Attention", page, rect(20, 16, 860, 56), "Attention", textStyle(40, dw::Label::HAlign::Center, sand));
+        label("Attention", page, rect(20, 10, 860, 52), "Attention", textStyle(40, dw::Label::HAlign::Center, sand));
     heading.bold = true;
     texts.Attention.emplace_back(&heading);
     const std::array<dw::Ref<dw::Label>*, 12> lines{
@@ -79,8 +92,8 @@ void buildIntro(Build& b) {
         }
         const bool onPage = i >= 5 && i <= 8;
         dw::GameObject* parent = &page;
-        const float y = onPage ? 80 + float(i - 5) * 52 : 0;
-        auto& l = label(name, *parent, rect(30, y, 840, 48), std::string(tutorialtexts::Description[i][0]),
+        const float y = onPage ? 66 + float(i - 5) * 44 : 0;
+        auto& l = label(name, *parent, rect(30, y, 840, 42), std::string(tutorialtexts::Description[i][0]),
                         textStyle(24, dw::Label::HAlign::Left, ink));
         l.gameObject().setActive(onPage);
         *lines[i] = &l;
@@ -89,21 +102,10 @@ void buildIntro(Build& b) {
     for (const char* title : {"HungerT/title", "ThirstT/title", "JumpT/title", "UseAbblePanel/title"})
         if (dw::GameObject* o = w.findIncludingInactive(title))
             texts.Attention.emplace_back(o->getComponent<dw::Label>());
-    dw::Button& go = flatButton("Next", page, rect(330, 490, 240, 80), sand, "Continue", 32);
+    dw::Button& go = flatButton("Next", page, rect(330, 398, 240, 56), sand, "Continue", 32);
     if (auto* caption = go.gameObject().child("text")) texts.Next.emplace_back(caption->getComponent<dw::Label>());
     go.addClick(host, "NewTutorial_Continue");
     go.addClick(host, "nextT");
-
-    // The tips along the bottom of the HUD, one at a time.
-    auto& tips = host.addComponent<TipsShown>();
-    const std::array<dw::Ref<dw::Label>*, 5> tipLabels{&tips.tip1, &tips.tip2, &tips.tip3, &tips.tip4, &tips.tip5};
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto& l = label("tip" + std::to_string(i + 1), *b.hud, rect(340, 676, 600, 36),
-                        std::string(tutorialtexts::Tips[i][0]), textStyle(22, dw::Label::HAlign::Center, dim));
-        *tipLabels[i] = &l;
-        tips.TipsText.emplace_back(&l);
-        l.gameObject().setActive(i == 0);
-    }
 }
 
 } // namespace game::tutorial

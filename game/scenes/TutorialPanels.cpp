@@ -96,16 +96,17 @@ void buildSteps(Build& b) {
     for (dw::Label* l : {s.walltextquest3.get(), s.questnotxt.get(), s.walltextquest7.get()})
         l->gameObject().setActive(false);
 
-    // The count labels of what the player holds, along the bottom just above the banner.
+    // The count labels of what the player holds, along the bottom just above the
+    // tips, left of the resting hook.
     const std::pair<dw::Ref<dw::Label>*, const char*> counts[] = {
         {&s.leaftxt, "leaftxt"},     {&s.Bushtxt, "Bushtxt"}, {&s.Cratetxt, "Cratetxt"},
         {&s.Barreltxt, "Barreltxt"}, {&s.Woodtxt, "Woodtxt"}, {&s.Metaltxt, "Metaltxt"}};
-    dw::GameObject& row = node("heldCounts", *b.hud, rect(400, 720 - kBannerStrip - 8 - 44, 480, 44));
+    dw::GameObject& row = node("heldCounts", *b.hud, rect(300, kTipsTop - 4 - 44, 456, 44));
     const char* kinds[] = {"leaves", "bush", "crates", "barrel", "plank", "metal"};
     for (int i = 0; i < 6; ++i) {
-        icon(std::string(kinds[i]) + "Icon", row, rect(float(i) * 80, 4, 36, 36), kinds[i]);
+        icon(std::string(kinds[i]) + "Icon", row, rect(float(i) * 76, 4, 36, 36), kinds[i]);
         *counts[i].first =
-            &label(counts[i].second, row, rect(float(i) * 80 + 38, 4, 40, 36), "0", textStyle(24, false, ink));
+            &label(counts[i].second, row, rect(float(i) * 76 + 38, 4, 38, 36), "0", textStyle(24, false, ink));
     }
 }
 

@@ -146,6 +146,13 @@ dw::SpritePtr itemIcon(const std::string& kind);
 // the squarest screen (4:3, where it is tallest); what the player must see or
 // touch keeps above it.
 inline constexpr float kBannerStrip = 112;
+// The tips' line, just above the banner's strip; the held counts sit on it.
+inline constexpr float kTipsHeight = 32;
+inline constexpr float kTipsTop = 720 - kBannerStrip - 4 - kTipsHeight;
+// The medium rectangle shows at the left edge, in the middle, with the pause
+// and quit dialogs: they keep to the right edge, this far in, and their width
+// stays under what it leaves on the squarest screen (4:3: about 560 of 1280).
+inline constexpr float kBesideMRec = 24;
 
 inline constexpr dw::Color kInk{0.12f, 0.14f, 0.2f, 1};
 inline constexpr dw::Color kGold{1.0f, 0.84f, 0.35f, 1};

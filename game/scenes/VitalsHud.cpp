@@ -100,14 +100,15 @@ void buildVitalsHud(VitalsParts& v) {
     vitals.JumpT =
         &hint(v, hud, "JumpT", "When you jump in the water your hunger and thirst decrease double time", "okjump");
 
-    // --- the first-refill help: the game waits until the player drinks or eats
-    dw::GameObject& help = dialog("UseAbblePanel", *hud, 600, 270, "Attention");
+    // --- the first-refill help: the game waits until the player drinks or eats.
+    // Under its two lines, clear of the take-torch button below.
+    dw::GameObject& help = dialog("UseAbblePanel", *hud, 600, 230, "Attention", -1, 200);
     for (int i = 0; i < 2; ++i) {
         const bool water = i == 0;
         const float x = water ? 60 : 330;
-        dw::Button& use = flatButton(water ? "useWater" : "useFood", help, rect(x, 80, 210, 160), slate);
-        icon("icon", use.gameObject(), rect(65, 12, 80, 80), water ? "bottle" : "food");
-        label("text", use.gameObject(), rect(10, 100, 190, 48), water ? "Drink water" : "Eat food",
+        dw::Button& use = flatButton(water ? "useWater" : "useFood", help, rect(x, 66, 210, 148), slate);
+        icon("icon", use.gameObject(), rect(65, 8, 80, 80), water ? "bottle" : "food");
+        label("text", use.gameObject(), rect(10, 94, 190, 48), water ? "Drink water" : "Eat food",
               textStyle(26, false, ink))
             .bold = true;
         use.addClick(*v.logic, water ? "UseofWaterbottle" : "Useoffoodpack");

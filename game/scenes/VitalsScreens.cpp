@@ -29,7 +29,9 @@ void buildPauseMenu(VitalsParts& v) {
     pause.addComponent<StopClockWhenShown>().target = v.logic;
     pause.addComponent<PanelOffwhileopen>().off.push_back(&pause);
 
-    dw::GameObject& d = dialog("pauseMenu", pause, 520, 440, "");
+    // The medium rectangle comes with it on the left: the menu keeps to the right.
+    const dw::Vec2 size{520, 440};
+    dw::GameObject& d = dialog("pauseMenu", pause, size.x, size.y, "", 1280 - size.x - kBesideMRec, (720 - size.y) / 2);
     label("pausetext", d, rect(20, 24, 480, 56), "Game Paused", textStyle(40, false, ink)).bold = true;
     label("raftlevelpause", d, rect(20, 86, 480, 40), "Raft level", textStyle(26, dw::Label::HAlign::Center, dim));
 

@@ -82,6 +82,9 @@ void showIfReady(Format f, const std::string& unit) {
 
 void HomeScreen::ShowInterstitial() { showIfReady(Format::Interstitial, adsSettings().InterstitialAdUnitId); }
 void HomeScreen::ShowRewardedAd() { showIfReady(Format::Rewarded, adsSettings().RewardedAdUnitId); }
+bool HomeScreen::rewardedVideoReady() const {
+    return dw::AdNetwork::isReady(Format::Rewarded, adsSettings().RewardedAdUnitId);
+}
 void HomeScreen::ShowRewardedInterstitialAd() {
     showIfReady(Format::RewardedInterstitial, adsSettings().RewardedInterstitialAdUnitId);
 }

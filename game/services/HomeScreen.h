@@ -51,6 +51,7 @@ public:
     void ShowRewardedInterstitialAd();
     void ShowRecBanner() override;
     void HideRecBanner() override;
+    bool rewardedVideoReady() const override;
     void ToggleMRecVisibility();
     void LoadInterstitial();
     void LoadRewardedAd();

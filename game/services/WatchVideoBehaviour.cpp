@@ -25,6 +25,12 @@ void WatchVideoBehaviour::WatchVideo(const std::string& video) {
         invoke("off", kNoticeSeconds);
         return;
     }
+    // No video loaded yet (a load failed, or the last one was just watched):
+    // say so rather than leave the button dead.
+    if (!ads::rewardedVideoReady()) {
+        novideo = 1;
+        return;
+    }
     ads::ShowAd(2);
 }
 

@@ -3,7 +3,8 @@
 // the reward name it offers; with the network up a rewarded video is asked
 // for, and when the SDK reports the reward the ad component pays it here: one
 // more of that resource, or 5 shells while no receiver is active (the menu's).
-// With no network a notice shows for 2 s instead and nothing is asked for.
+// With no network, or no video loaded, a notice shows for 2 s instead and
+// nothing is asked for.
 #include "game/shared/Instances.h"
 #include "game/shared/Links.h"
 #include "platform/core/Component.h"

@@ -2,7 +2,8 @@
 // Which floating things make contacts with which, as collision groups, so that
 // Bullet keeps the pairs apart and nothing is refreshed per frame:
 //  - the hook flies out through every kind a catch counts, and meets them again
-//    once it is reeled in (Collideandgetobjectback);
+//    once it is reeled in (Collideandgetobjectback); a kind it never takes
+//    (the ice box) it goes through both ways;
 //  - a drifting item makes no contacts with the kinds of `leftAloneTags`, nor
 //    they with a drifting item (collisionobjectignore).
 // An object whose tag changes to one of these kinds files its colliders again.
@@ -14,20 +15,21 @@
 
 namespace game::collision {
 
-// A collider is in one group, by three traits: a kind a catch counts, a
-// floating item drifting along, a kind drifting items leave alone. The group
-// of none of them is the engine's first group (1), where everything else is.
+// A collider is in one group, by four traits: a kind a catch counts, a
+// floating item drifting along, a kind drifting items leave alone, a kind the
+// hook never takes. The group of none of them is the engine's first group (1),
+// where everything else is.
 struct Traits {
-    bool catchable = false, drifting = false, leftAlone = false;
+    bool catchable = false, drifting = false, leftAlone = false, hookPasses = false;
 };
 inline constexpr std::uint32_t groupOf(Traits t) {
-    return 1u << ((t.catchable ? 1 : 0) | (t.drifting ? 2 : 0) | (t.leftAlone ? 4 : 0));
+    return 1u << ((t.catchable ? 1 : 0) | (t.drifting ? 2 : 0) | (t.leftAlone ? 4 : 0) | (t.hookPasses ? 8 : 0));
 }
 // Every group whose traits pass the test.
 template <class Test> constexpr std::uint32_t groupsWhere(Test test) {
     std::uint32_t out = 0;
-    for (int i = 0; i < 8; ++i) {
-        const Traits t{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0};
+    for (int i = 0; i < 16; ++i) {
+        const Traits t{(i & 1) != 0, (i & 2) != 0, (i & 4) != 0, (i & 8) != 0};
         if (test(t)) out |= groupOf(t);
     }
     return out;
@@ -47,7 +49,8 @@ inline bool leftAlone(std::string_view tag) {
 // Files a collider on an object with this tag; `drifting`: the object is a
 // floating item that drifts.
 inline void file(dw::Collider& c, std::string_view tag, bool drifting) {
-    const Traits t{catchKindOfTag(tag) != nullptr, drifting, leftAlone(tag)};
+    const ItemKind* kind = itemKindOfTag(tag);
+    const Traits t{catchKindOfTag(tag) != nullptr, drifting, leftAlone(tag), kind && kind->hookPasses};
     std::uint32_t mask = AllGroups;
     if (t.drifting && t.leftAlone)
         mask &= ~groupsWhere([](Traits o) { return o.drifting || o.leftAlone; });
@@ -56,10 +59,12 @@ inline void file(dw::Collider& c, std::string_view tag, bool drifting) {
     c.setCollisionFilter(groupOf(t), mask);
 }
 
-// The hook's own collider: through the catchable kinds on the way out, not on the way home.
+// The hook's own collider: through the catchable kinds on the way out, not on
+// the way home; through the kinds it never takes all the way.
 inline void fileHook(dw::Collider& c, bool reelingIn) {
+    const std::uint32_t never = groupsWhere([](Traits o) { return o.hookPasses; });
     const std::uint32_t passed = groupsWhere([](Traits o) { return o.catchable; });
-    c.setCollisionFilter(groupOf({}), reelingIn ? AllGroups : AllGroups & ~passed);
+    c.setCollisionFilter(groupOf({}), AllGroups & ~never & (reelingIn ? AllGroups : ~passed));
 }
 
 } // namespace game::collision

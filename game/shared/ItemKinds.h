@@ -6,8 +6,8 @@
 // and the scene's templates all read these rows.
 //
 // The first eleven rows are the kinds a catch counts, in the order the hook
-// adds them up when it comes home; "IceBox" and "Rope" float and can be carried
-// home but count for nothing. A test may add a kind (`addItemKind`): every
+// adds them up when it comes home; "Rope" floats and is carried home but
+// counts for nothing, and the hook goes through an "IceBox" both ways. A test may add a kind (`addItemKind`): every
 // reader picks it up from here.
 #include <span>
 #include <string>
@@ -25,6 +25,7 @@ struct ItemKind {
     std::string_view icon;         // the inventory icon; empty: none
     bool marked = false;           // the item markers point at the first copy of this kind
     bool mainDebris = false;       // one of the six kinds the spawner clears while the player holds some
+    bool hookPasses = false;       // the hook never takes it: it flies through it out and home
 
     std::string copyName() const { return std::string(templateName) + "(Clone)"; }
     bool counted() const { return !counter.empty(); }
@@ -43,7 +44,7 @@ inline std::vector<ItemKind>& itemKindRows() {
         {"crates", "crates", "crates", "crates +1", "crate", "crate", true, true},
         {"foodcan", "Fish", "food", "food +1", "food", "food", true},
         {"Grass", "bush", "bush", "bush +1", "bush", "bush", true, true},
-        {"IceBox", "IceBox", "", "", "icebox", "", false},
+        {"IceBox", "IceBox", "", "", "icebox", "", false, false, true},
         {"Rope", "Rope", "", "", "rope", "rope", false},
     };
     return rows;

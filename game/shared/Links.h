@@ -19,6 +19,8 @@ public:
     virtual void ShowAd(int adType) = 0;
     virtual void ShowRecBanner() = 0;
     virtual void HideRecBanner() = 0;
+    // A rewarded video is loaded and would show now.
+    virtual bool rewardedVideoReady() const = 0;
 };
 
 // The vitals (PlayerHealth).
@@ -85,6 +87,11 @@ inline void ShowRecBanner() {
 }
 inline void HideRecBanner() {
     if (auto* a = instances::link<AdsLink>(instances::HomeScreen)) a->HideRecBanner();
+}
+// False too while there is no ad component: then no video can come either.
+inline bool rewardedVideoReady() {
+    auto* a = instances::link<AdsLink>(instances::HomeScreen);
+    return a && a->rewardedVideoReady();
 }
 } // namespace ads
 

@@ -190,7 +190,12 @@ void MainMenu::Purchasebasic() {
 }
 
 void MainMenu::watchvideo() {
-    if (dw::Device::networkReachable()) ads::ShowAd(2);
+    if (dw::Device::networkReachable()) {
+        if (ads::rewardedVideoReady())
+            ads::ShowAd(2);
+        else
+            novideo = 1; // the notice, rather than a button that does nothing
+    }
     btnsoundeffect();
 }
 

@@ -14,8 +14,14 @@ void TorchSetting::start() {
 }
 
 void TorchSetting::update() {
-    if (dw::Button* b = torchactive.get()) b->interactable = dw::Prefs::getInt(keys::Torch) > 0;
     const bool burning = firetorchactive == 1;
+    // Take torch shows only when it can be used: a torch held and none in hand
+    // (the put-out button takes its place while one burns).
+    if (dw::Button* b = torchactive.get()) {
+        const bool held = dw::Prefs::getInt(keys::Torch) > 0;
+        b->interactable = held;
+        b->gameObject().setActive(held && !burning);
+    }
     for (int i = 0; i < kSpots; ++i) {
         const std::size_t k = std::size_t(i);
         if (dw::Prefs::getInt(fireKey(i + 1)) == 1) {

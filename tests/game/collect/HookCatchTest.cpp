@@ -85,16 +85,24 @@ TEST_F(Hook, TheCollectionLinesSpeakThePlayersLanguage) {
     }
 }
 
+// Out, the hook flies through what it could catch and through the ice box it
+// never takes; neither stops it.
 TEST_F(Hook, ItemsInTheWayOutArePassedThrough) {
-    throwHook(24);
-    frames(12); // the hook is climbing away from the raft
-    dw::GameObject& tmpl = obj("templates/crates");
-    dw::Vec3 ahead = hook()->transform().position() + dw::Vec3(0, 0.2f, 1.5f);
-    dw::GameObject& crate = world.instantiate(tmpl, ahead, tmpl.transform().rotation());
-    frames(30);
-    EXPECT_EQ(crate.parent(), nullptr);
-    EXPECT_EQ(game::Collideandgetobjectback::countcrate, 0);
-    EXPECT_GT(hook()->transform().position().z, ahead.z + 1) << "the hook flew on";
+    for (const char* kind : {"crates", "IceBox"}) {
+        SCOPED_TRACE(kind);
+        throwHook(24);
+        frames(12); // the hook is climbing away from the raft
+        dw::GameObject& tmpl = obj(std::string("templates/") + kind);
+        dw::Vec3 ahead = hook()->transform().position() + dw::Vec3(0, 0.2f, 1.5f);
+        dw::GameObject& item = world.instantiate(tmpl, ahead, tmpl.transform().rotation());
+        frames(30);
+        EXPECT_EQ(item.parent(), nullptr);
+        EXPECT_EQ(game::Collideandgetobjectback::countcrate, 0);
+        EXPECT_GT(hook()->transform().position().z, ahead.z + 1) << "the hook flew on";
+        ASSERT_TRUE(untilHookGone());
+        world.destroy(item);
+        frames(2);
+    }
 }
 
 TEST_F(Hook, TheRopeRunsFromTheAnchorToTheHookAllTheWay) {

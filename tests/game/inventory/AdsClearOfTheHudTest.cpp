@@ -1,8 +1,14 @@
 // The banner and the medium rectangle stay on the screen on every phone
 // shape, and the banner (up from the menu on and all through play) keeps off
-// every button of the menu and every control of the HUD. (The medium
-// rectangle comes only with the pause and quit dialogs and goes with them.)
+// every button of the menu and every control of the HUD. The medium
+// rectangle, which comes only with the pause and quit dialogs, keeps off
+// their buttons, and so does the card framing it.
+#include "game/presentation/CoveredLook.h"
 #include "game/services/HomeScreen.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Display.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
@@ -47,7 +53,7 @@ std::vector<std::string> coveredButtons(dw::World& world, const dw::AdNetwork::B
     return out;
 }
 
-TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
+TEST_P(AdsClearOfTheHud, TheAdsLeaveEveryControlFreeAndStayOnScreen) {
     const Shape& s = GetParam();
     dw::UISystem& ui = dw::UISystem::of(world);
     ui.setScreenMatch(dw::ScreenMatch::Expand);
@@ -69,6 +75,16 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     }
     EXPECT_TRUE(obj("btnClaim").activeInHierarchy());
     EXPECT_EQ(coveredButtons(world, banner, "menuCanvas"), std::vector<std::string>{});
+    // The card around the medium rectangle, as the ad component frames it.
+    const float rim = game::HomeScreen::kMRecMargin * dw::AdNetwork::devicePoint(canvas);
+    const dw::AdNetwork::Box mrecCard{mrec.x - rim, mrec.y - rim, mrec.w + 2 * rim, mrec.h + 2 * rim};
+    obj("quitPanel").setActive(true);
+    seconds(0.1);
+    ASSERT_TRUE(obj("quitPanel/card/yes").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, mrecCard, "quitPanel"), std::vector<std::string>{});
+    EXPECT_FALSE(overlap(mrecCard, obj("quitPanel/card").getComponent<dw::UIRect>()->canvasRect()));
+    EXPECT_EQ(coveredButtons(world, banner, "quitPanel"), std::vector<std::string>{});
+    obj("quitPanel").setActive(false);
 
     load(6);
     // The controls of play, as the player meets them at quest 6.
@@ -76,6 +92,17 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     EXPECT_EQ(coveredButtons(world, banner, "playscreen"), std::vector<std::string>{});
     EXPECT_FALSE(overlapDisc(banner, obj("Joystick").getComponent<dw::UIRect>()->canvasRect()));
     EXPECT_FALSE(overlap(banner, obj("JumpButton").getComponent<dw::UIRect>()->canvasRect()));
+
+    // The pause menu beside its medium rectangle: Resume, Restart and Menu take a finger.
+    obj("pausePanel").setActive(true);
+    frame();
+    ASSERT_TRUE(obj("pauseMenu/resumebtn").activeInHierarchy());
+    EXPECT_EQ(coveredButtons(world, mrecCard, "pauseMenu"), std::vector<std::string>{});
+    EXPECT_FALSE(overlap(mrecCard, obj("pauseMenu").getComponent<dw::UIRect>()->canvasRect()));
+    EXPECT_EQ(coveredButtons(world, banner, "pauseMenu"), std::vector<std::string>{});
+    obj("pausePanel").setActive(false);
+    dw::Time::setTimeScale(1);
+    frame();
 
     // The counts of what the player holds stay in sight above the banner, and
     // clear of the torch's buttons; the spear, once in hand, brings its thrust
@@ -95,6 +122,105 @@ TEST_P(AdsClearOfTheHud, TheBannerLeavesEveryControlFreeAndBothStayOnScreen) {
     for (const char* other : {"torchactive", "torchoff", "Firebtn", "findSpot", "Joystick", "FireButton"})
         EXPECT_FALSE(overlap(box(counts), rectOf(other))) << "the held counts run under " << other;
     for (const char* torch : {"torchactive", "Firebtn"}) EXPECT_FALSE(overlap(box(rectOf("findSpot")), rectOf(torch)));
+}
+
+// A gap of `margin` canvas pixels at least between two rects.
+bool apart(const dw::Rect& a, const dw::Rect& b, float margin = 0) {
+    return a.x + a.w + margin <= b.x || b.x + b.w + margin <= a.x || a.y + a.h + margin <= b.y ||
+           b.y + b.h + margin <= a.y;
+}
+
+// What shows together on the play screen lies apart, each readable: the
+// tips above the banner, the quest tile off the bars, the first-refill help
+// off the take-torch button, the introduction between the bars and the
+// banner, the held counts clear of the resting hook, the spear's button away
+// from the jump button.
+TEST_P(AdsClearOfTheHud, WhatShowsTogetherOnThePlayScreenLiesApart) {
+    const Shape& s = GetParam();
+    dw::UISystem& ui = dw::UISystem::of(world);
+    ui.setScreenMatch(dw::ScreenMatch::Expand);
+    ui.setScreenSize(s.w, s.h);
+    dw::Display::setSize(s.w, s.h);
+    load(6);
+    const dw::Vec2 canvas = ui.canvasSize();
+    const auto b = dw::AdNetwork::viewBox(dw::AdNetwork::Format::Banner, dw::AdNetwork::BottomCenter, canvas);
+    const dw::Rect banner{b.x, b.y, b.w, b.h};
+    const auto rectOf = [&](const std::string& path) { return obj(path).getComponent<dw::UIRect>()->canvasRect(); };
+
+    std::vector<std::string> bars;
+    for (const char* bar : {"healthSlider", "HungerObject", "ThirstObject"})
+        for (const char* part : {"Icon", "Track"}) bars.push_back(std::string(bar) + part);
+    struct Apart {
+        std::string a;
+        std::vector<std::string> b;
+        float margin = 0;
+    };
+    const Apart cases[] = {
+        {"tip1", {"heldCounts", "torchactive", "Joystick", "FireButton"}},
+        {"QuestBtn1", bars},
+        {"QuestBtn2", bars},
+        {"QuestBtn1", {"questMapBtn", "InventoryButton", "PauseButton"}},
+        {"UseAbblePanel", {"torchactive", "hungermsg", "thirstmsg", "healthSliderTrack"}},
+        {"NewTutorial", bars},
+        {"NewTutorial", {"questMapBtn", "QuestBtn1"}},
+        {"heldCounts", {"torchactive", "Joystick"}},
+        {"spearattackbtn", {"JumpButton", "Hammarbtn", "handBtn", "FireButton", "Questtwo"}, 20},
+    };
+    for (const Apart& c : cases)
+        for (const std::string& other : c.b)
+            EXPECT_TRUE(apart(rectOf(c.a), rectOf(other), c.margin)) << c.a << " runs into " << other;
+    for (const char* wide : {"tip1", "NewTutorial", "heldCounts", "UseAbblePanel"})
+        EXPECT_TRUE(apart(rectOf(wide), banner)) << "the banner covers " << wide;
+
+    // The resting hook, as the camera draws it, leaves the metal count in sight.
+    dw::GameObject& hook = obj("hooktoshowoff");
+    const auto* eye = obj("Player/Camera").getComponent<dw::Camera>();
+    float x0 = canvas.x, y0 = canvas.y, x1 = 0, y1 = 0;
+    for (const dw::Vec3& p : hook.getComponent<dw::MeshRenderer>()->mesh->positions) {
+        const dw::Vec3 v = eye->worldToViewportPoint(hook.transform().transformPoint(p));
+        x0 = std::min(x0, v.x * canvas.x), x1 = std::max(x1, v.x * canvas.x);
+        y0 = std::min(y0, (1 - v.y) * canvas.y), y1 = std::max(y1, (1 - v.y) * canvas.y);
+    }
+    const dw::Rect drawn{x0, y0, x1 - x0, y1 - y0};
+    for (const char* count : {"Metaltxt", "metalIcon"})
+        EXPECT_TRUE(apart(rectOf(count), drawn)) << "the resting hook hides " << count;
+    dw::Display::setSize(1280, 720);
+}
+
+// The throw and jump buttons go grey while a panel over them keeps the
+// finger off, and come back as they were once it goes; a panel elsewhere
+// leaves them be.
+TEST_F(InventoryScene, ThrowAndJumpLookBlockedUnderAPanel) {
+    load(6);
+    frame();
+    struct Control {
+        const char* name;
+        dw::Image* face;
+        dw::Color normal;
+    };
+    std::vector<Control> controls;
+    for (const char* name : {"FireButton", "JumpButton"}) {
+        auto* face = obj(name).getComponent<dw::Image>();
+        controls.push_back({name, face, face->color});
+    }
+    const auto expectLook = [&](bool covered, const char* when) {
+        for (const Control& c : controls) {
+            EXPECT_EQ(obj(c.name).getComponent<game::CoveredLook>()->covered(), covered) << c.name << " " << when;
+            EXPECT_EQ(c.face->color.a < c.normal.a, covered) << c.name << " " << when;
+        }
+    };
+    expectLook(false, "on a clear screen");
+    obj("HungerT").setActive(true); // a hint in the middle
+    frame();
+    expectLook(false, "beside a hint");
+    obj("HungerT").setActive(false);
+    obj("raftBlock").setActive(true); // the introduction's cover over the whole screen
+    frame();
+    expectLook(true, "under the cover");
+    obj("raftBlock").setActive(false);
+    frame();
+    expectLook(false, "once it is gone");
+    for (const Control& c : controls) EXPECT_EQ(c.face->color, c.normal) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AdsClearOfTheHud,

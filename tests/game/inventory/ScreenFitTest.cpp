@@ -1,6 +1,7 @@
 // The gameplay screens fit every phone shape: the buttons keep to their
 // edges, the full-screen panels cover the whole screen, and a resized window
 // is followed.
+#include "game/scenes/UiKit.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UISystem.h"
 #include "tests/game/inventory/InventorySceneFixture.h"
@@ -53,9 +54,10 @@ TEST_P(ScreenFit, EveryScreenFitsAndKeepsToItsEdges) {
     EXPECT_NEAR(rightGap("closeInventory"), 20, 0.01f);
     // Nothing of the play screen or the menu shows around a full-screen panel.
     for (const char* p : {"InventoryPanel", "pausePanel", "LoadingMenu", "backdrop"}) expectCoversScreen(p);
-    // A dialog stays in the middle of the screen.
+    // The pause menu keeps to the right edge (the medium rectangle comes on the
+    // left) and to the middle of the screen's height.
     const dw::Rect pause = rect("pauseMenu");
-    EXPECT_NEAR(pause.x + pause.w / 2, ui().canvasSize().x / 2, 0.01f);
+    EXPECT_NEAR(rightGap("pauseMenu"), game::ui::kBesideMRec, 0.01f);
     EXPECT_NEAR(pause.y + pause.h / 2, ui().canvasSize().y / 2, 0.01f);
 }
 
