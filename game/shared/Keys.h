@@ -1,51 +1,95 @@
 #pragma once
-// Every save key of the game, by the name it has in the settings store, grouped
-// as the store's table groups them. Code reads and writes the store with these
-// names; the groups are what the resets work on (the new-game reset, and the
-// hammer step of the first raft quest that clears the gameplay keys).
+// Every save key of the game: one typed constant a key, with the name it has in
+// the settings store, its type and what it reads while missing. Code reads and
+// writes the store through these (`keys::plank.get()`, `keys::plank.add(1)`,
+// `keys::health.set(1)`), never through a name of its own; the groups below are
+// built from the rows and are what the resets work on (the new-game reset, and
+// the hammer step of the first raft quest that clears the gameplay keys).
+#include "platform/store/Prefs.h"
+
 #include <array>
+#include <string>
 #include <string_view>
 
-namespace game::keys {
+namespace game {
+
+// A save key of type T (int, float or text).
+template <class T>
+struct Key;
+
+struct KeyName {
+    std::string_view name;
+    bool has() const { return dw::Prefs::hasKey(name); }
+    void remove() const { dw::Prefs::deleteKey(name); }
+    constexpr operator std::string_view() const { return name; }
+};
+
+template <>
+struct Key<int> : KeyName {
+    int fallback = 0;
+    constexpr Key(std::string_view n, int missing = 0) : KeyName{n}, fallback(missing) {}
+    int get() const { return dw::Prefs::getInt(name, fallback); }
+    void set(int value) const { dw::Prefs::setInt(name, value); }
+    // A counter's change, stopping at the ends of the 32-bit range; the new count.
+    int add(int delta) const { return dw::Prefs::addInt(name, delta, fallback); }
+};
+
+template <>
+struct Key<float> : KeyName {
+    float fallback = 0;
+    constexpr Key(std::string_view n, float missing = 0) : KeyName{n}, fallback(missing) {}
+    float get() const { return dw::Prefs::getFloat(name, fallback); }
+    void set(float value) const { dw::Prefs::setFloat(name, value); }
+};
+
+template <>
+struct Key<std::string> : KeyName {
+    std::string_view fallback;
+    constexpr Key(std::string_view n, std::string_view missing = {}) : KeyName{n}, fallback(missing) {}
+    std::string get() const { return dw::Prefs::getString(name, fallback); }
+    void set(std::string_view value) const { dw::Prefs::setString(name, value); }
+};
+
+namespace keys {
 
 // --- resource counters: raw items, consumables, made by conversion
-inline constexpr std::string_view plank = "plank", barrels = "barrels", crates = "crates", leaves = "leaves",
-                                  bush = "bush", metal = "metal", cloth = "cloth", oil = "oil";
-inline constexpr std::string_view bottle = "bottle", food = "food", medic = "medic";
-inline constexpr std::string_view wood = "wood", grass = "grass", nail = "nail", raftpiece = "raftpiece",
-                                  woodenwall = "woodenwall", IceBox = "IceBox";
+inline constexpr Key<int> plank{"plank"}, barrels{"barrels"}, crates{"crates"}, leaves{"leaves"}, bush{"bush"},
+    metal{"metal"}, cloth{"cloth"}, oil{"oil"};
+inline constexpr Key<int> bottle{"bottle"}, food{"food"}, medic{"medic"};
+inline constexpr Key<int> wood{"wood"}, grass{"grass"}, nail{"nail"}, raftpiece{"raftpiece"}, woodenwall{"woodenwall"},
+    IceBox{"IceBox"};
 // --- tools and currency
-inline constexpr std::string_view Hammar = "Hammar", Spear = "Spear", FishingSpear = "FishingSpear", Torch = "Torch";
-inline constexpr std::string_view Shells = "Shells";
-// --- the vitals (floats, 0..1)
-inline constexpr std::string_view health = "health", hunger = "hunger", thirst = "thirst";
+inline constexpr Key<int> Hammar{"Hammar"}, Spear{"Spear"}, FishingSpear{"FishingSpear"}, Torch{"Torch"};
+inline constexpr Key<int> Shells{"Shells"};
+// --- the vitals (0..1)
+inline constexpr Key<float> health{"health"}, hunger{"hunger"}, thirst{"thirst"};
 // --- the quest ladder
-inline constexpr std::string_view Quests = "Quests", Value = "Value", build = "build", Start = "Start",
-                                  gameplayed = "gameplayed";
+inline constexpr Key<int> Quests{"Quests"}, Value{"Value"}, build{"build"}, Start{"Start"}, gameplayed{"gameplayed"};
 // --- tutorial and hint flags
-inline constexpr std::string_view FloorCount = "FloorCount", Rope1 = "Rope1", HealthLevel = "HealthLevel",
-                                  RaftHealthLevel = "RaftHealthLevel", HungerT = "HungerT", ThirstT = "ThirstT",
-                                  JumT = "JumT", HammarT = "HammarT", RaftT = "RaftT", speart = "speart",
-                                  Tgameplay = "Tgameplay";
+inline constexpr Key<int> FloorCount{"FloorCount"}, Rope1{"Rope1"}, PartB{"PartB"}, HealthLevel{"HealthLevel"},
+    RaftHealthLevel{"RaftHealthLevel"}, HungerT{"HungerT"}, ThirstT{"ThirstT"}, JumT{"JumT"}, HammarT{"HammarT"},
+    RaftT{"RaftT"}, speart{"speart"}, Tgameplay{"Tgameplay"};
 // --- the torch places, spot 1 to 5
-inline constexpr std::array<std::string_view, 5> firePlaces = {"Fire1", "Fire2", "Fire3", "Fire4", "Fire5"};
+inline constexpr std::array<Key<int>, 5> firePlaces = {Key<int>{"Fire1"}, Key<int>{"Fire2"}, Key<int>{"Fire3"},
+                                                       Key<int>{"Fire4"}, Key<int>{"Fire5"}};
 // --- the application and the menu
-inline constexpr std::string_view init = "init", sound = "sound", Language = "Language",
-                                  StartGameMain = "StartGameMain", StartGame = "StartGame", StartReward = "StartReward",
-                                  TimedRewardsTime = "TimedRewardsTime";
+inline constexpr Key<int> init{"init"}, sound{"sound", 1}, Language{"Language"}, StartGameMain{"StartGameMain"},
+    StartGame{"StartGame"}, StartReward{"StartReward"};
+inline constexpr Key<std::string> TimedRewardsTime{"TimedRewardsTime"};
 
 // Every resource counter and tool count.
-inline constexpr std::array<std::string_view, 21> counters = {
+inline constexpr std::array<Key<int>, 21> counters = {
     plank, barrels, crates, leaves,    bush,       metal,  cloth,  oil,   bottle,       food, medic,
     wood,  grass,   nail,   raftpiece, woodenwall, IceBox, Hammar, Spear, FishingSpear, Torch};
 
 // The tutorial and hint flags that the first raft quest's hammer step clears.
-inline constexpr std::array<std::string_view, 9> tutorialFlags = {HealthLevel, RaftHealthLevel, HungerT, ThirstT,  JumT,
-                                                                  HammarT,     RaftT,           speart,  Tgameplay};
+inline constexpr std::array<Key<int>, 9> tutorialFlags = {HealthLevel, RaftHealthLevel, HungerT, ThirstT,  JumT,
+                                                          HammarT,     RaftT,           speart,  Tgameplay};
 
 // Kept by that step: the quest ladder's keys and the application and menu keys.
-inline constexpr std::array<std::string_view, 4> questLadder = {Start, Quests, Value, build};
-inline constexpr std::array<std::string_view, 9> appAndMenu = {
+inline constexpr std::array<KeyName, 4> questLadder = {Start, Quests, Value, build};
+inline constexpr std::array<KeyName, 9> appAndMenu = {
     Language, Shells, sound, init, StartGameMain, StartGame, StartReward, gameplayed, TimedRewardsTime};
 
-} // namespace game::keys
+} // namespace keys
+} // namespace game
