@@ -24,6 +24,9 @@ function(dw_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  if(TARGET streaming_assets)
+    add_dependencies(${name} streaming_assets) # the fonts beside the program
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "DW_SOURCE_DIR=${CMAKE_SOURCE_DIR};DW_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

@@ -2,9 +2,12 @@
 // The captions of our own screens in the eight languages (English, Chinese,
 // Indonesian, Portuguese, Russian, Thai, Turkish, Vietnamese): the pause and
 // failure buttons, the failure screens' texts, the ad and video notices, the
-// raft-damage hint. A caption that another localizer also writes uses that
-// localizer's row, so both always write the same words.
+// raft-damage hint, and every OK. A caption that another localizer also
+// writes uses that localizer's row, so both always write the same words. A
+// Thai compound that libthai's dictionary splits carries a word joiner
+// (U+2060) between its parts, so that no line breaks inside it.
 #include "game/i18n/InventoryTexts.h"
+#include "game/i18n/TutorialStepTexts.h"
 #include "game/shared/Lang.h"
 
 #include <array>
@@ -28,7 +31,7 @@ inline constexpr Texts barRanEmpty = {
     "Salah satu bar habis. Mulai lagi misi dengan tenaga penuh.",
     "Uma barra se esgotou. Comece a missão de novo com força total.",
     "Одна из шкал опустела. Начните задание заново с полными силами.",
-    "แถบหนึ่งหมดลงแล้ว เริ่มภารกิจใหม่ด้วยพลังเต็มเปี่ยม",
+    "แถบหนึ่งหมดลงแล้ว เริ่มภารกิจใหม่ด้วยพลังเต็ม\u2060เปี่ยม", // one word, which libthai splits
     "Bir çubuk boşaldı. Göreve tam güçle yeniden başla.",
     "Một thanh đã cạn. Hãy bắt đầu lại nhiệm vụ với sức lực đầy đủ.",
 };
@@ -83,7 +86,7 @@ inline constexpr Texts sharkBitesRaft = {
 };
 
 // Every row, looked up by its English text.
-inline constexpr std::array<const Texts*, 15> all = {
+inline constexpr std::array<const Texts*, 16> all = {
     &pleaseWait,
     &repairRaft,
     &resume,
@@ -99,6 +102,7 @@ inline constexpr std::array<const Texts*, 15> all = {
     &noInternetForVideo,
     &sharkBitesRaft,
     &InventoryTexts::notenoughresources,
+    &tutorialtexts::ok,
 };
 
 } // namespace game::CaptionTexts

@@ -10,6 +10,10 @@
 
 namespace game::tutorialtexts {
 
+// The word on every OK button and tick of the game (the captions' localizer
+// writes it into those outside the tutorial's panels).
+inline constexpr Texts ok = {"OK", "好", "OK", "OK", "ОК", "ตกลง", "Tamam", "OK"};
+
 struct StepText {
     std::string_view key; // which panels use it (see the scene)
     Texts texts;
@@ -154,7 +158,7 @@ inline constexpr std::array<StepText, 33> Steps{{
      {"Drink water to refill your thirst", "喝水来补充口渴值", "Minum air untuk mengisi rasa haus",
       "Beba água para matar a sede", "Выпейте воды, чтобы утолить жажду", "ดื่มน้ำเพื่อเติมความกระหาย",
       "Susuzluğunu gidermek için su iç", "Uống nước để hết khát"}},
-    {"ok", {"OK", "好", "OK", "OK", "ОК", "ตกลง", "Tamam", "OK"}},
+    {"ok", ok},
     {"nailsReady",
      {"Nails are ready! Now craft a hammer from metal, a wooden plank and rope.",
       "钉子做好了！现在用金属、厚木板和绳子制作锤子。",

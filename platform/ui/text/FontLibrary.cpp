@@ -1,59 +1,46 @@
 #include "platform/ui/text/FontLibrary.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <filesystem>
+
 namespace dw {
 
 namespace {
-struct Wanted {
+// The files of each family in the font folder, regular and bold. They are cut
+// down to the characters of the game's texts (scripts/make-fonts), so every
+// machine draws the same letters with the same metrics.
+struct Shipped {
     FontFamily family;
     const char* name;
+    const char* regular;
+    const char* bold;
 };
-constexpr Wanted wanted[] = {
-    {FontFamily::Sans, "Noto Sans"},
-    {FontFamily::Thai, "Noto Sans Thai"},
-    {FontFamily::Cjk, "Noto Sans CJK SC"},
+constexpr Shipped shipped[] = {
+    {FontFamily::Sans, "Noto Sans", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+    {FontFamily::Thai, "Noto Sans Thai", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"},
+    {FontFamily::Cjk, "Noto Sans CJK SC", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf"},
 };
 
-// fontconfig always answers with something; only the family we asked for will do,
-// since a stand-in would have different metrics and coverage.
-bool findFont(const char* family, bool bold, std::string& file, int& index) {
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pat, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
-    FcPatternDestroy(pat);
-    if (!match) return false;
-    bool ok = false;
-    FcChar8* fam = nullptr;
-    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &fam) == FcResultMatch; ++i)
-        if (std::string(reinterpret_cast<char*>(fam)) == family) ok = true;
-    int weight = 0;
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-    if (bold && weight < FC_WEIGHT_DEMIBOLD) ok = false;
-    FcChar8* path = nullptr;
-    if (ok && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<char*>(path);
-        index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    } else {
-        ok = false;
-    }
-    FcPatternDestroy(match);
-    return ok;
+std::string& chosenFolder() {
+    static std::string folder;
+    return folder;
 }
 } // namespace
+
+std::string fontFolder() {
+    const std::string& f = chosenFolder();
+    return f.empty() ? (std::filesystem::path(Device::streamingAssetsFolder()) / "fonts").string() : f;
+}
+
+void setFontFolder(const std::string& path) { chosenFolder() = path; }
 
 bool FontFace::covers(char32_t cp) const { return ft && FT_Get_Char_Index(ft, cp) != 0; }
 
@@ -63,14 +50,15 @@ FontLibrary::FontLibrary() {
         ft_ = nullptr;
         return;
     }
-    if (!FcInit()) log("text: fontconfig did not start; looking for fonts anyway");
-    for (const auto& w : wanted) {
-        if (!load(fontIdOf(w.family, false), w.name, false)) {
-            log(std::string("text: font ") + w.name + " not found; its letters will show as boxes");
+    const std::filesystem::path folder = fontFolder();
+    for (const auto& f : shipped) {
+        if (!load(fontIdOf(f.family, false), (folder / f.regular).string())) {
+            log(std::string("text: no usable font ") + f.name + " in " + folder.string() +
+                "; its letters will show as boxes");
             continue;
         }
-        if (!load(fontIdOf(w.family, true), w.name, true))
-            log(std::string("text: font ") + w.name + " Bold not found; bold labels use the regular face");
+        if (!load(fontIdOf(f.family, true), (folder / f.bold).string()))
+            log(std::string("text: font ") + f.name + " Bold not found; bold labels use the regular face");
     }
 }
 
@@ -81,13 +69,14 @@ FontLibrary::~FontLibrary() {
         FT_Done_Face(faces_[i].ft);
     }
     if (ft_) FT_Done_FreeType(ft_);
-    FcFini(); // lets leak checkers see fontconfig's caches go
 }
 
-bool FontLibrary::load(FontId id, const char* family, bool bold) {
+bool FontLibrary::load(FontId id, const std::string& file) {
     if (!ft_) return false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
     FontFace f;
-    if (!findFont(family, bold, f.file, f.index)) return false;
+    f.file = file;
     if (FT_New_Face(ft_, f.file.c_str(), f.index, &f.ft) != 0) {
         log("text: could not open the font file " + f.file);
         return false;

@@ -1,7 +1,7 @@
 #pragma once
-// The fonts every label draws with: Debian's Noto families, found through
-// fontconfig once per process. HarfBuzz does no fallback of its own, so each
-// piece of text is given to the first of these faces that has its letters.
+// The fonts every label draws with: Noto families shipped with the game, read
+// once per process from the font folder. HarfBuzz does no fallback of its own,
+// so each piece of text is given to the first of these faces that has its letters.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,12 @@ struct FT_FaceRec_;
 struct hb_font_t;
 
 namespace dw {
+
+// Where the font files are read from: "fonts" in the streaming-assets folder
+// beside the game unless set otherwise (before the first text is laid out;
+// a build whose files live elsewhere, such as a browser's file system, sets it).
+std::string fontFolder();
+void setFontFolder(const std::string& path);
 
 // Which family a run of text is set in.
 enum class FontFamily : std::uint8_t { Sans, Thai, Cjk };
@@ -48,7 +54,7 @@ public:
     FT_LibraryRec_* freetype() const { return ft_; }
 
 private:
-    bool load(FontId id, const char* family, bool bold);
+    bool load(FontId id, const std::string& file);
 
     FT_LibraryRec_* ft_ = nullptr;
     std::array<FontFace, fontFamilyCount * 2> faces_{};

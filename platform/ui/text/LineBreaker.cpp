@@ -76,6 +76,12 @@ std::vector<std::uint8_t> LineBreaker::find(std::span<const char32_t> text) {
         markThaiBreaks(text, i, end, breaks);
         i = end;
     }
+    // A joiner holds its neighbours together whatever the rules above said.
+    for (size_t i = 0; i < n; ++i)
+        if (isJoiner(text[i])) {
+            breaks[i] = 0;
+            if (i + 1 < n) breaks[i + 1] = 0;
+        }
     return breaks;
 }
 

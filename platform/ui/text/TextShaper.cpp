@@ -54,7 +54,9 @@ TextShaper::~TextShaper() { hb_buffer_destroy(buffer_); }
 FontId TextShaper::pickFont(char32_t cp, std::uint32_t script, FontId current, bool bold) const {
     hb_script_t raw = hb_unicode_script(hb_unicode_funcs_get_default(), cp);
     // A mark stays with its letter: HarfBuzz can only place it on a base in the same face.
-    if (current != noFont && (raw == HB_SCRIPT_INHERITED || cp == 0x200C || cp == 0x200D)) return current;
+    // Joiners too, which draw nothing (HarfBuzz hides them) and must not split a word's run.
+    if (current != noFont && (raw == HB_SCRIPT_INHERITED || cp == 0x200C || cp == 0x200D || cp == 0x2060))
+        return current;
     FontId preferred = fontIdOf(preferredFamily(hb_script_t(script)), bold);
     if (const FontFace* f = fonts_.face(preferred); f && f->covers(cp)) return preferred;
     if (current != noFont && !isStrong(raw))

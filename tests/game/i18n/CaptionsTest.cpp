@@ -3,6 +3,7 @@
 // both, apart from the few texts that are the same in every language (the
 // game's name, the language names, numbers) and texts the game shows as given.
 #include "tests/game/inventory/InventorySceneFixture.h"
+#include "game/i18n/TutorialStepTexts.h"
 
 #include <cctype>
 #include <set>
@@ -85,6 +86,36 @@ TEST_F(Captions, EveryCaptionIsInEveryLanguage) {
                 if (inEnglish.count(p + "\n" + t) && !allowed(language, t))
                     ADD_FAILURE() << "scene " << scene << ", language " << language << ": " << p << " still reads \""
                                   << t << "\"";
+    }
+}
+
+// The OK of every panel, button and tick, shown or not, is the language's own
+// word: the row the tutorial's panels write.
+TEST_F(Captions, EveryOkIsTheLanguagesOwnWord) {
+    const game::Texts& ok = *game::tutorialtexts::stepText("ok");
+    for (int quest : {0, 3}) {
+        dw::Prefs::setInt("Quests", quest);
+        for (int scene : {0, 1}) {
+            std::vector<std::string> oks; // the paths that read "OK" in English
+            for (int language = 0; language < 8; ++language) {
+                dw::Prefs::setInt("Language", language);
+                world.loadSceneNow(scene);
+                frame();
+                frame();
+                std::vector<std::string> here;
+                for (const auto& o : world.objects()) {
+                    auto* l = o->isDestroyed() ? nullptr : o->getComponent<dw::Label>();
+                    if (!l) continue;
+                    if (language == 0 && l->text == "OK") oks.push_back(path(*o));
+                    if (l->text == "OK" || l->text == ok[std::size_t(language)]) here.push_back(path(*o));
+                    if (language > 0 && l->text == "OK" && ok[std::size_t(language)] != "OK")
+                        ADD_FAILURE() << "scene " << scene << ", quest " << quest << ", language " << language
+                                      << ": " << path(*o) << " reads OK";
+                }
+                if (language > 0) EXPECT_EQ(here, oks) << "scene " << scene << ", language " << language;
+            }
+            if (scene == 1) EXPECT_GT(oks.size(), 10u) << "the tutorial's panels and ticks";
+        }
     }
 }
 

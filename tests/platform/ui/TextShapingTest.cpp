@@ -11,10 +11,11 @@ struct Sample {
     FontFamily family; // the face every letter must come from
 };
 
-// Pangram-like lines with every letter shape the language's texts use.
+// Pangram-like lines with every letter shape the language's texts use (the Chinese one
+// from the game's texts: the shipped CJK face has only the ideographs they use).
 const Sample samples[] = {
     {"English", "The quick brown fox jumps over the lazy dog 0123456789", FontFamily::Sans},
-    {"Chinese", "我能吞下玻璃而不伤身体。选择你的语言，装货！", FontFamily::Cjk},
+    {"Chinese", "有一项数值耗尽了。选择你的语言，装货！", FontFamily::Cjk},
     {"Indonesian", "Muharjo seorang xenofobia universal yang takut pada warga jazirah, contohnya Qatar",
      FontFamily::Sans},
     {"Portuguese", "Luís argüia à Júlia que «brações, fé, chá, óxido, pôr, zângão» eram palavras do português",

@@ -69,8 +69,8 @@ TEST(TextWrap, SpacedScriptsBreakAtSpacesAndDropTheSpaceAtTheBreak) {
 }
 
 TEST(TextWrap, ChineseBreaksBetweenIdeographsButNotBeforeClosingPunctuation) {
-    const std::string text = "我能吞下玻璃而不伤身体。「你好」";
-    const float one = layoutOf("我")->width;
+    const std::string text = "有一项数值耗尽了。以满状态（装货）";
+    const float one = layoutOf("有")->width;
     for (int perLine = 2; perLine <= 11; ++perLine) {
         const float width = one * float(perLine) + 1;
         auto l = layoutOf(text, 24, width);
@@ -79,12 +79,42 @@ TEST(TextWrap, ChineseBreaksBetweenIdeographsButNotBeforeClosingPunctuation) {
         EXPECT_EQ(join(lines), text);
         for (size_t i = 0; i < lines.size(); ++i) {
             EXPECT_NE(lines[i].rfind("。", 0), 0u) << "line " << i << " at " << perLine << " per line";
-            EXPECT_NE(lines[i].rfind("」", 0), 0u);
-            EXPECT_FALSE(lines[i].ends_with("「")) << "an opening mark stays with what it opens";
+            EXPECT_NE(lines[i].rfind("）", 0), 0u);
+            EXPECT_FALSE(lines[i].ends_with("（")) << "an opening mark stays with what it opens";
         }
         if (perLine == 2) {
-            EXPECT_EQ(lines[0], "我能");
+            EXPECT_EQ(lines[0], "有一");
         }
+    }
+}
+
+TEST(TextWrap, AWordJoinerKeepsTogetherWhatTheRulesWouldSplit) {
+    struct Case {
+        std::string lead, left, right; // left and right are joined by U+2060
+    };
+    const Case cases[] = {
+        {"เริ่มภารกิจใหม่ด้วยพลัง", "เต็ม", "เปี่ยม"}, // a compound libthai's dictionary splits in two
+        {"有一项数", "值", "耗尽了"},                 // ideographs, which may break anywhere
+    };
+    const std::string joiner = "\u2060";
+    for (const auto& c : cases) {
+        const std::string plain = c.lead + c.left + c.right, joined = c.lead + c.left + joiner + c.right;
+        const size_t at = c.lead.size() + c.left.size();
+        auto whole = layoutOf(joined);
+        EXPECT_EQ(whole->missingGlyphs, 0) << joined;
+        EXPECT_NEAR(whole->width, layoutOf(plain)->width, 0.01f) << "the joiner draws nothing";
+        bool plainSplits = false;
+        // From the joined word's own width (narrower, it would be cut between letters) to one line.
+        for (float width = layoutOf(c.left + joiner + c.right)->width + 1; width < whole->width; width += 3) {
+            for (const auto& line : layoutOf(plain, 24, width)->lines) plainSplits |= line.textBegin == at;
+            auto l = layoutOf(joined, 24, width);
+            expectLinesFit(*l, width, joined);
+            for (const auto& line : l->lines) {
+                EXPECT_NE(line.textBegin, at) << joined << " at " << width;
+                EXPECT_NE(line.textBegin, at + joiner.size()) << joined << " at " << width;
+            }
+        }
+        EXPECT_TRUE(plainSplits) << "without the joiner " << plain << " breaks there";
     }
 }
 
