@@ -6,11 +6,13 @@
 // place only when it is complete and reads as a bundle, so a cut connection
 // or a killed process never leaves half a bundle in the cache.
 //
-// Downloads run on worker threads; a request's result is read on the main
-// thread once `done()` (a step routine waits for it).
+// Downloads run on worker threads (in a browser: the page's fetch, answered on
+// its one thread); a request's result is read on the main thread once `done()`
+// (a step routine waits for it).
 #include "platform/bundles/HttpDownload.h"
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,6 +55,12 @@ public:
 
 private:
     void fetch(std::shared_ptr<BundleRequest> req, std::string url, int version);
+    // Checks a finished download, moves it into place and answers the request (not yet done).
+    void placeDownload(BundleRequest& req, const std::filesystem::path& part, const std::filesystem::path& final,
+                       std::string error);
+#ifdef __EMSCRIPTEN__
+    void fetchInPage(std::shared_ptr<BundleRequest> req, std::string url, int version);
+#endif
     void reapFinished();
 
     std::string folder_;

@@ -66,6 +66,7 @@ struct State {
     int sinceTry = 0;     // commits since the file was last tried, while it cannot be reached
     Link link = Link::Memory;
     KeySet refused; // keys whose last set was not a number, and said so
+    std::uint64_t written = 0; // commits that wrote to the file
     std::string path;
     sql::Database db;
     std::unique_ptr<FileStatements> st;
@@ -332,6 +333,7 @@ void commitNow(State& s, bool force) {
     }
     if (!hasPendingChanges()) return;
     if (writePending(s)) {
+        ++s.written;
         if (s.failing) log(std::string(kWhat) + ": saving to " + s.path + " works again");
         s.failing = false;
         s.dirty.clear();
@@ -479,6 +481,8 @@ bool hasPendingChanges() {
 }
 
 void commit() { commitNow(state(), false); }
+
+std::uint64_t writtenCommits() { return state().written; }
 
 std::vector<Entry> entries() {
     std::vector<Entry> out;

@@ -94,6 +94,9 @@ bool isOpen(); // the file takes writes
 // every kRetryEvery commits, so a held lock or a full disk never stalls a frame.
 void commit();
 bool hasPendingChanges();
+// How many commits have written to the file since the process started (the browser copies the
+// saves folder out after them).
+std::uint64_t writtenCommits();
 
 // Every entry, sorted by key.
 std::vector<Entry> entries();

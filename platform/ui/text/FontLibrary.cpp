@@ -1,11 +1,14 @@
 #include "platform/ui/text/FontLibrary.h"
 
+#if !DW_FONT_FOLDER_SET
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 #include "platform/core/Log.h"
 
+#include <filesystem>
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -22,6 +25,34 @@ constexpr Wanted wanted[] = {
     {FontFamily::Cjk, "Noto Sans CJK SC"},
 };
 
+#if DW_FONT_FOLDER_SET
+// The build carries its font files in one folder (the browser's preloaded files): a family is its
+// file names there, and a file that is not there is a family not found.
+struct FontFiles {
+    const char* family;
+    const char* regular;
+    const char* bold;
+    int index; // in a collection
+};
+constexpr FontFiles fontFiles[] = {
+    {"Noto Sans", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf", 0},
+    {"Noto Sans Thai", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf", 0},
+    {"Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", 2},
+};
+
+bool findFont(const char* family, bool bold, std::string& file, int& index) {
+    for (const auto& f : fontFiles) {
+        if (std::string(f.family) != family) continue;
+        std::filesystem::path path = std::filesystem::path(DW_FONT_FOLDER) / (bold ? f.bold : f.regular);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) return false;
+        file = path.string();
+        index = f.index;
+        return true;
+    }
+    return false;
+}
+#else
 // fontconfig always answers with something; only the family we asked for will do,
 // since a stand-in would have different metrics and coverage.
 bool findFont(const char* family, bool bold, std::string& file, int& index) {
@@ -53,6 +84,7 @@ bool findFont(const char* family, bool bold, std::string& file, int& index) {
     FcPatternDestroy(match);
     return ok;
 }
+#endif
 } // namespace
 
 bool FontFace::covers(char32_t cp) const { return ft && FT_Get_Char_Index(ft, cp) != 0; }
@@ -63,7 +95,9 @@ FontLibrary::FontLibrary() {
         ft_ = nullptr;
         return;
     }
+#if !DW_FONT_FOLDER_SET
     if (!FcInit()) log("text: fontconfig did not start; looking for fonts anyway");
+#endif
     for (const auto& w : wanted) {
         if (!load(fontIdOf(w.family, false), w.name, false)) {
             log(std::string("text: font ") + w.name + " not found; its letters will show as boxes");
@@ -81,7 +115,9 @@ FontLibrary::~FontLibrary() {
         FT_Done_Face(faces_[i].ft);
     }
     if (ft_) FT_Done_FreeType(ft_);
+#if !DW_FONT_FOLDER_SET
     FcFini(); // lets leak checkers see fontconfig's caches go
+#endif
 }
 
 bool FontLibrary::load(FontId id, const char* family, bool bold) {
