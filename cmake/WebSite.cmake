@@ -50,3 +50,14 @@ add_custom_command(TARGET driftwood POST_BUILD
   BYPRODUCTS "${DW_WEB_SITE}/sw.js" "${DW_WEB_SITE}/version.txt"
   VERBATIM)
 add_dependencies(driftwood web_site)
+
+# The same game for Node.js, headless, with the machine's files: the scenarios run in WebAssembly to
+# show the same game logic gives the same results as the desktop build.
+add_executable(driftwood-node game/main.cpp)
+add_dependencies(driftwood-node streaming_assets)
+target_link_libraries(driftwood-node PRIVATE platform_app game_scenes game_autoplay)
+target_include_directories(driftwood-node PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_definitions(driftwood-node PRIVATE DW_PRIVACY_POLICY_URL="${DW_PRIVACY_POLICY_URL}")
+target_link_options(driftwood-node PRIVATE -sUSE_SDL=0 -sMAX_WEBGL_VERSION=2 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=67108864 -sMAXIMUM_MEMORY=1073741824 -sEXIT_RUNTIME=1 -sTOTAL_STACK=8388608
+  "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json")

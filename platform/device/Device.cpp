@@ -28,7 +28,7 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // In a browser the page knows whether it is online.
-EM_JS(int, dw_page_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(int, dw_page_online, (), { return typeof navigator === "undefined" || navigator.onLine ? 1 : 0; });
 bool probeInterfaces() { return dw_page_online() != 0; }
 #else
 bool probeInterfaces() {
