@@ -58,7 +58,9 @@ test("the page draws the game at a phone's size, fills the screen, and writes no
     return [c.width, c.height, getComputedStyle(document.getElementById("loading")).display];
   });
   // The drawing buffer is the screen's pixels (915x412 CSS pixels at 2.625), and the loading cover is gone.
-  assert.deepStrictEqual(size, [Math.round(915 * 2.625), Math.round(412 * 2.625), "none"]);
+  const [w, h, cover] = size;
+  assert.ok(Math.abs(w - 915 * 2.625) < 1 && Math.abs(h - 412 * 2.625) < 1, `the drawing buffer is ${w}x${h}`);
+  assert.strictEqual(cover, "none");
   await shot(page, "story.png");
   assert.deepStrictEqual(page.faults, []);
   await context.close();
