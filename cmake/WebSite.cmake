@@ -59,5 +59,7 @@ target_link_libraries(driftwood-node PRIVATE platform_app game_scenes game_autop
 target_include_directories(driftwood-node PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(driftwood-node PRIVATE DW_PRIVACY_POLICY_URL="${DW_PRIVACY_POLICY_URL}")
 target_link_options(driftwood-node PRIVATE -sUSE_SDL=0 -sMAX_WEBGL_VERSION=2 -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864 -sMAXIMUM_MEMORY=1073741824 -sEXIT_RUNTIME=1 -sTOTAL_STACK=8388608
+  -sINITIAL_MEMORY=33554432 -sEXIT_RUNTIME=1 -sTOTAL_STACK=8388608
+  # The heap may not grow past the phone budget: a run that needed more would stop with an error.
+  -sMAXIMUM_MEMORY=134217728
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json")

@@ -51,6 +51,7 @@
       if (p) p.textContent = text;
     },
     portrait: function () { return window.innerHeight > window.innerWidth; },
+    scene: -1, // the build index of the scene that plays (the game sets it)
   };
   Module.dwPage = page;
 

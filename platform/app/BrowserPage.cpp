@@ -24,6 +24,7 @@ EM_JS(void, dw_page_copy_saves, (), { if (Module.dwPage) Module.dwPage.copySaves
 EM_JS(void, dw_page_ready, (), { if (Module.dwPage) Module.dwPage.ready(); });
 EM_JS(void, dw_page_fault, (const char* text), { if (Module.dwPage) Module.dwPage.fault(UTF8ToString(text)); });
 EM_JS(int, dw_page_portrait, (), { return Module.dwPage && Module.dwPage.portrait() ? 1 : 0; });
+EM_JS(void, dw_page_scene, (int index), { if (Module.dwPage) Module.dwPage.scene = index; });
 
 namespace {
 struct PageState {
@@ -31,6 +32,7 @@ struct PageState {
     double lastCopy = -1e9;
     bool hidden = false;
     bool portrait = false;
+    int scene = -1; // the scene the page was last told of
 };
 PageState& page() {
     static PageState p;
@@ -69,6 +71,11 @@ void afterFrame() {
         p.portrait = portrait;
         World::current().setClockHeld(portrait);
         if (portrait) Input::releaseAll();
+    }
+    // The page (and its tests) can tell which scene plays.
+    if (int scene = World::current().activeSceneIndex(); scene != p.scene) {
+        p.scene = scene;
+        dw_page_scene(scene);
     }
     double now = emscripten_get_now() / 1000.0;
     std::uint64_t commits = Prefs::writtenCommits();
