@@ -3,7 +3,9 @@
 // std::bit_cast and the floating-point std::to_chars / std::from_chars. Included before every
 // C++ source of the browser build only (cmake/Web.cmake); the desktop uses its own library's.
 #ifdef __cplusplus
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,17 +23,45 @@ constexpr To bit_cast(const From& from) noexcept {
 #endif
 
 namespace dw_compat {
-// The shortest text that reads back as the same value, as to_chars gives.
+// As std::to_chars(first, last, value) writes it: the fewest significant digits that read back as the
+// same value, in fixed or scientific notation, whichever is shorter (fixed on a tie).
 template <class F> to_chars_result shortest(char* first, char* last, F value, int maxDigits) {
-    char buf[64];
-    int n = 0;
-    for (int digits = 1; digits <= maxDigits; ++digits) {
-        n = std::snprintf(buf, sizeof buf, "%.*g", digits, double(value));
-        if (F(std::strtod(buf, nullptr)) == value) break;
+    char sci[64];
+    int digits = 1;
+    for (; digits < maxDigits; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, double(value));
+        if (F(std::strtod(sci, nullptr)) == value) break;
     }
-    if (n < 0 || n > last - first) return {last, errc::value_too_large};
-    std::memcpy(first, buf, size_t(n));
-    return {first + n, errc()};
+    std::snprintf(sci, sizeof sci, "%.*e", digits - 1, double(value));
+    std::string text(sci);
+    if (value != 0) {
+        // sci is [-]d[.ddd]e±XX: its digits and exponent give the fixed form too.
+        const bool negative = text[0] == '-';
+        const auto e = text.find('e');
+        std::string mantissa = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+        mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+        const int exponent = std::atoi(text.c_str() + e + 1);
+        std::string fixed;
+        const int n = int(mantissa.size());
+        if (exponent >= 0) {
+            if (n <= exponent + 1) {
+                // A whole number is written with its exact digits, as the standard library does.
+                char whole[64];
+                std::snprintf(whole, sizeof whole, "%.0f", std::fabs(double(value)));
+                fixed = whole;
+            }
+            else fixed = mantissa.substr(0, size_t(exponent + 1)) + "." + mantissa.substr(size_t(exponent + 1));
+        } else {
+            fixed = "0." + std::string(size_t(-exponent - 1), '0') + mantissa;
+        }
+        if (negative) fixed = "-" + fixed;
+        if (fixed.size() <= text.size()) text = fixed;
+    } else {
+        text = std::signbit(value) ? "-0" : "0";
+    }
+    if (std::ptrdiff_t(text.size()) > last - first) return {last, errc::value_too_large};
+    std::memcpy(first, text.data(), text.size());
+    return {first + text.size(), errc()};
 }
 template <class F> from_chars_result parse(const char* first, const char* last, F& value) {
     std::string text(first, last);
