@@ -24,6 +24,11 @@
 #include <sstream>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/app/BrowserPage.h"
+#include <emscripten.h>
+#endif
+
 namespace dw {
 
 namespace {
@@ -56,6 +61,9 @@ int autoplay(World& world, const CommandLine& cl, const GameDefinition& game, Ba
 // Seconds since this process was made, from the kernel's record of its start
 // (to a hundredth of a second); negative where the system keeps no such record.
 double secondsSinceProcessStart() {
+#ifdef __EMSCRIPTEN__
+    return emscripten_get_now() / 1000.0; // since the page's navigation began
+#endif
     std::ifstream in("/proc/self/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto close = stat.rfind(')'); // the command name may hold spaces
@@ -152,6 +160,47 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
     return rc;
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the frame loop: each animation frame runs one game frame and returns, so nothing
+// waits in place. The run lives as long as the page (the page's unload ends it).
+struct BrowserRun {
+    World world;
+    std::unique_ptr<Backend> window;
+    long frames = 0;
+};
+
+void browserFrame(void* arg) {
+    auto* run = static_cast<BrowserRun*>(arg);
+    run->world.frame();
+    if (run->frames++ == 0) {
+        logFirstFrame();
+        openAudio(); // the page starts its sound on the first touch
+        SpriteCache::shared().save();
+        browser::firstFrameShown();
+    }
+    browser::afterFrame();
+}
+
+int runBrowser(const CommandLine& cl, const GameDefinition& game) {
+    SpriteCache& pictures = SpriteCache::shared();
+    pictures.open((std::filesystem::path(Device::dataFolder()) / "pictures.cache").string(), game.app.picturesVersion);
+    auto* run = new BrowserRun;
+    run->window = openWindow(game.app.windowTitle, cl.width, cl.height, cl.fullscreen);
+    if (!run->window) {
+        browser::showFault("The game could not open its drawing surface (WebGL2) in this browser.");
+        return 2;
+    }
+    run->world.setBackend(run->window.get());
+    installEngineSystems(run->world);
+    UISystem::of(run->world).setScreenMatch(game.uiScreenMatch);
+    fitWindowUi(*run->window);
+    browser::install();
+    run->world.loadSceneNow(game.firstScene);
+    emscripten_set_main_loop_arg(browserFrame, run, 0, true);
+    return 0;
+}
+#endif
+
 } // namespace
 
 int runApp(int argc, char** argv, const GameDefinition& game) {
@@ -186,6 +235,9 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
     seedRandom(cl.seed);
     if (game.registerScenes) game.registerScenes();
     bool wantWindow = !cl.headless;
+#ifdef __EMSCRIPTEN__
+    if (wantWindow && !cl.script && !cl.autoplay) return runBrowser(cl, game);
+#endif
     // Screenshots and windowed scenarios can still render offscreen with no display.
     if (wantWindow && !displayAvailable() && !cl.screenshot && !cl.script) {
         std::cerr << "There is no display here, so the game cannot open its window; use --headless "

@@ -26,7 +26,13 @@ std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool
     o.height = h;
     o.fullscreen = fullscreen;
     o.title = title;
+#ifdef __EMSCRIPTEN__
+    o.renderThread = false; // the page's GL belongs to its one thread: the work runs in place
+    o.resizable = true;
+    o.gles = true;
+#else
     o.renderThread = true;
+#endif
     auto window = std::make_unique<WindowBackend>(o);
     if (!window->open()) {
         g_windowError = "see the log for why";

@@ -77,6 +77,9 @@ void quietAlsa() {
     static bool done = false;
     if (done) return;
     done = true;
+#ifdef __EMSCRIPTEN__
+    return; // a browser's sound has no ALSA to quieten
+#endif
     void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!lib) return; // kept loaded: SDL shares it, and the handler must stay set
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);

@@ -11,6 +11,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/fetch.h>
+#include <fstream>
+#endif
 
 namespace dw::bundles {
 
@@ -156,8 +160,12 @@ std::shared_ptr<BundleRequest> BundleCache::load(const std::string& url, int ver
         req->done_ = true;
         return req;
     }
+#ifdef __EMSCRIPTEN__
+    fetchInPage(req, url, version, mayDownload);
+#else
     reapFinished();
     workers_.push_back({std::thread(&BundleCache::fetch, this, req, url, version, mayDownload), req});
+#endif
     return req;
 }
 
@@ -225,5 +233,95 @@ std::string BundleCache::fetchLocked(const std::string& url, const fs::path& dir
     req->downloaded_ = true;
     return {};
 }
+
+#ifdef __EMSCRIPTEN__
+void BundleCache::placeDownload(BundleRequest& req, const fs::path& part, const fs::path& final, std::string error) {
+    std::error_code ec;
+    if (error.empty() && !BundleArchive::openFile(part.string(), error))
+        error = "the download is not a usable bundle: " + error;
+    if (error.empty()) {
+        fs::rename(part, final, ec);
+        if (ec) error = "cannot move the download into the cache: " + ec.message();
+    }
+    if (error.empty()) {
+        removeOthers(Folder(AT_FDCWD, final.parent_path().string()), final.filename().string());
+        req.path_ = final.string();
+        req.downloaded_ = true;
+    } else {
+        fs::remove(part, ec);
+        req.error_ = error;
+    }
+}
+
+namespace {
+struct PageFetch {
+    BundleCache* cache;
+    std::shared_ptr<BundleRequest> req;
+    fs::path part, final;
+    std::size_t maxBytes;
+};
+} // namespace
+
+// The page's download: the browser's fetch, answered later on this (the only) thread; the same
+// checks and the same move into place as a download on a worker thread.
+void BundleCache::fetchInPage(std::shared_ptr<BundleRequest> req, std::string url, int version, bool mayDownload) {
+    const fs::path dir = fs::path(folder_) / cacheKey(url);
+    const fs::path final = dir / versionFile(version);
+    std::error_code ec;
+    std::string error;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        req->error_ = "cannot make the cache folder " + dir.string();
+        req->done_ = true;
+        return;
+    }
+    if (fs::exists(final, ec) && BundleArchive::openFile(final.string(), error)) {
+        req->path_ = final.string();
+        req->done_ = true;
+        return;
+    }
+    if (fs::exists(final, ec)) fs::remove(final, ec); // damaged in the cache: fetched anew
+    if (!mayDownload) {
+        req->notCached_ = true;
+        req->error_ = "the bundle is not in the cache";
+        req->done_ = true;
+        return;
+    }
+    std::ofstream(dir / "address.txt") << url << '\n';
+    auto* job = new PageFetch{this, req, dir / (versionFile(version) + kPartSuffix), final, limits_.maxBytes};
+    emscripten_fetch_attr_t attr;
+    emscripten_fetch_attr_init(&attr);
+    std::snprintf(attr.requestMethod, sizeof attr.requestMethod, "GET");
+    attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY | EMSCRIPTEN_FETCH_REPLACE;
+    attr.timeoutMSecs = unsigned(limits_.totalTimeoutMs);
+    attr.userData = job;
+    attr.onsuccess = [](emscripten_fetch_t* f) {
+        auto* job = static_cast<PageFetch*>(f->userData);
+        std::string error;
+        if (f->status < 200 || f->status >= 300) {
+            error = "the server answered HTTP " + std::to_string(f->status);
+        } else if (f->numBytes > job->maxBytes) {
+            error = "the download is larger than " + std::to_string(job->maxBytes) + " bytes";
+        } else {
+            std::ofstream out(job->part, std::ios::binary);
+            out.write(f->data, std::streamsize(f->numBytes));
+            if (!out.flush()) error = "cannot write " + job->part.string();
+        }
+        job->cache->placeDownload(*job->req, job->part, job->final, error);
+        job->req->done_ = true;
+        emscripten_fetch_close(f);
+        delete job;
+    };
+    attr.onerror = [](emscripten_fetch_t* f) {
+        auto* job = static_cast<PageFetch*>(f->userData);
+        job->req->error_ = f->status ? "the server answered HTTP " + std::to_string(f->status)
+                                     : std::string("the download failed (no connection, or the address refused it)");
+        job->req->done_ = true;
+        emscripten_fetch_close(f);
+        delete job;
+    };
+    emscripten_fetch(&attr, url.c_str());
+}
+#endif
 
 } // namespace dw::bundles

@@ -9,8 +9,9 @@
 // The cache never follows a symbolic link out of itself: a link in place of its
 // folder, of an address's folder or of a cached file is refused with a line.
 //
-// Downloads run on worker threads; a request's result is read on the main
-// thread once `done()` (a step routine waits for it).
+// Downloads run on worker threads (in a browser: the page's fetch, answered on
+// its one thread); a request's result is read on the main thread once `done()`
+// (a step routine waits for it).
 #include "platform/bundles/HttpDownload.h"
 
 #include <atomic>
@@ -65,6 +66,12 @@ private:
     // The cached file's error, or "" once it is in the cache (holding mutex_).
     std::string fetchLocked(const std::string& url, const std::filesystem::path& dir, const std::string& file,
                             bool mayDownload, BundleRequest* req);
+#ifdef __EMSCRIPTEN__
+    // Checks a finished download, moves it into place and answers the request (not yet done).
+    void placeDownload(BundleRequest& req, const std::filesystem::path& part, const std::filesystem::path& final,
+                       std::string error);
+    void fetchInPage(std::shared_ptr<BundleRequest> req, std::string url, int version, bool mayDownload);
+#endif
     void reapFinished();
 
     std::string folder_;

@@ -1,6 +1,14 @@
 #include "platform/bundles/HttpDownload.h"
 
 #include <cstdio>
+#ifdef __EMSCRIPTEN__
+namespace dw::bundles {
+// The page has no blocking HTTP client: its bundle cache downloads with the browser's fetch instead.
+std::string download(const std::string&, const std::string&, const DownloadLimits&, const std::atomic<bool>*) {
+    return "this page downloads through the browser's fetch only";
+}
+} // namespace dw::bundles
+#else
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <mutex>
@@ -99,3 +107,4 @@ std::string download(const std::string& url, const std::string& path, const Down
 }
 
 } // namespace dw::bundles
+#endif

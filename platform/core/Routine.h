@@ -10,7 +10,7 @@
 //       co_await otherSteps();             // a nested routine, awaited to its end
 //   }
 //   startRoutine(showStory());
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <cstdint>
 #include <functional>
 

@@ -4,10 +4,14 @@
 #include "platform/device/DeviceState.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <ifaddrs.h>
+#endif
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/utsname.h>
@@ -22,6 +26,11 @@ DeviceState& state() {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page knows whether it is online.
+EM_JS(int, dw_page_online, (), { return typeof navigator === "undefined" || navigator.onLine ? 1 : 0; });
+bool probeInterfaces() { return dw_page_online() != 0; }
+#else
 bool probeInterfaces() {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -37,6 +46,7 @@ bool probeInterfaces() {
     freeifaddrs(list);
     return found;
 }
+#endif
 
 std::string probeProcessor() {
     std::ifstream in("/proc/cpuinfo");

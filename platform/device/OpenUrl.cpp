@@ -2,6 +2,10 @@
 // address as its one argument. No shell ever sees the address.
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "platform/device/DeviceState.h"
 
 #include <algorithm>
@@ -39,6 +43,14 @@ std::string refusal(const std::string& url) {
 
 // Runs `program url` detached. A grandchild runs it so that nobody has to wait
 // for the browser; a close-on-exec pipe tells us whether the exec happened.
+#ifdef __EMSCRIPTEN__
+// In a browser the address opens in a new tab of the same browser.
+EM_JS(int, dw_open_tab, (const char* url), { return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0; });
+bool launch(const std::string&, const std::string& url) {
+    dw_open_tab(url.c_str());
+    return true;
+}
+#else
 bool launch(const std::string& program, const std::string& url) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -86,6 +98,7 @@ bool launch(const std::string& program, const std::string& url) {
     }
     return true;
 }
+#endif
 
 } // namespace
 

@@ -12,7 +12,13 @@ namespace dw {
 MeshSnapshotRenderer::~MeshSnapshotRenderer() { freeTarget(); }
 
 bool MeshSnapshotRenderer::init() {
-    program_.declare("snapshot", shaders::litVertex, std::string(shaders::fragmentCommon) + shaders::litFragment);
+    // Its own units for the two kinds of sampler: WebGL refuses a draw whose sampler2D and
+    // sampler2DShadow share one, even with no shadow drawn.
+    program_.declare("snapshot", shaders::litVertex, std::string(shaders::fragmentCommon) + shaders::litFragment,
+                     [](GlProgram& p) {
+                         glUniform1i(p.uniform("uMainTex"), 0);
+                         glUniform1i(p.uniform("uShadowMap"), 1);
+                     });
     return true;
 }
 
@@ -45,6 +51,9 @@ bool MeshSnapshotRenderer::take(const MeshPtr& mesh, const SnapshotView& view, S
 
     int s = size_ * 2;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    // The target was made on unit 0: left bound there it would be read while drawn into (WebGL refuses).
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glViewport(0, 0, s, s);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -71,7 +71,11 @@ void RenderThread::loop() {
     self_ = this;
     {
         std::lock_guard lock(mutex_);
+#ifdef __EMSCRIPTEN__
+        hasClock_ = false; // a page's threads keep no processor clocks of their own
+#else
         hasClock_ = pthread_getcpuclockid(pthread_self(), &clock_) == 0;
+#endif
     }
     if (bind_) bind_();
     for (;;) {

@@ -34,6 +34,9 @@ WindowBackend::~WindowBackend() { close(); }
 bool WindowBackend::open() {
     if (window_) return true;
     bool chosen = envSet("SDL_VIDEODRIVER");
+#ifdef __EMSCRIPTEN__
+    chosen = true; // the page's canvas is the display
+#endif
     if (!chosen && !envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started && !chosen) {
@@ -66,7 +69,9 @@ bool WindowBackend::open() {
         close();
         return false;
     }
-    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0);
+#ifndef __EMSCRIPTEN__
+    SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0); // a page swaps on the browser's animation frame
+#endif
     updateDrawableSize();
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(drawW_, drawH_)) {

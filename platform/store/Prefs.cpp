@@ -74,6 +74,7 @@ struct State {
     Link link = Link::Memory;
     KeySet refused; // keys whose last set was not a number, and said so
     KeyMap<Range> ranges;
+    std::uint64_t written = 0; // commits that wrote to the file
     std::string path;
     std::string problem; // why the file was last out of reach or refused a write
     sql::Database db;
@@ -407,6 +408,7 @@ void commitNow(State& s, bool force, int retryBusyMs = kRetryBusyMs) {
     const bool written = writePending(s);
     if (retry) s.db.setBusyTimeout(kFrameBusyMs);
     if (written) {
+        ++s.written;
         if (s.failing) log(std::string(kWhat) + ": saving to " + s.path + " works again");
         s.failing = false;
         s.problem.clear();
@@ -586,6 +588,7 @@ bool commitWaiting() {
     if (!retry && hasPendingChanges()) commitNow(s, true, kOpenBusyMs);
     return !hasPendingChanges();
 }
+std::uint64_t writtenCommits() { return state().written; }
 
 std::vector<Entry> entries() {
     std::vector<Entry> out;

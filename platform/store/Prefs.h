@@ -111,6 +111,9 @@ bool commitWaiting();
 // Why the file could not be reached or written the last time it was tried, in
 // words; empty while it works.
 std::string lastProblem();
+// How many commits have written to the file since the process started (the browser copies the
+// saves folder out after them).
+std::uint64_t writtenCommits();
 
 // Every entry, sorted by key.
 std::vector<Entry> entries();

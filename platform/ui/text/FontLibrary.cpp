@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 
+#include <filesystem>
 #include <hb-ot.h>
 #include <hb.h>
 

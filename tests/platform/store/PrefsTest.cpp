@@ -348,5 +348,24 @@ TEST_F(PrefsTest, OddStoredNumbersAreReadAsTheNearestThatFitsAndSaidOnce) {
     EXPECT_EQ(Log::lines().size(), 4u);
 }
 
+// The browser copies its saves out after commits that wrote: only those count, and a refused write
+// (the folder turned read-only) counts once it finally reaches the file.
+TEST_F(PrefsTest, OnlyCommitsThatWriteAreCounted) {
+    ASSERT_TRUE(Prefs::open(path));
+    const auto start = Prefs::writtenCommits();
+    Prefs::commit(); // nothing changed
+    EXPECT_EQ(Prefs::writtenCommits(), start);
+    Prefs::setInt("plank", 3);
+    Prefs::commit();
+    EXPECT_EQ(Prefs::writtenCommits(), start + 1);
+    Prefs::setInt("plank", 3); // the value it holds: no change
+    Prefs::commit();
+    EXPECT_EQ(Prefs::writtenCommits(), start + 1);
+    Prefs::setInt("plank", 4);
+    Prefs::setFloat("hunger", 0.5f);
+    Prefs::commit(); // one frame's changes, one transaction
+    EXPECT_EQ(Prefs::writtenCommits(), start + 2);
+}
+
 } // namespace
 } // namespace dw::test
