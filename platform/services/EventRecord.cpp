@@ -33,6 +33,7 @@ const sql::TableShape kShape{
     {"id", "sdk", "name", "game_time", "wall_time", "delivered", "scene"},
     "CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT, sdk TEXT NOT NULL, name TEXT NOT NULL, "
     "game_time REAL NOT NULL, wall_time TEXT NOT NULL, delivered INTEGER NOT NULL, scene INTEGER NOT NULL)",
+    {},
 };
 
 // A record written before events carried their scene gains the column (-1:

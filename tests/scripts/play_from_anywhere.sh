@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# ./play works from any folder, and with no display what it suggests names
-# files that are there. The build it runs is already up to date under ctest.
+# ./play works from any folder; its build messages stay off standard output (which
+# is the game's); with no display what it suggests names files that are there and
+# keeps the player's own data folder out of it.
 set -u
 root="$1"
 elsewhere="$(mktemp -d)"
 trap 'rm -rf "$elsewhere"' EXIT
 cd "$elsewhere"
 
-if ! "$root/play" --help > out.txt 2>&1; then
+if ! "$root/play" --help > out.txt 2> err.txt; then
     echo "./play --help failed when started from $elsewhere:"
+    cat out.txt err.txt
+    exit 1
+fi
+if grep -q "Building" out.txt || ! grep -q "Building" err.txt; then
+    echo "./play's build message is not on standard error alone:"
     cat out.txt
     exit 1
 fi
@@ -31,6 +37,18 @@ for scn in $(grep -o '[^ ]*tests/scenarios/[^ ]*\.scn' out.txt); do
 done
 if [[ $named -eq 0 ]]; then
     echo "./play with no display names no scenario to run:"
+    cat out.txt
+    exit 1
+fi
+if grep "$root/play --" out.txt | grep -vq -- "--data-dir"; then
+    echo "./play with no display suggests a run that writes into the player's data folder:"
+    cat out.txt
+    exit 1
+fi
+
+env -u DISPLAY -u WAYLAND_DISPLAY "$root/play" --autoplay > out.txt 2>&1
+if ! grep -q -- "--autoplay --headless" out.txt; then
+    echo "./play --autoplay with no display does not suggest --autoplay --headless:"
     cat out.txt
     exit 1
 fi
