@@ -24,6 +24,7 @@ function(dw_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Parameterised tests are named by their generators (`Vitals/Drain.X/onTheRaft`), never by the bytes of their values.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "DW_SOURCE_DIR=${CMAKE_SOURCE_DIR};DW_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

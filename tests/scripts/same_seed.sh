@@ -22,8 +22,8 @@ play first "$work/1" &
 play again "$work/a-folder-with-a-much-longer-name/and/deeper/still" DW_PADDING="$(printf '%0300d' 0)" &
 play full-sync "$work/3" DW_PHYSICS_FULL_SYNC=1 &
 wait
-# What a run played: its autoplay lines without the real seconds.
-played() { grep '^autoplay:' "$work/$1.out" | sed -E 's/, [0-9.]+ s real\)/)/; s/, real [0-9.]+ s,/,/'; }
+# What a run played: its autoplay lines without the real seconds (and the files it names).
+played() { grep '^autoplay:' "$work/$1.out" | grep -v ' is in ' | sed -E 's/, [0-9.]+ s real\)/)/; s/, real [0-9.]+ s,/,/'; }
 status=0
 for run in first again full-sync; do
     if [[ "$(cat "$work/$run.rc")" != 0 ]]; then

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
@@ -121,7 +124,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"load 99\n", "t.scn:1: `load 99`: there is no scene 99"},
         FailureCase{"expect text \"unclosed\n", "t.scn:1: `expect text \"unclosed`: a quoted text is not closed"},
         FailureCase{"load 70\nexpect count-tag Counter > 1\n",
-                    "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"}));
+                    "t.scn:2: `expect count-tag Counter > 1`: expected > 1 active objects tagged Counter, found 1"}),
+    // Each case by the command that fails, as it reads: "wait nan" is wait_nan.
+    [](const auto& info) {
+        std::string_view m = info.param.message;
+        auto from = m.find('`') + 1;
+        std::string name;
+        for (char c : m.substr(from, m.find('`', from) - from)) {
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        }
+        while (!name.empty() && name.back() == '_') name.pop_back();
+        return name;
+    });
 
 TEST_F(ScenarioTest, AVeryLongLineIsRefusedAndShownCutShort) {
     const std::string line = "frames " + std::string(10 << 20, '9');
