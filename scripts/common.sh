@@ -31,11 +31,12 @@ dw_jobs() { echo "${DW_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 # ccache, where the machine has it, keeps the compiler's work between builds and
 # between clones: paths are taken relative to the clone, and the folder a compile
 # ran in is left out of the key (DW_NO_CCACHE=1: build without it).
-dw_cache_flags() {
+dw_use_cache() {
+    cache_flags=()
     [[ "${DW_NO_CCACHE:-0}" == "1" ]] && return 0
     command -v ccache >/dev/null 2>&1 || return 0
     export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-    echo "-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
 # dw_build PRESET [TARGET...]. CMake reads the presets from the folder it runs in,
@@ -46,8 +47,9 @@ dw_build() {
     shift
     (
         cd "$ROOT"
-        # shellcheck disable=SC2046,SC2086
-        cmake --preset "$preset" $(dw_cache_flags) ${DW_CMAKE_ARGS:-} >/dev/null
+        dw_use_cache
+        # shellcheck disable=SC2086
+        cmake --preset "$preset" "${cache_flags[@]}" ${DW_CMAKE_ARGS:-} >/dev/null
         cmake --build --preset "$preset" -j "$(dw_jobs)" ${1:+--target "$@"}
     )
 }
