@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # ./play works from any folder; its build messages stay off standard output (which
 # is the game's); with no display what it suggests names files that are there and
-# keeps the player's own data folder out of it.
+# keeps the player's own data folder out of it; a picture that cannot be written
+# says why. (A window in the test process itself would trip the leak checker on the
+# display's libraries, so the picture is taken here, by the optimised build.)
 set -u
 root="$1"
 elsewhere="$(mktemp -d)"
@@ -49,6 +51,14 @@ fi
 env -u DISPLAY -u WAYLAND_DISPLAY "$root/play" --autoplay > out.txt 2>&1
 if ! grep -q -- "--autoplay --headless" out.txt; then
     echo "./play --autoplay with no display does not suggest --autoplay --headless:"
+    cat out.txt
+    exit 1
+fi
+
+"$root/play" --frames 1 --screenshot "$elsewhere/no-folder/shot.png" --data-dir "$elsewhere" > out.txt 2>&1
+rc=$?
+if [[ $rc -ne 1 ]] || ! grep -q "no-folder/shot.png: No such file or directory" out.txt; then
+    echo "a --screenshot that cannot be written ended with $rc, and said:"
     cat out.txt
     exit 1
 fi
