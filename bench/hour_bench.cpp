@@ -15,10 +15,11 @@
 #include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <initializer_list>
 #include <cstdio>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -32,10 +33,20 @@ double residentMB() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-double peakMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
+// The process's high-water mark (VmHWM). The kernel folds each thread's page counts
+// into it only now and then, so it can lag a sample taken just before: the peak
+// reported is never below the samples of the run.
+double peakMB(std::initializer_list<double> samples) {
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf kB", &kb) == 1) break;
+        std::fclose(f);
+    }
+    double peak = kb / 1024.0;
+    for (double s : samples) peak = std::max(peak, s);
+    return peak;
 }
 
 void feed(dw::World& world) {
@@ -73,9 +84,10 @@ void hour(benchmark::State& state, bool stopClock) {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.counters["x_realtime"] = 3600.0 / wall;
         state.counters["game_s"] = world.time();
+        const double at60 = residentMB();
         state.counters["rss_MB_10min"] = at10;
-        state.counters["rss_MB_60min"] = residentMB();
-        state.counters["peak_MB"] = peakMB();
+        state.counters["rss_MB_60min"] = at60;
+        state.counters["peak_MB"] = peakMB({at10, at60});
         state.counters["pending_calls"] = double(world.pendingCallCount());
     }
 }

@@ -27,6 +27,7 @@ function(dw_test name dir)
   if(TARGET streaming_assets)
     add_dependencies(${name} streaming_assets) # the fonts beside the program
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Parameterised tests are named by their generators (`Vitals/Drain.X/onTheRaft`), never by the bytes of their values.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "DW_SOURCE_DIR=${CMAKE_SOURCE_DIR};DW_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()

@@ -28,14 +28,28 @@ dw_install_packages() {
 # DW_JOBS caps the parallel jobs (several builds side by side on one machine).
 dw_jobs() { echo "${DW_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
+# ccache, where the machine has it, keeps the compiler's work between builds and
+# between clones: paths are taken relative to the clone, and the folder a compile
+# ran in is left out of the key (DW_NO_CCACHE=1: build without it).
+dw_use_cache() {
+    cache_flags=()
+    [[ "${DW_NO_CCACHE:-0}" == "1" ]] && return 0
+    command -v ccache >/dev/null 2>&1 || return 0
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+    cache_flags=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
 # dw_build PRESET [TARGET...]. CMake reads the presets from the folder it runs in,
 # so it runs in the source folder whatever folder the command was started from.
+# DW_CMAKE_ARGS adds settings to the configure step (./test: warnings as errors).
 dw_build() {
     local preset="$1"
     shift
     (
         cd "$ROOT"
-        cmake --preset "$preset" >/dev/null
+        dw_use_cache
+        # shellcheck disable=SC2086
+        cmake --preset "$preset" "${cache_flags[@]}" ${DW_CMAKE_ARGS:-} >/dev/null
         cmake --build --preset "$preset" -j "$(dw_jobs)" ${1:+--target "$@"}
     )
 }

@@ -574,10 +574,10 @@ void Bot::trackHook(Sight& s) {
 }
 
 void Bot::watchDrift(const std::vector<Floating>& items) {
-    std::map<dw::GameObject*, Drift> next;
+    std::map<std::uint64_t, Drift> next;
     for (const Floating& f : items) {
         Drift d{f.onSea, dw::Vec3(0), played_};
-        if (auto it = drift_.find(f.object); it != drift_.end()) {
+        if (auto it = drift_.find(f.object->id()); it != drift_.end()) {
             double dt = played_ - it->second.seen;
             d.velocity = it->second.velocity;
             if (dt > 0.05) {
@@ -589,7 +589,7 @@ void Bot::watchDrift(const std::vector<Floating>& items) {
                 d = it->second;
             }
         }
-        next[f.object] = d;
+        next[f.object->id()] = d;
     }
     drift_ = std::move(next); // only what is in view is kept
 }
@@ -614,7 +614,7 @@ bool Bot::aimAndThrow(Sight& s) {
     watchDrift(items);
     // Where each item will be when the hook comes by: it flies for 3 s first.
     for (Floating& f : items) {
-        auto it = drift_.find(f.object);
+        auto it = drift_.find(f.object->id());
         if (it == drift_.end()) continue;
         dw::Vec3 ahead = f.onSea + it->second.velocity * kLead;
         auto [b, d] = s.bearingAndDistance(ahead);

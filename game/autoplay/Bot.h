@@ -130,7 +130,7 @@ private:
         dw::Vec3 at{0}, velocity{0};
         double seen = 0;
     };
-    std::map<dw::GameObject*, Drift> drift_;
+    std::map<std::uint64_t, Drift> drift_; // by object id: a new item may come at a gone one's address
     void watchDrift(const std::vector<Floating>& items);
     dw::GameObject* target_ = nullptr; // for the trace only: how near the hook came to it
     std::uint64_t targetId_ = 0;

@@ -1,5 +1,7 @@
 #include "game/state/RoundTripTime.h"
 
+#include "platform/core/Time.h"
+
 #include <cstdio>
 #include <ctime>
 
@@ -27,12 +29,13 @@ bool digits(std::string_view s, size_t pos, size_t n, int& out) {
 
 Moment now() {
     if (auto& c = clockOverride()) return c();
-    return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now());
+    return std::chrono::time_point_cast<Ticks>(dw::Time::wallClock());
 }
 
 void setClockForTests(std::function<Moment()> clock) { clockOverride() = std::move(clock); }
 
 int localOffsetMinutes(Moment m) {
+    if (dw::Time::wallClockPinned()) return 0; // the pinned clock keeps the machine's time zone out too
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::seconds>(m));
     std::tm local{};
     if (!localtime_r(&t, &local)) return 0;

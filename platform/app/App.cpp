@@ -8,20 +8,24 @@
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
 #include "platform/render/RenderThread.h"
 #include "platform/ui/SpriteCache.h"
 #include "platform/ui/UISystem.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <fcntl.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -80,6 +84,19 @@ double secondsSinceProcessStart() {
     return -1;
 }
 
+// Why a picture cannot be written at `path`, for the terminal: the folder's or the
+// file's own refusal, or (when the file could be written) a pointer to the log.
+std::string whyNotWritten(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    bool existed = std::filesystem::exists(path, ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    if (!existed) std::filesystem::remove(path, ec);
+    return "the frame could not be read back (the log says more)";
+}
+
 // One line when the first frame is on screen: the figure start-up work is judged by.
 void logFirstFrame() {
     RenderThread::finish(); // the frame is recorded; this is when it is drawn and swapped
@@ -90,7 +107,22 @@ void logFirstFrame() {
     log(text);
 }
 
+// A headless run reads nothing of the machine that changes from run to run: the wall
+// clock is pinned to the run's own time, and the network is up (a scenario's
+// `network off` cuts it) whatever the machine's interfaces say at that moment.
+struct PinnedMachine {
+    PinnedMachine() {
+        Time::pinWallClock(true);
+        Device::setTestNetwork(true);
+    }
+    ~PinnedMachine() {
+        Time::pinWallClock(false);
+        Device::setTestNetwork(std::nullopt);
+    }
+};
+
 int runHeadless(const CommandLine& cl, const GameDefinition& game) {
+    PinnedMachine pinned;
     World world;
     HeadlessBackend backend;
     Device::setUrlLauncher(std::string()); // a headless run opens no browser: addresses are only recorded
@@ -153,7 +185,11 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
             pictures.save();
         }
     }
-    if (cl.screenshot && !takeScreenshot(*window, *cl.screenshot)) rc = rc ? rc : 1;
+    if (cl.screenshot && !takeScreenshot(*window, *cl.screenshot)) {
+        std::cerr << "The picture was not written to " << *cl.screenshot << ": " << whyNotWritten(*cl.screenshot)
+                  << "\n";
+        rc = rc ? rc : 1;
+    }
     pictures.save(); // what was painted later in the run (the story's pages)
     pictures.close();
     shutdownEngine();
@@ -240,8 +276,12 @@ int runApp(int argc, char** argv, const GameDefinition& game) {
 #endif
     // Screenshots and windowed scenarios can still render offscreen with no display.
     if (wantWindow && !displayAvailable() && !cl.screenshot && !cl.script) {
-        std::cerr << "There is no display here, so the game cannot open its window; use --headless "
-                     "(with --frames N, --seconds S or --script FILE) instead.\n";
+        if (cl.autoplay)
+            std::cerr << "There is no display here, so the game cannot open its window; the player bot plays "
+                         "with none: use --autoplay --headless.\n";
+        else
+            std::cerr << "There is no display here, so the game cannot open its window; use --headless "
+                         "(with --frames N, --seconds S or --script FILE) instead.\n";
         shutdownEngine();
         return 2;
     }

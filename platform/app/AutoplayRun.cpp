@@ -46,6 +46,15 @@ std::string formatSample(const RunSample& s) {
     return buf;
 }
 
+namespace {
+// The last line of a run: the hash of what it ends with (as `expect state-hash` takes it),
+// the same for every run of one seed.
+int endOfRun(const World& world, int rc) {
+    std::cout << "autoplay: state hash " << probes::stateHash(world) << std::endl;
+    return rc;
+}
+} // namespace
+
 int runAutoplay(World& world, const AutoplayFactory& factory, AutoplayContext ctx, const AutoplayLimits& limits) {
     if (!factory) {
         std::cerr << "this game has no player bot: --autoplay is not available\n";
@@ -64,7 +73,7 @@ int runAutoplay(World& world, const AutoplayFactory& factory, AutoplayContext ct
             break;
         }
         driver->beforeFrame(world, frameSeconds);
-        if (auto rc = driver->finished()) return *rc;
+        if (auto rc = driver->finished()) return endOfRun(world, *rc);
         double before = world.realtime();
         if (limits.headless)
             world.frame(1.0 / 60.0);
@@ -78,8 +87,7 @@ int runAutoplay(World& world, const AutoplayFactory& factory, AutoplayContext ct
             nextSample += limits.sampleEvery;
         }
     }
-    if (auto rc = driver->finished()) return *rc;
-    return 0;
+    return endOfRun(world, driver->finished().value_or(0));
 }
 
 } // namespace dw

@@ -153,6 +153,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         }
     }
     if (cl.error.empty() && cl.autoplay && cl.script) cl.error = "--autoplay and --script each drive the game; give one";
+    if (cl.error.empty() && cl.frames && cl.seconds)
+        cl.error = "--frames and --seconds each set where the run ends; give one";
+    if (cl.error.empty() && cl.sampleEvery > 0 && !cl.autoplay)
+        cl.error = "--sample reports on a run of the player bot: add --autoplay";
     if (cl.error.empty() && cl.headless && cl.screenshot)
         cl.error = "--screenshot needs the renderer, which --headless leaves out; drop --headless (with no display "
                    "the picture renders offscreen)";

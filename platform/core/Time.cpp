@@ -12,4 +12,18 @@ void setTimeScale(float scale) { World::current().setTimeScale(scale); }
 float fixedDeltaTime() { return World::current().fixedDeltaTime(); }
 std::uint64_t frameCount() { return World::current().frameCount(); }
 bool inFixedStep() { return World::current().inFixedStep(); }
+
+namespace {
+bool g_wallClockPinned = false;
+}
+
+std::chrono::system_clock::time_point wallClock() {
+    if (!g_wallClockPinned) return std::chrono::system_clock::now();
+    World* w = World::currentOrNull();
+    auto since = std::chrono::duration<double>(w ? w->realtime() : 0.0);
+    return std::chrono::system_clock::time_point(kPinnedWallClockStart) +
+           std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
+void pinWallClock(bool pinned) { g_wallClockPinned = pinned; }
+bool wallClockPinned() { return g_wallClockPinned; }
 } // namespace dw::Time

@@ -27,7 +27,11 @@ public:
     struct ReleaseAll {};
     using Event = std::variant<PointerEvent, KeyEvent, ReleaseAll>;
 
-    void queue(Event e) { queue_.push_back(std::move(e)); }
+    // Each kind is made in place in the queue (a variant moved in whole makes gcc see a maybe-unset member).
+    template <class E>
+    void queue(E&& e) {
+        queue_.emplace_back(std::forward<E>(e));
+    }
 
     // A layer the system draws over the game (an ad, as on a phone) sees each
     // pointer event first; one it takes reaches neither the UI nor the game.

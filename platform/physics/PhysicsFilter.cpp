@@ -73,7 +73,13 @@ void PhysicsImpl::refilter(Collider& c) {
     } near;
     near.out = &others;
     broadphase.aabbTest(h->m_aabbMin, h->m_aabbMax, near);
-    std::sort(others.begin(), others.end());
+    // In the order of the objects' ids, never of their addresses: the pairs come and go
+    // in that order, and with them the order the solver meets the contacts in.
+    auto order = [](const Proxy* q) {
+        const Collider* c = q->colliders.empty() ? nullptr : q->colliders.front();
+        return c ? std::pair(c->gameObject().id(), c->serial()) : std::pair(std::uint64_t(0), std::uint64_t(0));
+    };
+    std::sort(others.begin(), others.end(), [&](const Proxy* a, const Proxy* b) { return order(a) < order(b); });
     others.erase(std::unique(others.begin(), others.end()), others.end());
     for (Proxy* q : others)
         if (q != p) refreshPair(*p, *q);

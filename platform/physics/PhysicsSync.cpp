@@ -3,6 +3,8 @@
 #include "platform/physics/PhysicsImpl.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace dw::detail {
 
@@ -32,9 +34,21 @@ int depthOf(const GameObject& o) {
 
 } // namespace
 
+namespace {
+// DW_PHYSICS_FULL_SYNC=1 takes the shortcut below away: every sync walks every
+// collider. A seed played both ways must end the same (tests/scripts/same_seed.sh).
+bool shortcutTaken() {
+    static const bool taken = [] {
+        const char* v = std::getenv("DW_PHYSICS_FULL_SYNC");
+        return !(v && *v && std::string_view(v) != "0");
+    }();
+    return taken;
+}
+} // namespace
+
 void PhysicsImpl::sync(bool forStep) {
     // Several queries a frame, and the step after them: most find nothing moved since the one before.
-    if (Transform::changes() == syncedMoves_ && edits_ == syncedEdits_) return;
+    if (shortcutTaken() && Transform::changes() == syncedMoves_ && edits_ == syncedEdits_) return;
     // 1. Where each collider belongs, and whether its shape must be rebuilt.
     for (auto& up : colliders_) {
         ColliderState& cs = *up;

@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Rows whose flows are still being built (the first quest's tutorial steps and
-// the rewarded videos' payouts); the check names them instead of failing.
-const std::set<std::string_view> kNotYetSent = {
-    "Tutorials_Launched",       "Tutorials_Completed",   "Quest1_Step1_Cleared", "Quest1_Step2_Cleared",
-    "Quest1_Step3_Cleared",     "Quest1_Step4_Cleared",  "Quest1_Step5_Cleared", "Quest1_Step6_Cleared",
-    "Quest1_Step7_Cleared",     "Quest1_Step8_Cleared",  "Item_Collected_Metal", "Item_Collected_Medic",
-    "Item_Collected_Bottle",    "Item_Collected_Food",   "Item_Collected_Crate", "Item_Collected_Barrel",
-    "Item_Collected_WoodPlank", "Item_Collected_Leaves", "Item_Collected_Grass", "Item_Collected_OilTank",
-    "Item_Collected_Cloth",     "Item_Collected_Nail",
-};
-
 struct Record {
     std::string sdk, name, file;
 };
@@ -145,17 +134,11 @@ TEST(Catalogue, WhatTheScenariosSentIsTheCatalogueBothWays) {
     std::set<std::string_view> familiesSent;
     for (std::size_t k = 0; k < kRows; ++k)
         if (all.perRow[k] > 0 && !kCatalogue[k].family.empty()) familiesSent.insert(kCatalogue[k].family);
-    std::string pending;
     for (std::size_t k = 0; k < kRows; ++k) {
         const Row& row = kCatalogue[k];
         if (familiesSent.count(row.family)) continue;
-        if (kNotYetSent.count(row.name)) {
-            if (all.perRow[k] == 0) pending += " " + std::string(row.name);
-            continue;
-        }
         EXPECT_GT(all.perRow[k], 0) << "no scenario sends \"" << row.name << "\" (" << row.moment << ")";
     }
-    if (!pending.empty()) std::cout << "rows whose flows are not built yet:" << pending << "\n";
 }
 
 } // namespace

@@ -173,7 +173,8 @@ TEST_F(HandPick, ANewKindNeedsOnlyItsRow) {
                        .tag = "driftbox",
                        .counter = "driftbox",
                        .pickupLine = "driftbox +1",
-                       .mesh = "crate"});
+                       .mesh = "crate",
+                       .icon = {}});
     itemAhead(2, "driftbox");
     frames(2);
     EXPECT_TRUE(handShown());

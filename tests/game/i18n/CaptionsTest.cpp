@@ -112,9 +112,13 @@ TEST_F(Captions, EveryOkIsTheLanguagesOwnWord) {
                         ADD_FAILURE() << "scene " << scene << ", quest " << quest << ", language " << language
                                       << ": " << path(*o) << " reads OK";
                 }
-                if (language > 0) EXPECT_EQ(here, oks) << "scene " << scene << ", language " << language;
+                if (language > 0) {
+                    EXPECT_EQ(here, oks) << "scene " << scene << ", language " << language;
+                }
             }
-            if (scene == 1) EXPECT_GT(oks.size(), 10u) << "the tutorial's panels and ticks";
+            if (scene == 1) {
+                EXPECT_GT(oks.size(), 10u) << "the tutorial's panels and ticks";
+            }
         }
     }
 }

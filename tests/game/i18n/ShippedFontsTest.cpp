@@ -41,7 +41,9 @@ TEST_F(ShippedFonts, EveryFaceComesFromTheGamesFontFolder) {
         ASSERT_NE(f, nullptr) << "face " << id;
         EXPECT_EQ(fs::weakly_canonical(f->file).parent_path(), folder) << f->file;
         // Bold labels get a bold face of their own, not the regular one again.
-        if (id % 2) EXPECT_NE(f->file, fonts.face(dw::FontId(id - 1))->file);
+        if (id % 2) {
+            EXPECT_NE(f->file, fonts.face(dw::FontId(id - 1))->file);
+        }
     }
 }
 

@@ -42,7 +42,9 @@ TEST_F(InventoryScene, PurchasesNeedTheirPriceInShells) {
         const bool refused = *c.refusalLog != 0;
         EXPECT_EQ(shown("notenoughobjects"), refused);
         EXPECT_EQ(dw::Device::vibrationCount(), buzzes + (refused ? 1 : 0));
-        if (refused) EXPECT_EQ(logged(c.refusalLog), 1);
+        if (refused) {
+            EXPECT_EQ(logged(c.refusalLog), 1);
+        }
         EXPECT_TRUE(eventsSinceMark().empty());
     }
 }

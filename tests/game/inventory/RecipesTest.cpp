@@ -146,6 +146,49 @@ TEST_F(InventoryScene, EveryRecipeTakesExactlyItsInputsAndReportsAfterStoring) {
     }
 }
 
+// Each recipe at exactly what it needs: one short of any one input, it is refused
+// and nothing is spent, whichever input is the short one.
+struct JustEnough {
+    const char* name;
+    void (game::MenuInventory::*operation)();
+    Keys needs;
+    const char* output;
+};
+
+TEST_F(InventoryScene, OneShortOfAnyInputSpendsNothing) {
+    using M = game::MenuInventory;
+    const JustEnough rows[] = {
+        {"hammer", &M::Hammarcraft, {{"metal", 1}, {"wood", 1}, {"grass", 1}}, "Hammar"},
+        {"torch", &M::torchcraft, {{"oil", 1}, {"wood", 2}, {"cloth", 2}}, "Torch"},
+        {"spear", &M::Spearcraft, {{"metal", 5}, {"wood", 5}, {"grass", 5}}, "Spear"},
+        {"fishingSpear", &M::FishingSpearcraft, {{"metal", 2}, {"grass", 1}}, "FishingSpear"},
+        {"woodenPlank", &M::WoodConvert, {{"crates", 1}, {"plank", 1}, {"barrels", 1}}, "wood"},
+        {"raftPiece", &M::RaftPieceConvert, {{"crates", 1}, {"plank", 1}, {"barrels", 1}}, "raftpiece"},
+        {"woodenWall", &M::WoodenWallConvert, {{"crates", 1}, {"plank", 1}, {"barrels", 1}, {"metal", 1}},
+         "woodenwall"},
+        {"rope", &M::GrassConvert, {{"bush", 1}, {"leaves", 1}}, "grass"},
+        {"nails", &M::NailsConvert, {{"metal", 1}}, "nail"},
+    };
+    load(2);
+    for (const JustEnough& r : rows)
+        for (const auto& [shortOf, amount] : r.needs) {
+            SCOPED_TRACE(std::string(r.name) + " one short of " + shortOf);
+            dw::Prefs::deleteAll();
+            dw::Prefs::setInt("Quests", 2);
+            Keys held = r.needs;
+            held[shortOf] = amount - 1;
+            set(held);
+            inv().off();
+            markEvents();
+            (inv().*r.operation)();
+            for (const auto& [key, value] : held) EXPECT_EQ(dw::Prefs::getInt(key), value) << key;
+            if (!held.contains(r.output)) {
+                EXPECT_EQ(dw::Prefs::getInt(r.output), 0);
+            }
+            EXPECT_TRUE(eventsSinceMark().empty());
+        }
+}
+
 TEST_F(InventoryScene, ARefusalPulsesTheMissingItemHintsForTwoSeconds) {
     load(2, {{"metal", 5}, {"wood", 2}, {"grass", 5}});
     auto& woodHint = obj("woodplankitemspear");

@@ -45,10 +45,11 @@ TEST_P(BuildStep, WithExactlyTheNeedsBuildsAndLeavesThoseCountersEmpty) {
     const StepCase& c = GetParam();
     startAt(c);
     give(c.needs);
-    dw::Prefs::setInt("shells", 9); // untouched by any build
+    dw::Prefs::setInt("Shells", 9); // untouched by any build
     q->QuestBuild();
 
     for (auto& [k, v] : c.needs) EXPECT_EQ(dw::Prefs::getInt(k), 0) << k;
+    EXPECT_EQ(dw::Prefs::getInt("Shells"), 9);
     EXPECT_EQ(dw::Prefs::getInt("Quests"), c.step + 1);
     EXPECT_EQ(dw::Prefs::getInt("Value"), c.step + 1);
     EXPECT_EQ(dw::Prefs::getInt("build"), c.step);

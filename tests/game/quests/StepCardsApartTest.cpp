@@ -58,9 +58,10 @@ TEST_P(StepCardsApart, CardsUpTogetherDoNotOverlap) {
             EXPECT_LE(r.y + r.h, canvas.y + 0.01f) << card;
             for (std::size_t i = 0; i < rects.size(); ++i)
                 EXPECT_FALSE(overlap(r, rects[i])) << card << " lies over " << c.cards[i];
-            if (c.side)
+            if (c.side) {
                 EXPECT_FALSE(overlap(r, obj(c.side).getComponent<dw::UIRect>()->canvasRect()))
                     << card << " lies under " << c.side;
+            }
             // Nor over the bars at the top left.
             for (const char* bar : {"healthSliderTrack", "HungerObjectTrack", "ThirstObjectTrack"})
                 EXPECT_FALSE(overlap(r, obj(bar).getComponent<dw::UIRect>()->canvasRect())) << card << " hides " << bar;
@@ -73,7 +74,9 @@ TEST_P(StepCardsApart, CardsUpTogetherDoNotOverlap) {
         obj(c.cards.back()).setActive(true);
         frame();
         const dw::Rect again = obj(c.cards.back()).getComponent<dw::UIRect>()->canvasRect();
-        if (std::string(c.cards.back()) != "HammarT") EXPECT_NEAR(again.y, top, 0.5f);
+        if (std::string(c.cards.back()) != "HammarT") {
+            EXPECT_NEAR(again.y, top, 0.5f);
+        }
     }
 }
 

@@ -159,7 +159,9 @@ TEST_F(FishingFixture, APressWhileHookedCatchesTheFish1_5sLater) {
         EXPECT_FALSE(fishanim->getBool("FishDeath"));
         play(0.15);
         EXPECT_FALSE(f.isFishing);
-        if (c.hookLeaves) EXPECT_FALSE(f.isHooked); // a hook still there is heard again
+        if (c.hookLeaves) {
+            EXPECT_FALSE(f.isHooked); // a hook still there is heard again
+        }
         EXPECT_FALSE(rodAnim->getBool("Fishing"));
         EXPECT_TRUE(fishanim->getBool("FishDeath"));
         const float caughtAt = fishX();

@@ -106,7 +106,9 @@ TEST_F(Shark, HoldsStillWhileTheGameCannotGoOn) {
         seconds(3);
         EXPECT_FALSE(blood()) << c.what;
         EXPECT_EQ(sharkAt(), at) << c.what;
-        if (c.hold != Hold::Failure) EXPECT_EQ(health(), held) << c.what;
+        if (c.hold != Hold::Failure) {
+            EXPECT_EQ(health(), held) << c.what;
+        }
         dw::Time::setTimeScale(1);
     }
 }

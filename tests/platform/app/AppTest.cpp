@@ -159,6 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                "--screenshot needs the renderer"},
         BadRun{"AutoplayAndScript", {"--autoplay", "--headless", "--script", "DIR/none.scn"}, 2, "give one"},
         BadRun{"SampleZero", {"--autoplay", "--headless", "--sample", "0"}, 2, "--sample needs a number of seconds"},
+        BadRun{"FramesAndSeconds", {"--headless", "--frames", "10", "--seconds", "1"}, 2, "give one"},
+        BadRun{"SampleWithoutAutoplay", {"--headless", "--seconds", "1", "--sample", "1"}, 2, "add --autoplay"},
         BadRun{"AutoplayWithNoBot", {"--autoplay", "--headless"}, 2, "this game has no player bot"},
         BadRun{"ScriptFolder", {"--headless", "--script", "DIR/a-folder"}, 1, "a-folder: it is not a regular file"},
         BadRun{"ScriptMissing", {"--headless", "--script", "DIR/none.scn"}, 1, "none.scn: No such file or directory"},

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <cctype>
+#include <string>
+#include <string_view>
 
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
@@ -126,7 +129,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A script's own control bytes, and those of a value it finds, never reach the terminal.
         FailureCase{"load 70\nfly\x1b[2J\x07\n", "t.scn:2: `fly\\x1b[2J\\x07`: unknown command fly\\x1b[2J\\x07"},
         FailureCase{"load 70\nset string s \"a\\tb\"\nexpect key s == \"ab\"\n",
-                    "t.scn:3: `expect key s == \"ab\"`: expected s == \"ab\", found \"a\\tb\""}));
+                    "t.scn:3: `expect key s == \"ab\"`: expected s == \"ab\", found \"a\\tb\""}),
+    // Each case by the command that fails, as it reads: "wait nan" is wait_nan.
+    [](const auto& info) {
+        std::string_view m = info.param.message;
+        auto from = m.find('`') + 1;
+        std::string name;
+        for (char c : m.substr(from, m.find('`', from) - from)) {
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+            else if (!name.empty() && name.back() != '_')
+                name += '_';
+        }
+        while (!name.empty() && name.back() == '_') name.pop_back();
+        return name;
+    });
 
 TEST_F(ScenarioTest, AVeryLongLineIsRefusedAndShownCutShort) {
     const std::string line = "frames " + std::string(10 << 20, '9');

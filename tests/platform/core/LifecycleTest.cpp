@@ -215,8 +215,9 @@ TEST_F(LifecycleTest, OperationsByNameAndAMissingNameLogs) {
 // A scene loaded during a frame is not drawn in that frame: its components
 // start in the next frame's start pass, and only then is it rendered.
 TEST_F(LifecycleTest, ASceneLoadedInAFrameIsDrawnOnlyAfterItsComponentsStarted) {
-    dw::World::registerScene(91, "drawn-a", [](dw::World& w) { w.createObject("a").addComponent<Probe>(); });
-    dw::World::registerScene(92, "drawn-b", [](dw::World& w) { w.createObject("b").addComponent<Probe>(); });
+    // Numbers of their own: the registry is global, and another test's scene 91 must not be taken over.
+    dw::World::registerScene(93, "drawn-a", [](dw::World& w) { w.createObject("a").addComponent<Probe>(); });
+    dw::World::registerScene(94, "drawn-b", [](dw::World& w) { w.createObject("b").addComponent<Probe>(); });
     // Each render notes how often "b" had started by then.
     struct Recorder : dw::Backend {
         std::vector<long> bStartsAtRender;
@@ -226,9 +227,9 @@ TEST_F(LifecycleTest, ASceneLoadedInAFrameIsDrawnOnlyAfterItsComponentsStarted) 
     } backend;
     dw::World world;
     world.setBackend(&backend);
-    world.loadSceneNow(91);
+    world.loadSceneNow(93);
     world.frame(1.0 / 60);
-    world.loadScene(92);
+    world.loadScene(94);
     world.frame(1.0 / 60); // builds scene b: nothing is drawn
     world.frame(1.0 / 60); // b starts, then is drawn
     world.setBackend(nullptr);

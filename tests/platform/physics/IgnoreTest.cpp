@@ -36,7 +36,8 @@ TEST_P(IgnoreSpeedTest, IgnoredPairPassesThroughAndCollidesOnceAllowed) {
 }
 
 // 200 m/s crosses the 0.2 m crate in a fraction of one 0.02 s step.
-INSTANTIATE_TEST_SUITE_P(Speeds, IgnoreSpeedTest, ::testing::Values(3.0f, 200.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, IgnoreSpeedTest, ::testing::Values(3.0f, 200.0f),
+                         [](const auto& info) { return "at" + std::to_string(int(info.param)) + "MetresASecond"; });
 
 TEST_F(PhysicsTest, PairAllowedWhileOverlappingStartsTouching) {
     // The hook sits inside an item while ignoring it, then starts to reel home.

@@ -29,7 +29,9 @@ TEST_P(ZoneTest, HearsAnItemWhileTheBoxesOverlap) {
     item.transform().setPosition(Vec3(c.x, 0, 0) - item.transform().rotation() * Vec3(0.3f, 0, 0));
     step(2);
     EXPECT_EQ(heardBy("zone").empty(), !c.heard) << c.name;
-    if (c.heard) EXPECT_EQ(heardBy("zone").front(), "zone: trigger enter item") << c.name;
+    if (c.heard) {
+        EXPECT_EQ(heardBy("zone").front(), "zone: trigger enter item") << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneTest,

@@ -121,8 +121,12 @@ TEST(SeaGrid, EvenCellsUnderTheRaftWiderTowardsTheRim) {
     std::sort(xs.begin(), xs.end());
     for (std::size_t i = 1; i < xs.size(); ++i) {
         float cell = xs[i] - xs[i - 1];
-        if (xs[i] <= 40.001f && xs[i - 1] >= -40.001f) ASSERT_NEAR(cell, 2.0f, 1e-4f) << "at x " << xs[i];
-        if (xs[i - 1] >= 40) ASSERT_GE(cell, xs[i - 1] - xs[i - 2] - 1e-3f) << "cells shrink at x " << xs[i];
+        if (xs[i] <= 40.001f && xs[i - 1] >= -40.001f) {
+            ASSERT_NEAR(cell, 2.0f, 1e-4f) << "at x " << xs[i];
+        }
+        if (xs[i - 1] >= 40) {
+            ASSERT_GE(cell, xs[i - 1] - xs[i - 2] - 1e-3f) << "cells shrink at x " << xs[i];
+        }
     }
 }
 

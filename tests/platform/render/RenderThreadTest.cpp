@@ -3,6 +3,9 @@
 // to the waiting caller; with no render thread current everything runs at once.
 #include "platform/render/RenderThread.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -57,6 +60,35 @@ TEST_F(RenderThreadTest, WorkRunsInOrderOnItsOwnThreadAndAnswersComeBack) {
     EXPECT_TRUE(last);
     EXPECT_EQ(unbound, bound);
     EXPECT_EQ(RenderThread::current(), nullptr);
+}
+
+// While a frame is drawn the next one is recorded, but its submit waits until
+// the drawing is done: never two frames in flight, never one drawn over another.
+TEST_F(RenderThreadTest, OneFrameIsInFlightAtMost) {
+    worker.start({}, {});
+    RenderThread::makeCurrent(&worker);
+    std::promise<void> drawing, release;
+    std::future<void> drawingStarted = drawing.get_future();
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> firstDone{false};
+    std::atomic<int> secondRan{0};
+    RenderThread::post([&drawing, released, &firstDone] {
+        drawing.set_value();
+        released.wait();
+        firstDone = true;
+    });
+    RenderThread::submit();
+    drawingStarted.wait(); // the first frame is on the render thread now, held there
+    RenderThread::post([&] { secondRan += firstDone ? 1 : 100; });
+    auto second = std::async(std::launch::async, [] { RenderThread::submit(); });
+    // However long this waits, a sound submit is still waiting when it ends.
+    EXPECT_EQ(second.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+        << "the second frame was handed over while the first was drawn";
+    EXPECT_EQ(secondRan, 0);
+    release.set_value();
+    second.get();
+    RenderThread::finish();
+    EXPECT_EQ(secondRan, 1) << "the second frame ran once, after the first";
 }
 
 TEST_F(RenderThreadTest, WithNoRenderThreadCurrentWorkRunsAtOnceHere) {

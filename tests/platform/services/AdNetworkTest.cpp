@@ -95,7 +95,9 @@ TEST_F(AdNetworkTest, StartsOnlyWithAKeyOfItsFormAndNeverWritesTheKey) {
         EXPECT_EQ(AdNetwork::isInitialized(), c.starts) << c.key;
         EXPECT_EQ(told, c.starts ? 1 : 0) << c.key;
         for (const auto& line : Log::lines())
-            if (!c.key.empty()) EXPECT_EQ(line.find(c.key), std::string::npos) << line;
+            if (!c.key.empty()) {
+                EXPECT_EQ(line.find(c.key), std::string::npos) << line;
+            }
     }
 }
 

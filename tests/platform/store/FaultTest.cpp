@@ -232,7 +232,9 @@ TEST_F(StoreFaultTest, AOneOffWriteOrSyncErrorInPlayLosesNothing) {
         commitUntilSaved();
         EXPECT_FALSE(Prefs::hasPendingChanges());
         Prefs::close();
-        if (call == FaultyDisk::Call::Sync) EXPECT_EQ(disk.pending(), 0) << "the sync was tried";
+        if (call == FaultyDisk::Call::Sync) {
+            EXPECT_EQ(disk.pending(), 0) << "the sync was tried";
+        }
         reopen();
         EXPECT_EQ(Prefs::getInt("Quests"), 10);
         EXPECT_EQ(Prefs::getInt("Shells"), 120);

@@ -47,7 +47,8 @@ TEST_P(ThaiWrap, BreaksOnlyBetweenWords) {
     EXPECT_EQ(rejoined, text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, ThaiWrap, ::testing::Values(90.0f, 120.0f, 160.0f, 220.0f));
+INSTANTIATE_TEST_SUITE_P(Widths, ThaiWrap, ::testing::Values(90.0f, 120.0f, 160.0f, 220.0f),
+                         [](const auto& info) { return std::to_string(int(info.param)) + "pixelsWide"; });
 
 TEST(TextWrap, SpacedScriptsBreakAtSpacesAndDropTheSpaceAtTheBreak) {
     const std::vector<std::vector<std::string>> texts{

@@ -129,7 +129,8 @@ TEST_P(CanvasScaling, MatchesWidthAndHeightHalfwayAndCoversTheScreen) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
                          ::testing::Values(ScreenCase{1280, 720, 1}, ScreenCase{2560, 1440, 2},
                                            ScreenCase{2400, 1080, 1.67705f}, ScreenCase{960, 720, 0.86603f},
-                                           ScreenCase{640, 360, 0.5f}));
+                                           ScreenCase{640, 360, 0.5f}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 struct ExpandCase {
     const char* what;
@@ -157,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ExpandScaling,
                                            ExpandCase{"4:3 (taller)", 1024, 768, {1280, 960}},
                                            ExpandCase{"19.5:9 (wider)", 2340, 1080, {1560, 720}},
                                            ExpandCase{"21:9 (wider)", 2560, 1080, {1706.667f, 720}},
-                                           ExpandCase{"portrait", 720, 1280, {1280, 2275.556f}}));
+                                           ExpandCase{"portrait", 720, 1280, {1280, 2275.556f}}),
+                         [](const auto& info) { return std::to_string(info.param.w) + "x" + std::to_string(info.param.h); });
 
 TEST_F(UIRectTest, SwitchingTheRuleRescalesAtOnce) {
     ui.setScreenSize(1024, 768);
