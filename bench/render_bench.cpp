@@ -7,6 +7,7 @@
 // logic, gathering and recording), `render_thread_ms` the render thread's.
 // Skips when no GL context can be made.
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/OptimizeGame.h"
 #include "game/presentation/Showcase.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/AppServices.h"
@@ -117,7 +118,9 @@ BENCHMARK(BM_RenderFrame)->Apply(timedFrames);
 
 enum class Without { Nothing, Reflection, Shadows, Hud, Sea, Scene };
 
-void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
+// `memoryMB` above 0: the device tuning's tier for a phone of that much memory (its
+// quality level and shadows), else the top tier, as a fresh run starts.
+void BM_GameplayRenderFrame(benchmark::State& state, Without without, int memoryMB = 0) {
     dw::WindowBackend::Options o;
     o.width = 1280;
     o.height = 720;
@@ -145,6 +148,11 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     backend.setUISource(
         [without]() -> const dw::UIDrawList* { return without == Without::Hud ? nullptr : &dw::UI::buildDrawList(); });
     world.loadSceneNow(1);
+    if (memoryMB > 0) {
+        const game::QualityTier& tier = game::qualityTierFor(memoryMB);
+        dw::Quality::setLevel(tier.qualityLevel);
+        if (tier.shadowsOff) dw::Quality::setShadows(false);
+    }
     for (int i = 0; i < 120; ++i) world.frame(1.0 / 60); // items afloat, every upload done
     if (without == Without::Reflection) dw::Quality::setReflections(false);
     if (without == Without::Shadows) dw::Quality::setShadows(false);
@@ -187,5 +195,9 @@ BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)->Apply(t
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)->Apply(timedFrames);
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)->Apply(timedFrames);
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)->Apply(timedFrames);
+// The device tuning's smaller tiers (the whole frame above is the top one).
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_3gb, Without::Nothing, 2500)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_2gb, Without::Nothing, 1500)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_1gb, Without::Nothing, 900)->Apply(timedFrames);
 
 } // namespace
