@@ -23,7 +23,9 @@
 #include "platform/ui/UI.h"
 
 #include <benchmark/benchmark.h>
+#include <cctype>
 #include <epoxy/gl.h>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -39,6 +41,19 @@ double processMs() {
     getrusage(RUSAGE_SELF, &u);
     return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) +
            (double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3);
+}
+
+// What the last frame drew: in all and by pass ("scene_calls", "scene_tris", ...).
+void countDraws(benchmark::State& state, dw::WindowBackend& backend) {
+    const dw::FrameCounts& c = backend.renderer()->frameCounts();
+    state.counters["draw_calls"] = c.total().drawCalls;
+    state.counters["triangles"] = double(c.total().triangles);
+    for (int i = 0; i < dw::kRenderPassCount; ++i) {
+        std::string name = dw::renderPassName(dw::RenderPass(i));
+        for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        state.counters[name + "_calls"] = c.passes[std::size_t(i)].drawCalls;
+        state.counters[name + "_tris"] = double(c.passes[std::size_t(i)].triangles);
+    }
 }
 
 // A busy HUD: panels, bars, buttons with icons and a few hundred glyphs.
@@ -110,9 +125,8 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     // The render thread's own work a frame: Mesa's vertex work and binning, handed off the main thread.
     state.counters["render_thread_ms"] = (backend.renderThread().cpuMs() - submitting) / double(state.iterations());
-    const auto& s = backend.renderer()->scene().stats();
-    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
-    state.counters["meshes"] = s.meshesDrawn;
+    countDraws(state, backend);
+    state.counters["meshes"] = backend.renderer()->scene().stats().meshesDrawn;
 }
 BENCHMARK(BM_RenderFrame)->Apply(timedFrames);
 
@@ -184,9 +198,8 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without, int memory
     const double screen = double(ui.canvasSize.x) * double(ui.canvasSize.y);
     state.counters["hud_screens"] = screen > 0 ? area / screen : 0;
     state.counters["hud_unseen"] = area > 0 ? unseen / area : 0;
-    const auto& s = backend.renderer()->scene().stats();
-    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
-    state.counters["camera_passes"] = s.cameraPasses;
+    countDraws(state, backend);
+    state.counters["camera_passes"] = backend.renderer()->scene().stats().cameraPasses;
     dw::Quality::reset();
 }
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)->Apply(timedFrames);

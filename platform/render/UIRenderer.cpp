@@ -133,7 +133,6 @@ void UIRenderer::makeAtlas(const UIDrawList& list) {
 }
 
 void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int height) {
-    drawCalls_ = 0;
     if (list.commands.empty() && list.overlays.empty()) return;
     Vec2 canvas = list.canvasSize;
     if (canvas.x <= 0 || canvas.y <= 0) canvas = Vec2(float(width), float(height));
@@ -177,7 +176,7 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
                 c.mode = cmd.alphaMask ? Coverage : Rgba;
             }
             cmds.push_back(c);
-            ++drawCalls_;
+            counts_.add(cmd.indexCount / 3);
         }
         RenderThread::post([vertices = list.vertices, indices = list.indices, cmds = std::move(cmds), vao = vao_,
                             vbo = vbo_, ibo = ibo_, modeLoc = program_.uniform("uMode")] {
@@ -229,7 +228,7 @@ void UIRenderer::drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec
             glUniform1i(modeLoc, t ? Rgba : Plain);
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
         });
-        ++drawCalls_;
+        counts_.add(2);
     }
 }
 
