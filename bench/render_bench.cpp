@@ -48,6 +48,7 @@ void countDraws(benchmark::State& state, dw::WindowBackend& backend) {
     const dw::FrameCounts& c = backend.renderer()->frameCounts();
     state.counters["draw_calls"] = c.total().drawCalls;
     state.counters["triangles"] = double(c.total().triangles);
+    state.counters["gpu_MB"] = double(c.gpuBytes) / (1024.0 * 1024.0);
     for (int i = 0; i < dw::kRenderPassCount; ++i) {
         std::string name = dw::renderPassName(dw::RenderPass(i));
         for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));

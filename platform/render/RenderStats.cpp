@@ -33,7 +33,9 @@ std::string FrameCounts::describe() const {
         s += std::string(renderPassName(RenderPass(i))) + " " + std::to_string(passes[std::size_t(i)].drawCalls) + "/" +
              thousands(passes[std::size_t(i)].triangles);
     }
-    return s + ")";
+    char gpu[48];
+    std::snprintf(gpu, sizeof gpu, "); %.1f MB on the GPU", double(gpuBytes) / (1024.0 * 1024.0));
+    return s + gpu;
 }
 
 } // namespace dw

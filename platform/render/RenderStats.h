@@ -4,6 +4,7 @@
 // map; the mirror is every off-screen camera (the sea's reflection); the sea is
 // the water surface; the HUD is the UI and the ads over it.
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace dw {
@@ -35,7 +36,8 @@ struct FrameCounts {
         for (const DrawCount& p : passes) t += p;
         return t;
     }
-    // "87 draw calls, 51.2k triangles (scene 40/18.1k, shadows 30/9.5k, mirror 12/3.0k, sea 1/20.2k, HUD 4/0.4k)"
+    std::size_t gpuBytes = 0; // what the renderer keeps on the GPU after the frame
+    // "87 draw calls, 51.2k triangles (scene 40/18.1k, shadows 30/9.5k, mirror 12/3.0k, sea 1/20.2k, HUD 4/0.4k); 24.5 MB on the GPU"
     std::string describe() const;
 };
 

@@ -91,6 +91,11 @@ void Renderer::freeFrameBuffer() {
     fbo_ = color_ = depth_ = 0;
 }
 
+std::size_t Renderer::gpuBytes() const {
+    const auto frame = [](int w, int h) { return std::size_t(w) * std::size_t(h) * 8; }; // colour and depth
+    return frame(width_, height_) + (sceneFbo_ ? frame(sceneW_, sceneH_) : 0) + scene_.gpuBytes() + ui_.atlasBytes();
+}
+
 void Renderer::freeSceneTarget() {
     if (sceneFbo_ || sceneColor_ || sceneDepth_)
         RenderThread::post([fbo = sceneFbo_, color = sceneColor_, depth = sceneDepth_] {
@@ -204,6 +209,7 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     scene_.endFrame();
     counts_ = scene_.stats().counts;
     counts_[RenderPass::Hud] = ui_.counts();
+    counts_.gpuBytes = gpuBytes();
 }
 
 void Renderer::clearScreen(GLuint fbo, int w, int h) {

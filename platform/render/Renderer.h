@@ -41,6 +41,10 @@ public:
     const UIRenderer& ui() const { return ui_; }
     // What the last frame drew, by pass.
     const FrameCounts& frameCounts() const { return counts_; }
+    // The textures and buffers it keeps on the GPU: the frame (and the 3D picture's own
+    // at a smaller scale), the cache's meshes, pictures and targets, the shadow map,
+    // the noise and the glyph atlas. The UI's streamed buffers are left out.
+    std::size_t gpuBytes() const;
 
 private:
     void clearScreen(GLuint fbo, int width, int height);

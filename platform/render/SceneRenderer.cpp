@@ -212,6 +212,11 @@ void SceneRenderer::renderShadows(Camera* cam) {
     });
 }
 
+std::size_t SceneRenderer::gpuBytes() const {
+    const auto shadow = std::size_t(shadowMap_.size());
+    return cache_.bytes() + shadow * shadow * 4 + (noise_ ? std::size_t(256 * 256 * 4) * 4 / 3 : 0);
+}
+
 void SceneRenderer::counted(RenderPass pass, long long triangles, int draws) {
     stats_.drawCalls += draws;
     stats_.counts[pass].drawCalls += draws;
@@ -356,9 +361,17 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
         bg.a = 1;
         clear = CameraClear::SolidColor;
     }
-    RenderThread::post([fbo, width, height, bg, clear] {
+    const Vec4 rect = glm::clamp(cam.drawnRect, Vec4(0), Vec4(1));
+    const bool part = rect != Vec4(0, 0, 1, 1);
+    RenderThread::post([fbo, width, height, bg, clear, part, rect] {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, width, height);
+        if (part) {
+            const auto x = GLint(rect.x * float(width)), y = GLint(rect.y * float(height));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, GLint(std::ceil((rect.x + rect.z) * float(width))) - x,
+                      GLint(std::ceil((rect.y + rect.w) * float(height))) - y);
+        }
         glDepthMask(GL_TRUE);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         switch (clear) {
@@ -390,7 +403,10 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     });
     drawMeshes(p, transparent, true);
     drawFx(p, cam.cullingMask);
-    RenderThread::post([] { glFrontFace(GL_CW); });
+    RenderThread::post([part] {
+        glFrontFace(GL_CW);
+        if (part) glDisable(GL_SCISSOR_TEST);
+    });
     pass_ = outer;
     --depth_;
 }

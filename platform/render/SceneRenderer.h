@@ -46,6 +46,8 @@ public:
     void renderCamera(Camera& cam, GLuint fbo, int width, int height);
 
     GpuCache& cache() { return cache_; }
+    // The cache's, the shadow map's and the noise texture's bytes on the GPU.
+    std::size_t gpuBytes() const;
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 

@@ -175,8 +175,15 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
                 if (!c.texture) continue; // a sprite with no pixels draws nothing rather than a white box
                 c.mode = cmd.alphaMask ? Coverage : Rgba;
             }
+            counts_.triangles += cmd.indexCount / 3;
+            // Runs of the same texture and mode, one after the other in the list, are one draw.
+            if (!cmds.empty() && cmds.back().texture == c.texture && cmds.back().mode == c.mode &&
+                cmds.back().first + cmds.back().count == c.first) {
+                cmds.back().count += c.count;
+                continue;
+            }
             cmds.push_back(c);
-            counts_.add(cmd.indexCount / 3);
+            ++counts_.drawCalls;
         }
         RenderThread::post([vertices = list.vertices, indices = list.indices, cmds = std::move(cmds), vao = vao_,
                             vbo = vbo_, ibo = ibo_, modeLoc = program_.uniform("uMode")] {

@@ -28,6 +28,7 @@ public:
     const DrawCount& counts() const { return counts_; }
     int drawCalls() const { return counts_.drawCalls; }
     void resetCounts() { counts_ = {}; }
+    std::size_t atlasBytes() const { return std::size_t(atlasW_) * std::size_t(atlasH_); }
     // The last command that paints every pixel of the canvas opaque (a full-screen
     // panel of a solid colour or an opaque picture), or -1: nothing under it shows.
     static int coveringCommand(const UIDrawList& list, GpuCache& cache);
