@@ -2,7 +2,10 @@
 // and a full UI canvas, drawn off-screen; and a whole frame of the real
 // gameplay scene with its HUD, then the same with one part left out at a time
 // (the mirror, the shadows, the HUD, the sea, every 3D pass), so what each
-// costs is the difference. The window submits its GL on its render thread, as
+// costs is the difference, and at the device tuning's smaller tiers. Counters
+// give what the last frame drew, in all and by pass (`scene_calls`,
+// `scene_tris`, ... `hud_tris`), and what the renderer keeps on the GPU
+// (`gpu_MB`). The window submits its GL on its render thread, as
 // the game's does: the CPU column is the main thread's own time (the frame's
 // logic, gathering and recording), `render_thread_ms` the render thread's.
 // Skips when no GL context can be made.
