@@ -2,11 +2,15 @@
 // and a full UI canvas, drawn off-screen; and a whole frame of the real
 // gameplay scene with its HUD, then the same with one part left out at a time
 // (the mirror, the shadows, the HUD, the sea, every 3D pass), so what each
-// costs is the difference. The window submits its GL on its render thread, as
+// costs is the difference, and at the device tuning's smaller tiers. Counters
+// give what the last frame drew, in all and by pass (`scene_calls`,
+// `scene_tris`, ... `hud_tris`), and what the renderer keeps on the GPU
+// (`gpu_MB`). The window submits its GL on its render thread, as
 // the game's does: the CPU column is the main thread's own time (the frame's
 // logic, gathering and recording), `render_thread_ms` the render thread's.
 // Skips when no GL context can be made.
 #include "game/collect/InstantiateHook.h"
+#include "game/presentation/OptimizeGame.h"
 #include "game/presentation/Showcase.h"
 #include "game/scenes/Scenes.h"
 #include "platform/app/AppServices.h"
@@ -22,7 +26,9 @@
 #include "platform/ui/UI.h"
 
 #include <benchmark/benchmark.h>
+#include <cctype>
 #include <epoxy/gl.h>
+#include <string>
 #include <sys/resource.h>
 
 namespace {
@@ -38,6 +44,20 @@ double processMs() {
     getrusage(RUSAGE_SELF, &u);
     return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) +
            (double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3);
+}
+
+// What the last frame drew: in all and by pass ("scene_calls", "scene_tris", ...).
+void countDraws(benchmark::State& state, dw::WindowBackend& backend) {
+    const dw::FrameCounts& c = backend.renderer()->frameCounts();
+    state.counters["draw_calls"] = c.total().drawCalls;
+    state.counters["triangles"] = double(c.total().triangles);
+    state.counters["gpu_MB"] = double(c.gpuBytes) / (1024.0 * 1024.0);
+    for (int i = 0; i < dw::kRenderPassCount; ++i) {
+        std::string name = dw::renderPassName(dw::RenderPass(i));
+        for (char& ch : name) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        state.counters[name + "_calls"] = c.passes[std::size_t(i)].drawCalls;
+        state.counters[name + "_tris"] = double(c.passes[std::size_t(i)].triangles);
+    }
 }
 
 // A busy HUD: panels, bars, buttons with icons and a few hundred glyphs.
@@ -109,15 +129,16 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     // The render thread's own work a frame: Mesa's vertex work and binning, handed off the main thread.
     state.counters["render_thread_ms"] = (backend.renderThread().cpuMs() - submitting) / double(state.iterations());
-    const auto& s = backend.renderer()->scene().stats();
-    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
-    state.counters["meshes"] = s.meshesDrawn;
+    countDraws(state, backend);
+    state.counters["meshes"] = backend.renderer()->scene().stats().meshesDrawn;
 }
 BENCHMARK(BM_RenderFrame)->Apply(timedFrames);
 
 enum class Without { Nothing, Reflection, Shadows, Hud, Sea, Scene };
 
-void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
+// `memoryMB` above 0: the device tuning's tier for a phone of that much memory (its
+// quality level and shadows), else the top tier, as a fresh run starts.
+void BM_GameplayRenderFrame(benchmark::State& state, Without without, int memoryMB = 0) {
     dw::WindowBackend::Options o;
     o.width = 1280;
     o.height = 720;
@@ -145,6 +166,11 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     backend.setUISource(
         [without]() -> const dw::UIDrawList* { return without == Without::Hud ? nullptr : &dw::UI::buildDrawList(); });
     world.loadSceneNow(1);
+    if (memoryMB > 0) {
+        const game::QualityTier& tier = game::qualityTierFor(memoryMB);
+        dw::Quality::setLevel(tier.qualityLevel);
+        if (tier.shadowsOff) dw::Quality::setShadows(false);
+    }
     for (int i = 0; i < 120; ++i) world.frame(1.0 / 60); // items afloat, every upload done
     if (without == Without::Reflection) dw::Quality::setReflections(false);
     if (without == Without::Shadows) dw::Quality::setShadows(false);
@@ -176,9 +202,8 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without) {
     const double screen = double(ui.canvasSize.x) * double(ui.canvasSize.y);
     state.counters["hud_screens"] = screen > 0 ? area / screen : 0;
     state.counters["hud_unseen"] = area > 0 ? unseen / area : 0;
-    const auto& s = backend.renderer()->scene().stats();
-    state.counters["draw_calls"] = s.drawCalls + backend.renderer()->ui().drawCalls();
-    state.counters["camera_passes"] = s.cameraPasses;
+    countDraws(state, backend);
+    state.counters["camera_passes"] = backend.renderer()->scene().stats().cameraPasses;
     dw::Quality::reset();
 }
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, whole, Without::Nothing)->Apply(timedFrames);
@@ -187,5 +212,9 @@ BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_shadows, Without::Shadows)->Apply(t
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_hud, Without::Hud)->Apply(timedFrames);
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, no_sea, Without::Sea)->Apply(timedFrames);
 BENCHMARK_CAPTURE(BM_GameplayRenderFrame, hud_only, Without::Scene)->Apply(timedFrames);
+// The device tuning's smaller tiers (the whole frame above is the top one).
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_3gb, Without::Nothing, 2500)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_2gb, Without::Nothing, 1500)->Apply(timedFrames);
+BENCHMARK_CAPTURE(BM_GameplayRenderFrame, tier_1gb, Without::Nothing, 900)->Apply(timedFrames);
 
 } // namespace

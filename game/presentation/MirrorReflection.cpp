@@ -5,6 +5,9 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 dw::Layers::Mask MirrorReflection::cullingMask() const { return reflectionMask & ~dw::Layers::bit(dw::Layers::Water); }
@@ -109,11 +112,32 @@ void MirrorReflection::RenderReflectionFor(dw::Camera& cam, dw::Camera& reflectC
     reflectCamera.setProjectionMatrix(CalculateObliqueMatrix(cam.projectionMatrix(), clipPlane));
     reflectCamera.transform().setPosition(newpos);
     reflectCamera.transform().setEuler(mirroredEuler);
+    reflectCamera.drawnRect = dw::Vec4(0, 0, 1, SeenBelow(cam, pos.y));
 
     reflectCamera.render();
 
     dw::Graphics::setInvertCulling(false);
     if (m_DisablePixelLights) dw::Quality::setPixelLightCount(pixelLights);
+}
+
+float MirrorReflection::SeenBelow(dw::Camera& cam, float waterY) {
+    // The sea samples its mirror where it shows on the screen, nudged by the ripples by
+    // up to 3.5% of the screen: below the horizon line, which is where the water plane
+    // meets the sky far ahead, across the view.
+    const dw::Vec3 eye = cam.transform().position();
+    dw::Vec3 ahead = cam.transform().forward(), side = cam.transform().right();
+    ahead.y = side.y = 0;
+    if (eye.y <= waterY || glm::length(ahead) < 0.05f || glm::length(side) < 0.05f) return 1;
+    ahead = glm::normalize(ahead);
+    side = glm::normalize(side) * (std::tan(glm::radians(cam.fieldOfView) * 0.5f) * cam.aspect() * 1.2f);
+    float top = 0;
+    for (float s : {-1.0f, 0.0f, 1.0f}) {
+        const dw::Vec3 far = dw::Vec3(eye.x, waterY, eye.z) + (ahead + side * s) * 1.0e4f;
+        const dw::Vec3 v = cam.worldToViewportPoint(far);
+        if (v.z <= 0) return 1; // the horizon is behind: looking down, the sea fills the view
+        top = std::max(top, v.y);
+    }
+    return std::clamp(top + 0.06f, 0.0f, 1.0f);
 }
 
 dw::Mat4 MirrorReflection::CalculateReflectionMatrix(const dw::Vec4& plane) {

@@ -65,6 +65,8 @@ public:
     static dw::Mat4 CalculateObliqueMatrix(dw::Mat4 projection, const dw::Vec4& clipPlane);
     static float Sgn(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 
+    // How much of the mirror, from the bottom up (0..1), the water can show in `cam`'s view.
+    static float SeenBelow(dw::Camera& cam, float waterY);
     // The target's size for a rendering camera of w x h pixels: half of each, rounded down.
     static int targetSide(int pixels) { return pixels / 2; }
 

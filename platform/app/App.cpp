@@ -178,6 +178,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
         long limit = frameLimit(cl);
         for (long n = 0; (limit < 0 || n < limit) && !world.quitRequested(); ++n) {
             world.frame();
+            paceToDisplay(*window);
             if (n > 0) continue;
             logFirstFrame();
             // The sound device takes a tenth of a second to open; the menu's first frame plays nothing.

@@ -24,6 +24,9 @@ std::string lastWindowError();
 // Sizes the UI canvas and the pointer mapping to the window (after the UI system exists).
 void fitWindowUi(Backend& window);
 bool takeScreenshot(Backend& window, const std::string& path);
+// Once a frame of a window's own loop: waits out the rest of the display's frame
+// where the swap does not (no vsync), so no more frames are drawn than it shows.
+void paceToDisplay(Backend& window);
 void openAudio();
 
 } // namespace dw

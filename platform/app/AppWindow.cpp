@@ -68,6 +68,10 @@ void fitWindowUi(Backend& window) {
 
 std::string lastWindowError() { return g_windowError; }
 
+void paceToDisplay(Backend& window) {
+    if (auto* w = dynamic_cast<WindowBackend*>(&window)) w->paceToDisplay();
+}
+
 bool takeScreenshot(Backend& window, const std::string& path) {
     auto* w = dynamic_cast<WindowBackend*>(&window);
     return w && w->screenshot(path);

@@ -167,5 +167,6 @@ void clear() {
 std::size_t total() { return state().lines.size() + state().dropped; }
 std::size_t dropped() { return state().dropped; }
 void setEcho(bool toStderr) { state().echo = toStderr; }
+bool echoes() { return state().echo; }
 } // namespace Log
 } // namespace dw

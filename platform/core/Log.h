@@ -44,6 +44,7 @@ std::size_t dropped();
 void clear();
 // Silences stderr (tests that provoke many faults).
 void setEcho(bool toStderr);
+bool echoes(); // lines go to stderr too (`--verbose`)
 } // namespace Log
 
 } // namespace dw

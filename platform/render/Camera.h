@@ -37,6 +37,10 @@ public:
     float depth = 0; // cameras draw from low to high depth
     Layers::Mask cullingMask = Layers::everything;
     RenderTargetPtr targetTexture;
+    // The part of its viewport it draws (x, y, width, height, 0..1 from the bottom
+    // left); the rest keeps what it had. A camera whose picture is only ever read in
+    // part (the sea's mirror, below the horizon) draws that part alone.
+    Vec4 drawnRect{0, 0, 1, 1};
 
     static Camera* main();
     // Enabled cameras of the running world, by depth.

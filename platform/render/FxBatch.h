@@ -26,6 +26,7 @@ public:
                       bool additive);
     bool empty() const { return verts_.empty(); }
     std::size_t quadCount() const { return verts_.size() / 6; }
+    std::size_t drawCount() const { return ranges_.size(); } // one draw a run of one blend
     // Draws with the fx program already in use (sets its uSoft and the blending).
     void draw(GlProgram& program);
 

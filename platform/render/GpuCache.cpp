@@ -87,6 +87,7 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
         v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {unorm(c.r), unorm(c.g), unorm(c.b), unorm(c.a)}, {uv.x, uv.y}};
     }
     b.indexCount = GLsizei(m->indices.size());
+    b.bytes = verts.size() * sizeof(Vertex) + m->indices.size() * sizeof(std::uint32_t);
     b.version = m->version();
     b.uploaded = true;
     RenderThread::post([names = &b, verts = std::move(verts), indices = m->indices] {
@@ -231,6 +232,18 @@ bool GpuCache::make(const RenderTarget& target, Target& t) {
     bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     return complete;
+}
+
+std::size_t GpuCache::bytes() const {
+    std::size_t n = 0;
+    for (const auto& [key, m] : meshes_) n += m && m->uploaded ? m->bytes : 0;
+    for (const auto& [key, t] : textures_) {
+        const std::size_t base = std::size_t(t.width) * std::size_t(t.height) * 4;
+        n += t.id ? (t.mipmapped ? base * 4 / 3 : base) : 0;
+    }
+    for (const auto& [key, t] : targets_)
+        n += std::size_t(t.width) * std::size_t(t.height) * ((t.color ? 4 : 0) + (t.depth ? 4 : 0));
+    return n;
 }
 
 void GpuCache::collect() {

@@ -21,6 +21,7 @@ public:
         GLuint vao = 0, vbo = 0, ibo = 0;
         // The main thread's: what was last sent.
         GLsizei indexCount = 0;
+        std::size_t bytes = 0; // of both buffers
         std::uint64_t version = 0;
         bool uploaded = false;
         std::weak_ptr<Mesh> owner;
@@ -58,6 +59,9 @@ public:
     const Target* target(const RenderTargetPtr& t);
     // Frees what belongs to owners that are gone (once a frame).
     void collect();
+    // What the GPU holds for it all now: vertex and index buffers, textures (with
+    // their mipmaps) and the targets' colour and depth.
+    std::size_t bytes() const;
 
 private:
     static void upload(const Sprite& s, Texture& t);

@@ -25,6 +25,9 @@ bool reflections();
 void setReflections(bool on); // until the next setLevel
 // No camera sees further than this, whatever its far clip.
 float viewDistance();
+// The share of the screen's width and height the 3D picture is drawn at (the
+// UI always at the full size): the cheaper levels draw fewer pixels and stretch them.
+float renderScale();
 
 void reset(); // level 4, as a fresh app run starts
 

@@ -6,8 +6,11 @@
 #include "platform/render/Display.h"
 #include "platform/render/FrameTarget.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Quality.h"
 #include "platform/render/RenderThread.h"
 #include "platform/ui/DrawList.h"
+
+#include <algorithm>
 
 namespace dw {
 
@@ -49,6 +52,7 @@ Renderer::~Renderer() {
         g_hooked = nullptr;
     }
     freeFrameBuffer();
+    freeSceneTarget();
 }
 
 bool Renderer::init(int width, int height) {
@@ -87,6 +91,50 @@ void Renderer::freeFrameBuffer() {
     fbo_ = color_ = depth_ = 0;
 }
 
+std::size_t Renderer::gpuBytes() const {
+    const auto frame = [](int w, int h) { return std::size_t(w) * std::size_t(h) * 8; }; // colour and depth
+    return frame(width_, height_) + (sceneFbo_ ? frame(sceneW_, sceneH_) : 0) + scene_.gpuBytes() + ui_.atlasBytes();
+}
+
+void Renderer::freeSceneTarget() {
+    if (sceneFbo_ || sceneColor_ || sceneDepth_)
+        RenderThread::post([fbo = sceneFbo_, color = sceneColor_, depth = sceneDepth_] {
+            if (fbo) glDeleteFramebuffers(1, &fbo);
+            if (color) glDeleteTextures(1, &color);
+            if (depth) glDeleteRenderbuffers(1, &depth);
+        });
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneW_ = sceneH_ = 0;
+}
+
+GLuint Renderer::sceneTarget(int& width, int& height) {
+    const float scale = std::clamp(Quality::renderScale(), 0.1f, 1.0f);
+    width = std::max(int(float(width_) * scale), 1);
+    height = std::max(int(float(height_) * scale), 1);
+    if (width == width_ && height == height_) {
+        freeSceneTarget();
+        return fbo_;
+    }
+    if (width != sceneW_ || height != sceneH_) {
+        freeSceneTarget();
+        sceneW_ = width;
+        sceneH_ = height;
+        const bool ok = RenderThread::call(
+            [this] { return makeColorDepthTarget(sceneW_, sceneH_, GL_LINEAR, sceneColor_, sceneDepth_, sceneFbo_); });
+        if (!ok) {
+            log("the 3D picture's frame of " + std::to_string(width) + "x" + std::to_string(height) +
+                " could not be made; it is drawn at the full size");
+            freeSceneTarget();
+        }
+    }
+    if (!sceneFbo_) {
+        width = width_;
+        height = height_;
+        return fbo_;
+    }
+    return sceneFbo_;
+}
+
 bool Renderer::makeFrameBuffer(int width, int height) {
     freeFrameBuffer();
     width_ = std::max(width, 1);
@@ -122,6 +170,7 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     // Under a full-screen opaque panel (the start-up screens) no camera's picture would show.
     if (ui && UIRenderer::coveringCommand(*ui, scene_.cache()) >= 0) cams.clear();
     scene_.resetStats();
+    ui_.resetCounts();
     scene_.beginFrame(world, cams.empty() ? nullptr : Camera::main());
     for (Camera* c : cams)
         if (c->targetTexture) {
@@ -129,17 +178,27 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
             c->targetTexture->markRendered();
         }
     bool drewScreen = false;
+    int sceneW = width_, sceneH = height_;
+    GLuint scene = fbo_;
     for (Camera* c : cams) {
         if (c->targetTexture) continue;
         // Whatever the first camera leaves uncleared starts black, not last frame's picture.
-        if (!drewScreen) clearScreen();
-        scene_.renderCamera(*c, fbo_, width_, height_);
+        if (!drewScreen) {
+            scene = sceneTarget(sceneW, sceneH);
+            clearScreen(scene, sceneW, sceneH);
+        }
+        scene_.renderCamera(*c, scene, sceneW, sceneH);
         drewScreen = true;
     }
     if (!drewScreen)
-        clearScreen();
+        clearScreen(fbo_, width_, height_);
     else
-        RenderThread::post([fbo = fbo_, w = width_, h = height_] {
+        RenderThread::post([fbo = fbo_, w = width_, h = height_, scene, sceneW, sceneH] {
+            if (scene != fbo) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, scene);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+                glBlitFramebuffer(0, 0, sceneW, sceneH, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            }
             glBindFramebuffer(GL_FRAMEBUFFER, fbo);
             glViewport(0, 0, w, h);
         });
@@ -148,10 +207,13 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     Vec2 canvas = ui && ui->canvasSize.x > 0 ? ui->canvasSize : Vec2(float(width_), float(height_));
     ui_.draw(ads_.build(AdNetwork::screen(), canvas, float(width_) / canvas.x), scene_.cache(), width_, height_);
     scene_.endFrame();
+    counts_ = scene_.stats().counts;
+    counts_[RenderPass::Hud] = ui_.counts();
+    counts_.gpuBytes = gpuBytes();
 }
 
-void Renderer::clearScreen() {
-    RenderThread::post([fbo = fbo_, w = width_, h = height_] {
+void Renderer::clearScreen(GLuint fbo, int w, int h) {
+    RenderThread::post([fbo, w, h] {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, w, h);
         glClearColor(0, 0, 0, 1);

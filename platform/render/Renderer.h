@@ -39,21 +39,34 @@ public:
     int height() const { return height_; }
     SceneRenderer& scene() { return scene_; }
     const UIRenderer& ui() const { return ui_; }
+    // What the last frame drew, by pass.
+    const FrameCounts& frameCounts() const { return counts_; }
+    // The textures and buffers it keeps on the GPU: the frame (and the 3D picture's own
+    // at a smaller scale), the cache's meshes, pictures and targets, the shadow map,
+    // the noise and the glyph atlas. The UI's streamed buffers are left out.
+    std::size_t gpuBytes() const;
 
 private:
-    void clearScreen();
+    void clearScreen(GLuint fbo, int width, int height);
     bool readFrameHere(std::vector<std::uint8_t>& rgba, int& width, int& height);
     void renderCameraNow(Camera& cam);
     bool makeFrameBuffer(int width, int height);
     void freeFrameBuffer();
+    // Where the screen's cameras draw: the frame itself, or at a smaller render scale a
+    // frame of its own, stretched onto the frame before the UI.
+    GLuint sceneTarget(int& width, int& height);
+    void freeSceneTarget();
 
     SceneRenderer scene_;
     UIRenderer ui_;
     AdLayer ads_; // the ad network's test ads, over the UI
     MeshSnapshotRenderer snapshots_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneW_ = 0, sceneH_ = 0;
     int width_ = 0, height_ = 0;
     bool ready_ = false;
+    FrameCounts counts_;
 };
 
 } // namespace dw

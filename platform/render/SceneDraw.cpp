@@ -34,7 +34,8 @@ Mat3 normalMatrix(const Mat4& model) { return glm::transpose(glm::inverse(glm::m
 
 void SceneRenderer::drawSky(const Pass& p) {
     RenderThread::post([] {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL); // the cleared depth, 1: where nothing was drawn
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
@@ -58,9 +59,8 @@ void SceneRenderer::drawSky(const Pass& p) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
-        glEnable(GL_DEPTH_TEST);
     });
-    ++stats_.drawCalls;
+    counted(pass_, 1);
 }
 
 void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& list, bool transparent) {
@@ -131,7 +131,7 @@ void SceneRenderer::drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& 
             glBindVertexArray(d.mesh->vao);
             glDrawElements(GL_TRIANGLES, d.count, GL_UNSIGNED_INT, nullptr);
         });
-        ++stats_.drawCalls;
+        counted(pass_, d.count / 3);
         ++stats_.meshesDrawn;
     }
     RenderThread::post([] {
@@ -228,7 +228,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
         glDrawElements(GL_TRIANGLES, sea.count, GL_UNSIGNED_INT, nullptr);
         glBindVertexArray(0);
     });
-    ++stats_.drawCalls;
+    counted(RenderPass::Sea, sea.count / 3);
 }
 
 void SceneRenderer::drawFx(const Pass& p, std::uint32_t cullingMask) {
@@ -246,7 +246,7 @@ void SceneRenderer::drawFx(const Pass& p, std::uint32_t cullingMask) {
         glDisable(GL_CULL_FACE);
     });
     fxBatch_.draw(fx_);
-    ++stats_.drawCalls;
+    counted(pass_, (long long)(fxBatch_.quadCount()) * 2, int(fxBatch_.drawCount()));
     RenderThread::post([] {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -165,9 +165,38 @@ void SceneRenderer::renderShadows(Camera* cam) {
         glUniformMatrix4fv(loc, 1, GL_FALSE, &lvp[0][0]);
     });
     const GLint modelLoc = shadow_.uniform("uModel");
+    // Only casters inside the map whose shadow can fall where the camera looks
+    // (or where the sea mirrors it): the sphere round each, swept along the
+    // light down to just under the surface, against the camera's frustum.
+    Vec4 box[6], view[6];
+    frustumPlanes(shadowMap_.lightViewProj(), box);
+    frustumPlanes(cam->projectionMatrix() * cam->worldToCameraMatrix(), view);
+    const Vec3 down = -sunDir_;
+    const float steep = std::max(sunDir_.y, 0.05f), reach = dist * 4 + 60;
+    // Seen from above, the sea hides whatever lies under it; from below, the shadows go deep.
+    const float floor = cam->transform().position().y < 0 ? 20.0f : 1.0f;
+    auto outside = [](const Vec4 planes[6], const Vec3& a, const Vec3& b, float rad) {
+        for (int i = 0; i < 6; ++i) {
+            const Vec3 n(planes[i]);
+            if (glm::dot(n, a) + planes[i].w < -rad && glm::dot(n, b) + planes[i].w < -rad) return true;
+        }
+        return false;
+    };
     for (MeshRenderer* r : renderers_) {
         if (!r->castShadows || r->sharedMaterial()->shader() == ShaderKind::Sea) continue;
-        if (glm::distance(r->worldBounds().center(), focus) > dist * 1.8f + r->worldBounds().radius()) continue;
+        const Bounds b = r->worldBounds();
+        const Vec3 c = b.center();
+        const float rad = b.radius();
+        if (outside(box, c, c, rad)) {
+            ++stats_.meshesCulled;
+            continue;
+        }
+        const Vec3 end = c + down * std::clamp((c.y + rad + floor) / steep, 0.0f, reach);
+        const Vec3 mirror(1, -1, 1);
+        if (outside(view, c, end, rad) && outside(view, c * mirror, end * mirror, rad)) {
+            ++stats_.meshesCulled;
+            continue;
+        }
         const auto* buf = cache_.mesh(r->mesh);
         if (!buf) continue;
         RenderThread::post([model = r->transform().localToWorld(), modelLoc, buf, n = buf->indexCount] {
@@ -175,12 +204,23 @@ void SceneRenderer::renderShadows(Camera* cam) {
             glBindVertexArray(buf->vao);
             glDrawElements(GL_TRIANGLES, n, GL_UNSIGNED_INT, nullptr);
         });
-        ++stats_.drawCalls;
+        counted(RenderPass::Shadows, buf->indexCount / 3);
     }
     RenderThread::post([] {
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
     });
+}
+
+std::size_t SceneRenderer::gpuBytes() const {
+    const auto shadow = std::size_t(shadowMap_.size());
+    return cache_.bytes() + shadow * shadow * 4 + (noise_ ? std::size_t(256 * 256 * 4) * 4 / 3 : 0);
+}
+
+void SceneRenderer::counted(RenderPass pass, long long triangles, int draws) {
+    stats_.drawCalls += draws;
+    stats_.counts[pass].drawCalls += draws;
+    stats_.counts[pass].triangles += triangles;
 }
 
 bool SceneRenderer::visible(const Pass& p, const MeshRenderer& r) const {
@@ -271,6 +311,8 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     if (!inFrame_) gather(*world); // asked for outside the frame's render: the lists may be stale
     ++depth_;
     ++stats_.cameraPasses;
+    const RenderPass outer = pass_;
+    pass_ = cam.targetTexture ? RenderPass::Mirror : RenderPass::Scene;
 
     Pass p;
     p.view = cam.worldToCameraMatrix();
@@ -319,9 +361,17 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
         bg.a = 1;
         clear = CameraClear::SolidColor;
     }
-    RenderThread::post([fbo, width, height, bg, clear] {
+    const Vec4 rect = glm::clamp(cam.drawnRect, Vec4(0), Vec4(1));
+    const bool part = rect != Vec4(0, 0, 1, 1);
+    RenderThread::post([fbo, width, height, bg, clear, part, rect] {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo);
         glViewport(0, 0, width, height);
+        if (part) {
+            const auto x = GLint(rect.x * float(width)), y = GLint(rect.y * float(height));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(x, y, GLint(std::ceil((rect.x + rect.z) * float(width))) - x,
+                      GLint(std::ceil((rect.y + rect.w) * float(height))) - y);
+        }
         glDepthMask(GL_TRUE);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         switch (clear) {
@@ -337,7 +387,6 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
             break;
         }
     });
-    if (clear == CameraClear::Skybox) drawSky(p);
     RenderThread::post([shadow = shadowMap_.texture(), invert = Graphics::invertCulling()] {
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadow);
@@ -348,12 +397,17 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
     });
     drawMeshes(p, opaque, false);
     for (MeshRenderer* r : seas) drawSea(p, *r);
+    if (clear == CameraClear::Skybox) drawSky(p);
     std::sort(transparent.begin(), transparent.end(), [&](MeshRenderer* a, MeshRenderer* b) {
         return glm::distance(a->transform().position(), p.eye) > glm::distance(b->transform().position(), p.eye);
     });
     drawMeshes(p, transparent, true);
     drawFx(p, cam.cullingMask);
-    RenderThread::post([] { glFrontFace(GL_CW); });
+    RenderThread::post([part] {
+        glFrontFace(GL_CW);
+        if (part) glDisable(GL_SCISSOR_TEST);
+    });
+    pass_ = outer;
     --depth_;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/FxBatch.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuCache.h"
+#include "platform/render/RenderStats.h"
 #include "platform/render/ShadowMap.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ public:
         int meshesDrawn = 0;
         int meshesCulled = 0;
         int cameraPasses = 0;
+        FrameCounts counts; // draw calls and triangles by pass (the HUD is the UI renderer's)
     };
 
     SceneRenderer() = default;
@@ -44,6 +46,8 @@ public:
     void renderCamera(Camera& cam, GLuint fbo, int width, int height);
 
     GpuCache& cache() { return cache_; }
+    // The cache's, the shadow map's and the noise texture's bytes on the GPU.
+    std::size_t gpuBytes() const;
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
@@ -62,6 +66,7 @@ private:
     void drawSky(const Pass& p);
     void drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& list, bool transparent);
     void drawSea(const Pass& p, MeshRenderer& r);
+    void counted(RenderPass pass, long long triangles, int draws = 1);
     void drawFx(const Pass& p, std::uint32_t cullingMask);
     void applyCommon(GlProgram& prog, const Pass& p);
     // The nearest point lights, as many as the quality level allows (the lit shader holds 8).
@@ -81,6 +86,7 @@ private:
     bool inFrame_ = false;
     int depth_ = 0;
     bool shadowsThisFrame_ = false;
+    RenderPass pass_ = RenderPass::Scene; // where the camera drawn now counts its draws
     float shadowStrength_ = 0;
     Vec3 sunDir_{0, 1, 0}, sunColor_{1.0f};
     Color tint_{0, 0, 0, 0}; // the active screen tints, as one

@@ -2,14 +2,15 @@
 
 namespace dw::shaders {
 
-// One triangle over the whole viewport, drawn first with no depth.
+// One triangle over the whole viewport at the far plane, drawn after the opaque
+// meshes and the sea: only the pixels nothing else covers run its shader.
 const char* const skyVertex = R"GLSL(
 precision highp float;
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )GLSL";
 

@@ -133,7 +133,6 @@ void UIRenderer::makeAtlas(const UIDrawList& list) {
 }
 
 void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int height) {
-    drawCalls_ = 0;
     if (list.commands.empty() && list.overlays.empty()) return;
     Vec2 canvas = list.canvasSize;
     if (canvas.x <= 0 || canvas.y <= 0) canvas = Vec2(float(width), float(height));
@@ -176,8 +175,15 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
                 if (!c.texture) continue; // a sprite with no pixels draws nothing rather than a white box
                 c.mode = cmd.alphaMask ? Coverage : Rgba;
             }
+            counts_.triangles += cmd.indexCount / 3;
+            // Runs of the same texture and mode, one after the other in the list, are one draw.
+            if (!cmds.empty() && cmds.back().texture == c.texture && cmds.back().mode == c.mode &&
+                cmds.back().first + cmds.back().count == c.first) {
+                cmds.back().count += c.count;
+                continue;
+            }
             cmds.push_back(c);
-            ++drawCalls_;
+            ++counts_.drawCalls;
         }
         RenderThread::post([vertices = list.vertices, indices = list.indices, cmds = std::move(cmds), vao = vao_,
                             vbo = vbo_, ibo = ibo_, modeLoc = program_.uniform("uMode")] {
@@ -229,7 +235,7 @@ void UIRenderer::drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec
             glUniform1i(modeLoc, t ? Rgba : Plain);
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
         });
-        ++drawCalls_;
+        counts_.add(2);
     }
 }
 

@@ -4,6 +4,7 @@
 // again when their version rises), then the full-screen overlays last.
 // What lies under an opaque quad over the whole canvas is not drawn at all.
 #include "platform/render/GlProgram.h"
+#include "platform/render/RenderStats.h"
 #include "platform/ui/DrawList.h"
 
 #include <cstdint>
@@ -23,7 +24,11 @@ public:
     bool init();
     // Into the framebuffer bound now, which is width x height pixels.
     void draw(const UIDrawList& list, GpuCache& cache, int width, int height);
-    int drawCalls() const { return drawCalls_; }
+    // What the draws since the last reset drew (the renderer resets it every frame).
+    const DrawCount& counts() const { return counts_; }
+    int drawCalls() const { return counts_.drawCalls; }
+    void resetCounts() { counts_ = {}; }
+    std::size_t atlasBytes() const { return std::size_t(atlasW_) * std::size_t(atlasH_); }
     // The last command that paints every pixel of the canvas opaque (a full-screen
     // panel of a solid colour or an opaque picture), or -1: nothing under it shows.
     static int coveringCommand(const UIDrawList& list, GpuCache& cache);
@@ -39,7 +44,7 @@ private:
     GLuint atlas_ = 0;
     std::uint64_t atlasVersion_ = 0;
     int atlasW_ = 0, atlasH_ = 0;
-    int drawCalls_ = 0;
+    DrawCount counts_;
 };
 
 } // namespace dw

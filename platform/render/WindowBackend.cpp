@@ -7,7 +7,11 @@
 #include "platform/ui/UISystem.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <epoxy/gl.h>
 
 namespace dw {
@@ -72,6 +76,11 @@ bool WindowBackend::open() {
 #ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0); // a page swaps on the browser's animation frame
 #endif
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        displayFrame_ = 1.0 / double(mode.refresh_rate);
+    paced_ = 0;
     updateDrawableSize();
     renderer_ = std::make_unique<Renderer>();
     if (!renderer_->init(drawW_, drawH_)) {
@@ -190,6 +199,33 @@ void WindowBackend::render(World& world) {
     renderer_->present(0, drawW_, drawH_);
     RenderThread::post([w = window_] { SDL_GL_SwapWindow(w); });
     RenderThread::submit();
+    if (Log::echoes()) reportDraws();
+}
+
+void WindowBackend::reportDraws() {
+    const Uint64 now = SDL_GetTicks64();
+    ++framesSinceReport_;
+    if (!lastReport_) lastReport_ = now;
+    if (now - lastReport_ < 1000) return;
+    const double fps = double(framesSinceReport_) * 1000.0 / double(now - lastReport_);
+    char rate[48];
+    std::snprintf(rate, sizeof rate, "; %.0f frames a second", fps);
+    log("a frame drew " + renderer_->frameCounts().describe() + rate);
+    lastReport_ = now;
+    framesSinceReport_ = 0;
+}
+
+void WindowBackend::paceToDisplay() {
+    if (!window_) return;
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    // A little short of a whole frame: where the swap does wait, the wait stays its own.
+    const auto frame = Uint64(std::max(displayFrame_ - 0.0005, 0.0) * freq);
+    if (paced_ && now < paced_ + frame) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(double(paced_ + frame - now) / freq));
+        now = SDL_GetPerformanceCounter();
+    }
+    paced_ = now;
 }
 
 double WindowBackend::frameSeconds() {

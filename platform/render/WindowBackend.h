@@ -55,6 +55,13 @@ public:
     // world's UI system (UI::buildDrawList), sized to the window, if the world has one.
     void setUISource(std::function<const UIDrawList*()> source);
 
+    // Where the swap does not wait for the display (no vsync, or a virtual display
+    // that ignores it), sleeps what is left of the display's frame since the last
+    // call, so the window never draws more frames than the display shows. The
+    // desktop loop calls it once a frame, after the frame.
+    void paceToDisplay();
+    double displayFrameSeconds() const { return displayFrame_; } // 1 / the display's refresh rate (60 Hz unknown)
+
     void beginFrame(World& world) override;
     void render(World& world) override;
     bool quitRequested() const override { return quit_; }
@@ -78,6 +85,7 @@ public:
 
 private:
     void updateDrawableSize();
+    void reportDraws(); // with `--verbose`, one log line a second of what a frame drew
 
     Options options_;
     SDL_Window* window_ = nullptr;
@@ -90,6 +98,10 @@ private:
     bool videoInited_ = false;
     int drawW_ = 0, drawH_ = 0;
     unsigned long long lastCounter_ = 0;
+    double displayFrame_ = 1.0 / 60.0;
+    unsigned long long paced_ = 0; // the counter when the last paced frame ended
+    unsigned long long lastReport_ = 0;
+    int framesSinceReport_ = 0;
 };
 
 } // namespace dw

@@ -5,8 +5,11 @@
 #include "platform/render/Meshes.h"
 #include "tests/platform/render/SolidMeshChecks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace dw;
 using namespace dw::test;
@@ -113,21 +116,38 @@ TEST(FlatMeshes, PlaneAndSeaFaceUpAndCoverTheirExtent) {
     }
 }
 
-TEST(SeaGrid, EvenCellsUnderTheRaftWiderTowardsTheRim) {
+TEST(SeaGrid, EvenCellsUnderTheRaftWiderTowardsTheRimAndNoCracks) {
     MeshPtr m = Meshes::seaGrid(600, 40, 2);
-    std::vector<float> xs;
+    // Within 40 m every vertex sits on the 2 m lattice.
+    int inside = 0;
     for (const auto& p : m->positions)
-        if (p.z == m->positions[0].z) xs.push_back(p.x);
-    std::sort(xs.begin(), xs.end());
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        float cell = xs[i] - xs[i - 1];
-        if (xs[i] <= 40.001f && xs[i - 1] >= -40.001f) {
-            ASSERT_NEAR(cell, 2.0f, 1e-4f) << "at x " << xs[i];
+        if (std::abs(p.x) <= 40.001f && std::abs(p.z) <= 40.001f) {
+            ++inside;
+            ASSERT_NEAR(std::remainder(p.x, 2.0f), 0.0f, 1e-4f) << p.x << ", " << p.z;
+            ASSERT_NEAR(std::remainder(p.z, 2.0f), 0.0f, 1e-4f) << p.x << ", " << p.z;
         }
-        if (xs[i - 1] >= 40) {
-            ASSERT_GE(cell, xs[i - 1] - xs[i - 2] - 1e-3f) << "cells shrink at x " << xs[i];
+    EXPECT_EQ(inside, 41 * 41);
+    // Every edge is shared by two triangles but on the rim: no vertex lies on another
+    // triangle's edge, so the raised waves never open a crack.
+    std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
+    float longestNear = 0, shortestFar = 1e9f;
+    for (std::size_t t = 0; t < m->indices.size(); t += 3) {
+        for (int e = 0; e < 3; ++e) {
+            std::uint32_t a = m->indices[t + std::size_t(e)], b = m->indices[t + std::size_t((e + 1) % 3)];
+            ++edges[{std::min(a, b), std::max(a, b)}];
+            const Vec3 mid = (m->positions[a] + m->positions[b]) * 0.5f;
+            const float len = glm::distance(m->positions[a], m->positions[b]);
+            if (glm::length(mid) < 30) longestNear = std::max(longestNear, len);
+            if (std::max(std::abs(mid.x), std::abs(mid.z)) > 300) shortestFar = std::min(shortestFar, len);
         }
     }
+    for (const auto& [edge, uses] : edges) {
+        const Vec3 a = m->positions[edge.first], b = m->positions[edge.second];
+        const bool rim = std::max(std::abs(a.x), std::abs(a.z)) > 599.9f && std::max(std::abs(b.x), std::abs(b.z)) > 599.9f;
+        ASSERT_EQ(uses, rim ? 1 : 2) << "edge " << a.x << "," << a.z << " to " << b.x << "," << b.z;
+    }
+    EXPECT_LE(longestNear, 2.0f * std::sqrt(2.0f) + 1e-3f);
+    EXPECT_GT(shortestFar, 15.0f) << "the calm far sea is drawn with few, large cells";
 }
 
 } // namespace

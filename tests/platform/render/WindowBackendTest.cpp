@@ -1,5 +1,5 @@
 // The window's own duties: events to the app, quitting, real frame time, and
-// cameras that draw into textures every frame.
+// cameras that draw into textures every frame, pacing to the display.
 #include "platform/render/Camera.h"
 #include "platform/render/Display.h"
 #include "tests/platform/render/GlFixture.h"
@@ -42,6 +42,28 @@ TEST_F(Window, MeasuresRealFrameTimeAndReportsItsSize) {
     EXPECT_EQ(backend().drawableWidth(), 480);
     EXPECT_EQ(backend().drawableHeight(), 270);
     EXPECT_EQ(Display::width(), 480) << "cameras take their aspect from the window";
+}
+
+TEST_F(Window, NeverDrawsMoreFramesThanTheDisplayShows) {
+    // This window's swap does not wait (no vsync): the pacing does, a display frame each.
+    const double frame = backend().displayFrameSeconds();
+    ASSERT_GT(frame, 0.0);
+    ASSERT_LE(frame, 1.0 / 23);
+    constexpr int kFrames = 12;
+    backend().paceToDisplay(); // the first call only marks the start
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < kFrames; ++i) {
+        world().frame(1.0 / 60);
+        backend().paceToDisplay();
+    }
+    const double took = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    EXPECT_GE(took, kFrames * (frame - 0.001));
+
+    // A frame that already took longer than the display's is not held back further.
+    SDL_Delay(Uint32(frame * 2000));
+    const Uint64 late = SDL_GetPerformanceCounter();
+    backend().paceToDisplay();
+    EXPECT_LT(double(SDL_GetPerformanceCounter() - late) / double(SDL_GetPerformanceFrequency()), frame * 0.5);
 }
 
 TEST_F(Window, EnabledCamerasWithATargetDrawIntoItEveryFrame) {
