@@ -1,5 +1,5 @@
 // The game's executable: the engine's app runner with Driftwood's names, scenes, art, sounds and player bot.
-#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/PlayerBot.h"
 #include "game/presentation/Icons.h"
 #include "game/presentation/Sounds.h"
 #include "game/scenes/MenuArt.h"

@@ -1,6 +1,6 @@
 #include "game/autoplay/Bot.h"
 
-#include "game/autoplay/Autoplay.h"
+#include "game/autoplay/PlayerBot.h"
 #include "game/shared/QuestTable.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Button.h"

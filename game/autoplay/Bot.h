@@ -11,7 +11,7 @@
 #include "game/autoplay/Hands.h"
 #include "game/autoplay/Plan.h"
 #include "game/autoplay/Sight.h"
-#include "platform/app/Autoplay.h"
+#include "platform/app/AutoplayDriver.h"
 
 #include <map>
 #include <optional>

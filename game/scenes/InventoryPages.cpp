@@ -409,7 +409,7 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
     slot.rope = Icons::get("rope");
     slot.img = &icon("icon", *o, rect(26, 12, 96, 96), item.icon);
     slot.image.resize(1);
-    dw::Label& name = label("name", *o, rect(6, 112, cellW - 12, 40), item.english, textStyle(22, false, ink));
+    dw::Label& name = label("name", *o, rect(6, 112, cellW - 12, 40), item.english, textStyle(22, false, cream));
     (v.texts->*item.name).push_back(&name);
     if (item.count) {
         dw::Label& count =
@@ -424,7 +424,7 @@ dw::Button& itemButton(VitalsParts& v, dw::GameObject* page, const Item& item, i
 
 dw::GameObject& hintIcon(VitalsParts& v, dw::GameObject* parent, const Row& row, float y) {
     dw::GameObject& h = aroundMiddle(panel(row.hintName, *parent, rect(1196, y + 4, 40, 40), warn, false).gameObject());
-    label("mark", h, rect(0, 0, 40, 40), "!", textStyle(30, false, ink)).bold = true;
+    label("mark", h, rect(0, 0, 40, 40), "!", textStyle(30, false, cream)).bold = true;
     auto& anim = h.addComponent<dw::Animation>();
     anim.addClip(pulseClip());
     anim.playAutomatically = false;
@@ -438,15 +438,15 @@ void requirementRows(VitalsParts& v, dw::GameObject* page, const Item& item) {
     for (const Row& row : item.rows) {
         icon("icon", *page, rect(800, y, 48, 48), row.input.icon);
         dw::Label& name =
-            label("name", *page, rect(860, y, 200, 48), row.input.english, textStyle(24, dw::Label::HAlign::Left, ink));
+            label("name", *page, rect(860, y, 200, 48), row.input.english, textStyle(24, dw::Label::HAlign::Left, cream));
         (v.texts->*row.input.name).push_back(&name);
         dw::Label& need = label(row.labelName, *page, rect(1060, y, row.count ? 80 : 124, 48), "0",
-                                textStyle(28, dw::Label::HAlign::Right, ink));
+                                textStyle(28, dw::Label::HAlign::Right, cream));
         need.bold = true;
         if (row.need) v.inventory->*row.need = &need;
         if (row.count) {
             v.hints->*row.count = &need;
-            label("needed", *page, rect(1140, y, 44, 48), row.needed, textStyle(28, dw::Label::HAlign::Left, ink))
+            label("needed", *page, rect(1140, y, 44, 48), row.needed, textStyle(28, dw::Label::HAlign::Left, cream))
                 .bold = true;
         }
         hintIcon(v, page, row, y);
@@ -487,7 +487,7 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const Item& item) {
         dw::GameObject& lock =
             panel("unlocktorch", *page, rect(1050, 634, 196, 56), dw::Color(0, 0, 0, 0.8f)).gameObject();
         texts.unlocktorch.push_back(
-            &label("text", lock, rect(4, 2, 188, 52), "Unlock At Level 3", textStyle(20, false, ink)));
+            &label("text", lock, rect(4, 2, 188, 52), "Unlock At Level 3", textStyle(20, false, cream)));
         lock.setActive(false);
     }
 
@@ -523,7 +523,7 @@ dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, const Item& item,
 
     icon("icon", p, rect(800, 118, 110, 110), item.icon);
     dw::Label& name =
-        label("name", p, rect(925, 112, 320, 48), item.english, textStyle(32, dw::Label::HAlign::Left, ink));
+        label("name", p, rect(925, 112, 320, 48), item.english, textStyle(32, dw::Label::HAlign::Left, cream));
     name.bold = true;
     (v.texts->*item.namex).push_back(&name);
     dw::Label& line = label(item.descriptionName, p, rect(925, 162, 320, 84), item.englishDescription,
@@ -544,7 +544,7 @@ void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel) {
     for (int tab = 0; tab < 4; ++tab) {
         dw::GameObject& page = group(pages[tab].name, screenPanel);
         v.texts->*pages[tab].title =
-            &label("heading", page, rect(280, 96, 490, 44), pages[tab].heading, textStyle(28, false, ink));
+            &label("heading", page, rect(280, 96, 490, 44), pages[tab].heading, textStyle(28, false, cream));
         (v.texts->*pages[tab].title)->bold = true;
         v.screen->pages.push_back(&page);
         int n = 0;

@@ -37,7 +37,7 @@ dw::GameObject& loadingWheel(const std::string& name, dw::GameObject* parent) {
     dw::GameObject& o = panel(name, *parent, rect(390, 250, 500, 220), night).gameObject();
     panel("band", o, rect(0, 0, 500, 6), sand, false);
     wheel("wheel", o, rect(210, 40, 80, 80));
-    label("text", o, rect(20, 140, 460, 56), "Please wait..", textStyle(28, false, ink));
+    label("text", o, rect(20, 140, 460, 56), "Please wait..", textStyle(28, false, cream));
     return o;
 }
 
@@ -57,21 +57,21 @@ void buildNotices(VitalsParts& v) {
     v.texts->notenoughresources.push_back(&notEnough);
     inv.notenoughobjects = &notEnough.gameObject();
     dw::GameObject& already = node("alreadycraftednotify", frame, rect(20, 110, 460, 70));
-    label("alreafycrafted", already, rect(0, 0, 460, 70), "Already crafted!", textStyle(34, false, ink)).bold = true;
+    label("alreafycrafted", already, rect(0, 0, 460, 70), "Already crafted!", textStyle(34, false, cream)).bold = true;
     inv.alreadycraftednotify = &already;
     for (const char* badge : {"craftdone", "converiondone"}) {
         dw::GameObject& b = panel(badge, frame, rect(210, 24, 80, 80), dw::Color(0.22f, 0.62f, 0.32f)).gameObject();
-        label("tick", b, rect(0, 0, 80, 80), "OK", textStyle(34, false, ink)).bold = true;
+        label("tick", b, rect(0, 0, 80, 80), "OK", textStyle(34, false, cream)).bold = true;
         (std::string(badge) == "craftdone" ? inv.craftdone : inv.converiondone) = &b;
     }
 
     // The confirmations stand on their own: a use shows its label at the press.
     inv.CraftMessageDisplay =
-        &label("CraftMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
+        &label("CraftMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, cream));
     inv.ConvertMessageDisplay =
-        &label("ConvertMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
+        &label("ConvertMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, cream));
     inv.ConsumeMessageDisplay =
-        &label("ConsumeMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, ink));
+        &label("ConsumeMessageDisplay", *notices, rect(410, 360, 460, 90), "", textStyle(32, false, cream));
     for (auto* l : {inv.CraftMessageDisplay.get(), inv.ConvertMessageDisplay.get(), inv.ConsumeMessageDisplay.get()})
         l->bold = true;
 
@@ -118,7 +118,7 @@ void buildInventoryScreen(VitalsParts& v) {
     panel("header", root, rect(0, 0, 1280, 84), dw::Color(0.05f, 0.08f, 0.11f, 1), false);
     icon("shell", root, rect(22, 16, 52, 52), "shell");
     inv.Shellsbar = &label("Shellsbar", root, rect(84, 16, 140, 52), "0", textStyle(34, dw::Label::HAlign::Left, sand));
-    texts.inventoryname = &label("inventoryname", root, rect(340, 10, 600, 64), "Inventory", textStyle(44, false, ink));
+    texts.inventoryname = &label("inventoryname", root, rect(340, 10, 600, 64), "Inventory", textStyle(44, false, cream));
     texts.inventoryname->bold = true;
     dw::Button& close = flatButton("closeInventory", root, rect(1196, 12, 64, 60), slate, "X", 32);
     close.addClick(*v.logic, "close");
@@ -130,7 +130,7 @@ void buildInventoryScreen(VitalsParts& v) {
     for (int i = 0; i < 4; ++i) {
         const Tab& t = tabs[i];
         dw::Button& b = flatButton(t.name, body, rect(20, 110 + float(i) * 110, 240, 92), slate);
-        texts.*t.title = &label("text", b.gameObject(), rect(10, 6, 220, 80), t.words, textStyle(28, false, ink));
+        texts.*t.title = &label("text", b.gameObject(), rect(10, 6, 220, 80), t.words, textStyle(28, false, cream));
         (texts.*t.title)->bold = true;
         b.addClick(*v.logic, t.pressOperation);
         b.addClick(*v.logic, "showTab", i);

@@ -108,7 +108,7 @@ void buildMainMenuScreen(MenuScene& scene) {
     auto& video = button("watchvideo", root, at(Anchor::TopRight, -184, 20, 170, 64), toneButton(Tone::Gold, 170, 64));
     picture("play", video.gameObject(), at(Anchor::Left, 10, 0, 46, 46), art::icon(art::Icon::Play, 64));
     TextStyle plus = big(28);
-    plus.color = kInk;
+    plus.color = kDarkInk;
     label("amount", video.gameObject(), at(Anchor::Center, 16, 0, 56, 50), "+5", plus);
     picture("shell", video.gameObject(), at(Anchor::Right, -10, 0, 40, 40), art::icon(art::Icon::Shell, 64));
     video.addClick(*scene.logic, "watchvideo"); // plays the click itself

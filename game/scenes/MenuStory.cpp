@@ -19,7 +19,7 @@ namespace {
 dw::Label* spoken(dw::GameObject& page, const char* name, const char* english, float x, float y, float width) {
     auto& bubble = node(name, page, at(Anchor::Top, x, y, width, 92));
     image(bubble, speechBubble(int(width), 92)).raycastTarget = false;
-    auto& l = caption(bubble, english, textStyle(30, true, kInk));
+    auto& l = caption(bubble, english, textStyle(30, true, kDarkInk));
     return &l;
 }
 

@@ -132,7 +132,7 @@ dw::GameObject& tutorial(SharkParts& s, const std::string& name, const std::stri
     using namespace ui;
     dw::GameObject& d = dialog(name, *s.hud, 560, 250, "Shark!", 680, 150);
     s.texts->sharkTitle.push_back(d.child("title")->getComponent<dw::Label>());
-    body = &label("text", d, rect(24, 72, 512, 110), words, textStyle(24, false, ink));
+    body = &label("text", d, rect(24, 72, 512, 110), words, textStyle(24, false, cream));
     flatButton("ok", d, rect(180, 182, 200, 56), sand, "OK", 28).addClick(s.shark->gameObject(), okOperation);
     return d;
 }

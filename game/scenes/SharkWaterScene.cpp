@@ -115,7 +115,7 @@ void buildTutorialVolumes(SharkParts& s) {
     dw::GameObject& panel = dialog("m_Tuttorial", *s.hud, 560, 220, "Attention");
     s.texts->walkTitle = panel.child("title")->getComponent<dw::Label>();
     s.texts->walkText = &label("text", panel, rect(24, 72, 512, 70), "Walk to the glowing spot on the raft.",
-                               textStyle(26, false, ink));
+                               textStyle(26, false, cream));
     dw::Button& ok = flatButton("ok", panel, rect(180, 150, 200, 56), sand, "OK", 28);
     ok.addClick(panel, "SetActive", 0);
     if (scene.touchControls) ok.addClick(*scene.touchControls, "SetActive", 1);

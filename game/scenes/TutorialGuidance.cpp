@@ -83,7 +83,7 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
         dw::GameObject& t = panel(std::string(stem) + "Tick", panelObject, rect(396, y + 4, 36, 36),
                                   dw::Color(0.22f, 0.62f, 0.32f), false)
                                 .gameObject();
-        label("text", t, rect(0, 0, 36, 36), "OK", textStyle(16, false, ink)).bold = true;
+        label("text", t, rect(0, 0, 36, 36), "OK", textStyle(16, false, cream)).bold = true;
         t.setActive(false);
         *r.tick = &t;
     }
@@ -94,7 +94,7 @@ void row(dw::GameObject& panelObject, int i, const char* kind, const RowParts& r
 void buildGuidance(Build& b) {
     objectspawn& s = b.s;
     dw::GameObject& p = dialog("HammerCrafingPanel", *b.hud, 460, 500, "", 800, 206);
-    label("title", p, rect(20, 10, 420, 40), "Your first hammer", textStyle(28, false, ink)).bold = true;
+    label("title", p, rect(20, 10, 420, 40), "Your first hammer", textStyle(28, false, cream)).bold = true;
     const std::array<std::pair<const char*, RowParts>, 9> rows{{
         {"leaves", {&s.leafFiller, {&s.leafFilleranim}, {&s.leafFillePng}, &s.leafTick, &s.leafanim}},
         {"bush", {&s.BushFiller, {&s.BushFilleranim}, {&s.BushFillerpng}, &s.BushTick, &s.Bushanim}},
@@ -131,7 +131,7 @@ void buildGuidance(Build& b) {
 
     // --- the quest guidance panel of the second collecting chain
     dw::GameObject& q = dialog("quest1guidepanel", *b.hud, 460, 280, "", 800, 266);
-    label("title", q, rect(20, 14, 420, 44), "Bush, plank, metal: a hammer", textStyle(26, false, ink)).bold = true;
+    label("title", q, rect(20, 14, 420, 44), "Bush, plank, metal: a hammer", textStyle(26, false, cream)).bold = true;
     const std::array<std::pair<const char*, RowParts>, 4> quest{{
         {"bush", {nullptr, {&s.bushquestAnimFiller}, {&s.BushQuestfillerpng}, &s.BushQuestTick, &s.bushquestAnim}},
         {"plank", {nullptr, {&s.woodquestAnimFiller}, {&s.woodquesfillrpng}, &s.woodquesTick, &s.woodquestAnim}},
@@ -148,7 +148,7 @@ void buildGuidance(Build& b) {
     const std::array<dw::Ref<dw::Label>*, 3> counts{&s.QuestBushtxt, &s.QuestWoodtxt, &s.QuestMetaltxt};
     for (int i = 0; i < 3; ++i)
         *counts[std::size_t(i)] = &label(std::array{"QuestBushtxt", "QuestWoodtxt", "QuestMetaltxt"}[std::size_t(i)], q,
-                                         rect(436, 74 + float(i) * 50, 20, 36), "0", textStyle(20, false, ink));
+                                         rect(436, 74 + float(i) * 50, 20, 36), "0", textStyle(20, false, cream));
     dw::Button& close = flatButton("ok", q, rect(150, 234, 160, 40), sand, "OK", 22);
     close.addClick(q, "SetActive", 0);
     q.setActive(false);

@@ -36,7 +36,7 @@ void pictures(LocalizationTutorial& t, dw::GameObject& page) {
         for (int lang = 0; lang < 8; ++lang) {
             auto& l =
                 label("caption" + std::to_string(lang), card, rect(6, 70, 188, 66),
-                      std::string(tutorialtexts::Description[lines[p]][std::size_t(lang)]), textStyle(18, false, ink));
+                      std::string(tutorialtexts::Description[lines[p]][std::size_t(lang)]), textStyle(18, false, cream));
             l.wrap = true;
             lists[p]->emplace_back(&l.gameObject());
         }
@@ -94,7 +94,7 @@ void buildIntro(Build& b) {
         dw::GameObject* parent = &page;
         const float y = onPage ? 66 + float(i - 5) * 44 : 0;
         auto& l = label(name, *parent, rect(30, y, 840, 42), std::string(tutorialtexts::Description[i][0]),
-                        textStyle(24, dw::Label::HAlign::Left, ink));
+                        textStyle(24, dw::Label::HAlign::Left, cream));
         l.gameObject().setActive(onPage);
         *lines[i] = &l;
     }

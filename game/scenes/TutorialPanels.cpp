@@ -15,7 +15,7 @@ using namespace ui;
 dw::GameObject& stepPanel(Build& b, const std::string& name, const std::string& words, bool ok,
                           const std::string& okOperation) {
     dw::GameObject& card = dialog(name, *b.hud, 640, ok ? 150 : 96, "", 320, 104);
-    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, ink)).wrap = true;
+    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, cream)).wrap = true;
     if (ok) {
         dw::Button& close = flatButton("ok", card, rect(240, 88, 160, 50), sand, "OK", 26);
         if (!okOperation.empty()) close.addClick(b.s.gameObject(), okOperation);
@@ -32,7 +32,7 @@ namespace {
 dw::GameObject& placePanel(Build& b, const std::string& name, const std::string& words,
                            std::initializer_list<const char*> operations) {
     dw::GameObject& card = dialog(name, *b.hud, 640, 150, "", 320, 104);
-    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, ink)).wrap = true;
+    label("text", card, rect(24, 14, 592, 68), words, textStyle(26, false, cream)).wrap = true;
     dw::Button& place = flatButton("place", card, rect(220, 88, 200, 50), sand, "Place", 26);
     for (const char* op : operations) place.addClick(b.s.gameObject(), op);
     card.setActive(false);
@@ -67,7 +67,7 @@ void buildSteps(Build& b) {
     s.questStepmetal8 = &stepPanel(b, "questStepmetal8", "Catch a metal scrap.");
     s.quest1meshpanel = &stepPanel(b, "quest1meshpanel", "Floor piece placed! Raft pieces made:", true);
     s.Rafttextquest0 =
-        &label("Rafttextquest0", *s.quest1meshpanel, rect(500, 14, 100, 68), "0/4", textStyle(30, false, ink));
+        &label("Rafttextquest0", *s.quest1meshpanel, rect(500, 14, 100, 68), "0/4", textStyle(30, false, cream));
     // --- the building quests
     s.Step14 = &placePanel(b, "Step14", "Place the piece where it shows.",
                            {"FencePlaceMeshPieces", "RoofTopFencePlaceMeshPieces"});
@@ -88,10 +88,10 @@ void buildSteps(Build& b) {
     // The wall counts of the wall and top-wall quests (the top wall's with its
     // quest number), at the left above the pieces' hint sprites; the spawner
     // shows them at their quests.
-    s.walltextquest3 = &label("walltextquest3", *b.hud, rect(76, 436, 110, 48), "0/3", textStyle(28, false, ink));
+    s.walltextquest3 = &label("walltextquest3", *b.hud, rect(76, 436, 110, 48), "0/3", textStyle(28, false, cream));
     icon("wallIcon", s.walltextquest3->gameObject(), rect(-56, 0, 48, 48), "woodenwall");
     s.questnotxt = &label("questnotxt", *b.hud, rect(20, 436, 40, 48), "8", textStyle(28, false, sand));
-    s.walltextquest7 = &label("walltextquest7", *b.hud, rect(120, 436, 110, 48), "0/4", textStyle(28, false, ink));
+    s.walltextquest7 = &label("walltextquest7", *b.hud, rect(120, 436, 110, 48), "0/4", textStyle(28, false, cream));
     icon("wallIcon", s.walltextquest7->gameObject(), rect(-56, 0, 48, 48), "woodenwall");
     for (dw::Label* l : {s.walltextquest3.get(), s.questnotxt.get(), s.walltextquest7.get()})
         l->gameObject().setActive(false);
@@ -106,7 +106,7 @@ void buildSteps(Build& b) {
     for (int i = 0; i < 6; ++i) {
         icon(std::string(kinds[i]) + "Icon", row, rect(float(i) * 76, 4, 36, 36), kinds[i]);
         *counts[i].first =
-            &label(counts[i].second, row, rect(float(i) * 76 + 38, 4, 38, 36), "0", textStyle(24, false, ink));
+            &label(counts[i].second, row, rect(float(i) * 76 + 38, 4, 38, 36), "0", textStyle(24, false, cream));
     }
 }
 

@@ -163,7 +163,7 @@ dw::Button& flatButton(const std::string& name, dw::GameObject& parent, const Pl
                        const std::string& words, float size) {
     dw::GameObject& o = panel(name, parent, p, color).gameObject();
     auto& b = o.addComponent<dw::Button>();
-    if (!words.empty()) label("text", o, rect(6, 2, p.size.x - 12, p.size.y - 4), words, textStyle(size, true, ink));
+    if (!words.empty()) label("text", o, rect(6, 2, p.size.x - 12, p.size.y - 4), words, textStyle(size, true, cream));
     return b;
 }
 
@@ -224,7 +224,7 @@ dw::GameObject& dialog(const std::string& name, dw::GameObject& parent, float w,
     if (y < 0) y = (ref.y - h) / 2;
     dw::GameObject& o = panel(name, parent, rect(x, y, w, h), night).gameObject();
     panel("band", o, rect(0, 0, w, 6), sand, false);
-    if (!title.empty()) label("title", o, rect(20, 18, w - 40, 48), title, textStyle(34, true, ink));
+    if (!title.empty()) label("title", o, rect(20, 18, w - 40, 48), title, textStyle(34, true, cream));
     return o;
 }
 
@@ -319,7 +319,7 @@ dw::SpritePtr darkBand(int w, int h) {
 }
 
 dw::SpritePtr speechBubble(int w, int h) {
-    return cached(103, w, h, [&] { return art::panel(w, h, float(h) * 0.45f, {1, 1, 1, 0.92f}, kInk, 3); });
+    return cached(103, w, h, [&] { return art::panel(w, h, float(h) * 0.45f, {1, 1, 1, 0.92f}, kDarkInk, 3); });
 }
 
 dw::SpritePtr arrowSprite() {

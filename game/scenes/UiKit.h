@@ -103,7 +103,7 @@ dw::Label& caption(dw::GameObject& button, const std::string& words, const TextS
 // A button with a face (a sprite, tinted; none for a plain colour).
 dw::Button& button(const std::string& name, dw::GameObject& parent, const Place& p, dw::SpritePtr face,
                    dw::Color tint = dw::Color::white());
-// A flat coloured button with a bold caption "text" in `ink` (none when `words` is empty).
+// A flat coloured button with a bold caption "text" in `cream` (none when `words` is empty).
 dw::Button& flatButton(const std::string& name, dw::GameObject& parent, const Place& p, dw::Color color,
                        const std::string& words = {}, float size = 26);
 // A round toned button with a picture on it.
@@ -154,14 +154,14 @@ inline constexpr float kTipsTop = 720 - kBannerStrip - 4 - kTipsHeight;
 // stays under what it leaves on the squarest screen (4:3: about 560 of 1280).
 inline constexpr float kBesideMRec = 24;
 
-inline constexpr dw::Color kInk{0.12f, 0.14f, 0.2f, 1};
+inline constexpr dw::Color kDarkInk{0.12f, 0.14f, 0.2f, 1};
 inline constexpr dw::Color kGold{1.0f, 0.84f, 0.35f, 1};
 inline constexpr dw::Color kSoftWhite{0.94f, 0.96f, 1.0f, 1};
 inline constexpr dw::Color kPanelInk{0.06f, 0.17f, 0.3f, 0.92f};
 
 // The flat screens' colours (the vitals, inventory, pause and failure screens,
 // the tutorial's panels, the dialogs).
-inline constexpr dw::Color ink{0.96f, 0.94f, 0.88f, 1};
+inline constexpr dw::Color cream{0.96f, 0.94f, 0.88f, 1};
 inline constexpr dw::Color dim{0.70f, 0.74f, 0.76f, 1};
 inline constexpr dw::Color warn{1.0f, 0.36f, 0.30f, 1};
 inline constexpr dw::Color wood{0.55f, 0.36f, 0.20f, 1};

@@ -44,7 +44,7 @@ void ensureCanvasAndPlayer(GameplayScene& scene) {
 dw::GameObject& stepPanel(VitalsParts& v, const std::string& name, const std::string& words,
                           const std::string& okOperation) {
     dw::GameObject& d = dialog(name, *v.hud, 600, 220, "");
-    label("text", d, rect(30, 30, 540, 100), words, textStyle(28, false, ink));
+    label("text", d, rect(30, 30, 540, 100), words, textStyle(28, false, cream));
     auto& closer = d.addComponent<PanelOffwhileopen>();
     closer.off.push_back(&d);
     dw::Button& ok = flatButton("ok", d, rect(200, 146, 200, 56), sand, "OK", 28);
@@ -70,7 +70,7 @@ void buildRopePanel(VitalsParts& v) {
     inv.ropeFiller = &filler(fill("ropeFiller", track.gameObject(), 3), sand, 0);
     dw::GameObject& tick =
         panel("ropeTick", p, rect(250, 160, 44, 44), dw::Color(0.22f, 0.62f, 0.32f), false).gameObject();
-    label("text", tick, rect(0, 0, 44, 44), "OK", textStyle(20, false, ink)).bold = true;
+    label("text", tick, rect(0, 0, 44, 44), "OK", textStyle(20, false, cream)).bold = true;
     tick.setActive(false);
     inv.ropeTick = &tick;
     p.setActive(false);

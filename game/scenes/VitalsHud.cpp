@@ -35,7 +35,7 @@ dw::Label& warning(dw::GameObject* parent, const std::string& name, float y, con
 dw::GameObject& hint(VitalsParts& v, dw::GameObject* parent, const std::string& name, const std::string& words,
                      const std::string& okOperation) {
     dw::GameObject& d = dialog(name, *parent, 640, 250, "Attention");
-    label("text", d, rect(30, 72, 580, 90), words, textStyle(26, false, ink));
+    label("text", d, rect(30, 72, 580, 90), words, textStyle(26, false, cream));
     auto& closer = d.addComponent<PanelOffwhileopen>();
     closer.off.push_back(&d);
     dw::Button& ok = flatButton("ok", d, rect(220, 174, 200, 56), sand, "OK", 28);
@@ -64,8 +64,8 @@ void buildVitalsHud(VitalsParts& v) {
 
     // --- the pause and inventory buttons, top right
     dw::Button& pause = flatButton("PauseButton", *hud, rect(1190, 18, 72, 72), dw::Color(0, 0, 0, 0.45f));
-    panel("bar1", pause.gameObject(), rect(24, 18, 9, 36), ink, false);
-    panel("bar2", pause.gameObject(), rect(40, 18, 9, 36), ink, false);
+    panel("bar1", pause.gameObject(), rect(24, 18, 9, 36), cream, false);
+    panel("bar2", pause.gameObject(), rect(40, 18, 9, 36), cream, false);
     pause.addClick(*v.logic, "Pausebutton");
     v.screen->pauseButton = &pause;
 
@@ -87,7 +87,7 @@ void buildVitalsHud(VitalsParts& v) {
     dw::GameObject& raftHealth = dialog("raftHealthPanel", *hud, 520, 270, "Repair your Raft!", 40, 170);
     label("text", raftHealth, rect(24, 72, 472, 110),
           "The shark bites your raft and your health with it. Make a wooden plank in the inventory and mend the raft.",
-          textStyle(24, false, ink));
+          textStyle(24, false, cream));
     dw::Button& ok = flatButton("ok", raftHealth, rect(160, 192, 200, 56), sand, "OK", 28);
     ok.addClick(vitals.gameObject(), "CheckRaftHealth");
     vitals.raftHealthPanel = &raftHealth;
@@ -109,16 +109,16 @@ void buildVitalsHud(VitalsParts& v) {
         dw::Button& use = flatButton(water ? "useWater" : "useFood", help, rect(x, 66, 210, 148), slate);
         icon("icon", use.gameObject(), rect(65, 8, 80, 80), water ? "bottle" : "food");
         label("text", use.gameObject(), rect(10, 94, 190, 48), water ? "Drink water" : "Eat food",
-              textStyle(26, false, ink))
+              textStyle(26, false, cream))
             .bold = true;
         use.addClick(*v.logic, water ? "UseofWaterbottle" : "Useoffoodpack");
     }
     vitals.UseAbblePanel = &help;
     vitals.hungermsg = &label("hungermsg", *hud, rect(340, 160, 600, 40), "Eat a food can to refill your hunger",
-                              textStyle(26, false, ink))
+                              textStyle(26, false, cream))
                             .gameObject();
     vitals.thirstmsg = &label("thirstmsg", *hud, rect(340, 120, 600, 40), "Drink water to refill your thirst",
-                              textStyle(26, false, ink))
+                              textStyle(26, false, cream))
                             .gameObject();
 
     // Shown while the player stands on the raft, when the play screen has one.

@@ -32,7 +32,7 @@ void buildPauseMenu(VitalsParts& v) {
     // The medium rectangle comes with it on the left: the menu keeps to the right.
     const dw::Vec2 size{520, 440};
     dw::GameObject& d = dialog("pauseMenu", pause, size.x, size.y, "", 1280 - size.x - kBesideMRec, (720 - size.y) / 2);
-    label("pausetext", d, rect(20, 24, 480, 56), "Game Paused", textStyle(40, false, ink)).bold = true;
+    label("pausetext", d, rect(20, 24, 480, 56), "Game Paused", textStyle(40, false, cream)).bold = true;
     label("raftlevelpause", d, rect(20, 86, 480, 40), "Raft level", textStyle(26, dw::Label::HAlign::Center, dim));
 
     dw::Button& resume = flatButton("resumebtn", d, rect(110, 150, 300, 70), sand, "Resume", 30);
@@ -56,7 +56,7 @@ void buildFailureScreens(VitalsParts& v) {
     label("questfailed", failed, rect(20, 30, 580, 70), "Quest Failed", textStyle(48, dw::Label::HAlign::Center, warn))
         .bold = true;
     label("text", failed, rect(40, 110, 540, 110), "A bar ran empty. Start the quest again with full strength.",
-          textStyle(26, false, ink));
+          textStyle(26, false, cream));
     failureButtons(v, failed, "Menubutton");
     failed.setActive(false);
     vitals.failedob = &failed;
@@ -64,7 +64,7 @@ void buildFailureScreens(VitalsParts& v) {
     dw::GameObject& wasted = dialog("FailedPanel", *behind, 620, 360, "");
     label("wasted", wasted, rect(20, 24, 580, 70), "Wasted", textStyle(52, dw::Label::HAlign::Center, warn)).bold =
         true;
-    label("questfailed2", wasted, rect(20, 94, 580, 44), "Quest Failed", textStyle(30, false, ink)).bold = true;
+    label("questfailed2", wasted, rect(20, 94, 580, 44), "Quest Failed", textStyle(30, false, cream)).bold = true;
     label("text", wasted, rect(40, 146, 540, 80), "Your raft has lost its last stage.",
           textStyle(26, dw::Label::HAlign::Center, dim));
     failureButtons(v, wasted, "menuwasted");
@@ -81,7 +81,7 @@ void buildTopScreens(VitalsParts& v) {
     // The second before an interstitial.
     dw::GameObject& notice = panel("AdmightAppear", *top, rect(440, 290, 400, 140), night).gameObject();
     panel("band", notice, rect(0, 0, 400, 6), sand, false);
-    label("pleasew8", notice, rect(20, 20, 360, 56), "Please wait..", textStyle(34, false, ink)).bold = true;
+    label("pleasew8", notice, rect(20, 20, 360, 56), "Please wait..", textStyle(34, false, cream)).bold = true;
     label("text", notice, rect(20, 80, 360, 40), "An ad may follow", textStyle(24, dw::Label::HAlign::Center, dim));
     notice.setActive(false);
     inv.AdmightAppear = &notice;
@@ -90,7 +90,7 @@ void buildTopScreens(VitalsParts& v) {
     // The three seconds before the menu.
     dw::GameObject& loading =
         panel("LoadingMenu", *top, rect(0, 0, 1280, 720), dw::Color(0.04f, 0.07f, 0.10f, 1)).gameObject();
-    label("loading", loading, rect(340, 280, 600, 70), "Saving stats", textStyle(44, false, ink)).bold = true;
+    label("loading", loading, rect(340, 280, 600, 70), "Saving stats", textStyle(44, false, cream)).bold = true;
     label("pleasew8", loading, rect(340, 360, 600, 50), "Please wait..", textStyle(30, dw::Label::HAlign::Center, dim));
     wheel("wheel", loading, rect(605, 430, 70, 70));
     loading.setActive(false);

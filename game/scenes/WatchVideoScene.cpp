@@ -44,12 +44,12 @@ void buildWatchVideo(GameplayScene& scene) {
     receiver.notifypanel = &frame;
     dw::GameObject& noNet = group("internetnot", frame);
     label("text", noNet, rect(20, 60, 480, 90), "No internet connection. Connect to watch a video.",
-          textStyle(24, false, ink))
+          textStyle(24, false, cream))
         .wrap = true;
     receiver.internetnot = &noNet;
     dw::GameObject& noVideo = group("novideoob", frame);
     label("text", noVideo, rect(20, 60, 480, 90), "No video is available right now. Try again later.",
-          textStyle(24, false, ink))
+          textStyle(24, false, cream))
         .wrap = true;
     receiver.novideoob = &noVideo;
     for (dw::GameObject* o : {&frame, &noNet, &noVideo}) o->setActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/app/AppInfo.h"
-#include "platform/app/Autoplay.h"
+#include "platform/app/AutoplayDriver.h"
 #include "platform/ui/ScreenMatch.h"
 
 #include <functional>

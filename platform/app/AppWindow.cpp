@@ -1,6 +1,9 @@
-// The windowed run: the renderer's window, wired to input, the UI and focus.
+// The windowed run: the renderer's window, wired to input, the UI, focus and
+// the ad network's test ads over it all.
+#include "platform/app/AdLayer.h"
 #include "platform/app/AppServices.h"
 #include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/UI.h"
 
@@ -40,6 +43,7 @@ std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool
     }
     WindowBackend* raw = window.get();
     raw->setUISource([] { return &UI::buildDrawList(); });
+    raw->renderer()->setOverlay(std::make_unique<AdLayer>());
     raw->setEventHandler([raw](const SDL_Event& e) {
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {

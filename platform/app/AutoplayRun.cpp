@@ -4,7 +4,7 @@
 // play what it holds on to, so a long run shows whether anything grows.
 #include "platform/app/AutoplayRun.h"
 
-#include "platform/app/Autoplay.h"
+#include "platform/app/AutoplayDriver.h"
 #include "platform/app/ScenarioProbes.h"
 #include "platform/core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The app's autoplay loop (AutoplayRun.cpp).
-#include "platform/app/Autoplay.h"
+#include "platform/app/AutoplayDriver.h"
 
 namespace dw {
 

@@ -205,7 +205,7 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     if (ui) ui_.draw(*ui, scene_.cache(), width_, height_);
     // What an ad SDK shows sits above the app's own views, as on a phone.
     Vec2 canvas = ui && ui->canvasSize.x > 0 ? ui->canvasSize : Vec2(float(width_), float(height_));
-    ui_.draw(ads_.build(AdNetwork::screen(), canvas, float(width_) / canvas.x), scene_.cache(), width_, height_);
+    if (overlay_) ui_.draw(overlay_->draw(canvas, float(width_) / canvas.x), scene_.cache(), width_, height_);
     scene_.endFrame();
     counts_ = scene_.stats().counts;
     counts_[RenderPass::Hud] = ui_.counts();

@@ -2,15 +2,17 @@
 // The whole picture of a frame, into an off-screen frame buffer the window
 // then shows: render-target cameras, the screen cameras by depth, then the UI.
 // Keeping the frame off-screen lets a screenshot read the last frame at any
-// time, with or without a display. The ad network's test ads go over it all.
+// time, with or without a display. An overlay the app hands it (the ad
+// network's test ads) goes over it all.
 // Needs a current GL context.
-#include "platform/render/AdLayer.h"
 #include "platform/render/MeshSnapshotRenderer.h"
+#include "platform/render/OverlayDrawable.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/UIRenderer.h"
 
 #include <cstdint>
 #include <epoxy/gl.h>
+#include <memory>
 #include <vector>
 
 namespace dw {
@@ -30,6 +32,8 @@ public:
     bool init(int width, int height);
     void resize(int width, int height);
     void renderFrame(World& world, const UIDrawList* ui);
+    // What is drawn over the UI each frame, sized to its canvas; none when unset.
+    void setOverlay(std::unique_ptr<OverlayDrawable> overlay) { overlay_ = std::move(overlay); }
     // Shows the last frame in the framebuffer `target` (0: the window) of the given size.
     void present(GLuint target, int width, int height);
     // The last frame's pixels, top row first.
@@ -59,7 +63,7 @@ private:
 
     SceneRenderer scene_;
     UIRenderer ui_;
-    AdLayer ads_; // the ad network's test ads, over the UI
+    std::unique_ptr<OverlayDrawable> overlay_; // over the UI
     MeshSnapshotRenderer snapshots_;
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     GLuint sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;

@@ -106,14 +106,14 @@ TEST_F(UiKitLook, EveryScreensWidgetsComeOutAlike) {
     EXPECT_FALSE(ui::picture("picture", screen, ui::rect(0, 0, 10, 10), nullptr).raycastTarget);
     EXPECT_TRUE(ui::panel("panel", screen, ui::rect(0, 0, 10, 10), ui::night).raycastTarget);
 
-    // A flat button's caption is "text", bold, in ink; a sprite button's is "Text".
+    // A flat button's caption is "text", bold, in cream; a sprite button's is "Text".
     dw::Button& flat = ui::flatButton("ok", screen, ui::rect(0, 0, 200, 56), ui::sand, "OK", 28);
     dw::GameObject* caption = flat.gameObject().child("text");
     ASSERT_NE(caption, nullptr);
     const dw::Label& words = *caption->getComponent<dw::Label>();
     EXPECT_EQ(words.text, "OK");
     EXPECT_TRUE(words.bold);
-    EXPECT_EQ(words.color, ui::ink);
+    EXPECT_EQ(words.color, ui::cream);
     EXPECT_TRUE(flat.gameObject().getComponent<dw::Image>()->raycastTarget);
     dw::Button& toned = ui::button("go", screen, ui::at(dw::Anchor::Center, 0, 0, 200, 60), nullptr);
     ui::caption(toned.gameObject(), "Go");

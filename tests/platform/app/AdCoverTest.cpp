@@ -1,6 +1,8 @@
 // A full-screen ad over the app, as the app's wiring makes it: the game's clock
 // and sound stop under it and its touches and keys never reach the game; all of
 // it lifts when the ad closes, leaving the game's own time scale and sound switch alone.
+// The ad layer the app hands the renderer paints what the network shows.
+#include "platform/app/AdLayer.h"
 #include "platform/app/AppServices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -9,6 +11,7 @@
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/UISystem.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +80,32 @@ TEST_F(AdCoverTest, TheClockSoundAndTouchesStopUnderAFullScreenAdAndComeBackAfte
         AdNetwork::loadAd(Format::Interstitial, kUnit);
         run(1);
     }
+}
+
+TEST_F(AdCoverTest, TheAdLayerPaintsTheShownAdOverTheWholeCanvasAndNothingWithoutOne) {
+    const Vec2 canvas{1280, 720};
+    AdLayer layer;
+    EXPECT_TRUE(layer.draw(canvas, 0.5f).commands.empty()) << "nothing shown, nothing drawn";
+
+    AdNetwork::showAd(Format::Interstitial, kUnit);
+    run(0.5);
+    const UIDrawList& shown = layer.draw(canvas, 0.5f);
+    ASSERT_FALSE(shown.commands.empty());
+    EXPECT_EQ(shown.canvasSize, canvas);
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& v : shown.vertices) {
+        lo = glm::min(lo, v.pos);
+        hi = glm::max(hi, v.pos);
+    }
+    EXPECT_LE(lo.x, 0.f);
+    EXPECT_LE(lo.y, 0.f);
+    EXPECT_GE(hi.x, canvas.x);
+    EXPECT_GE(hi.y, canvas.y) << "a full-screen ad covers the canvas";
+
+    run(5);
+    ASSERT_TRUE(AdNetwork::pressClose());
+    run(0.1);
+    EXPECT_TRUE(layer.draw(canvas, 0.5f).commands.empty()) << "the closed ad leaves nothing behind";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The UI's draw list over the 3D picture.
+// The UI's draw list over the 3D picture, and the overlay handed to the renderer over both.
 #include "platform/render/Camera.h"
+#include "platform/render/OverlayDrawable.h"
 #include "platform/ui/DrawList.h"
 #include "tests/platform/render/GlFixture.h"
 
@@ -88,6 +89,43 @@ TEST_F(UIRendering, BadCommandsAreSkippedNotDrawn) {
     Picture p = frame();
     EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
     EXPECT_LT(luminance(p.mean(0, 0, 1, 1)), 0.01f);
+}
+
+// Paints its top half green, and says what canvas it was asked for.
+struct HalfGreen : OverlayDrawable {
+    Vec2* askedCanvas;
+    float* askedScale;
+    UIDrawList list;
+    HalfGreen(Vec2* c, float* ppu) : askedCanvas(c), askedScale(ppu) {}
+    const UIDrawList& draw(Vec2 canvas, float pixelsPerUnit) override {
+        *askedCanvas = canvas;
+        *askedScale = pixelsPerUnit;
+        list = {};
+        list.canvasSize = canvas;
+        rect(list, {0, 0}, {canvas.x, canvas.y / 2}, {0, 1, 0, 1});
+        return list;
+    }
+};
+
+TEST_F(UIRendering, TheHandedOverlayGoesOverTheUIAtTheUIsCanvas) {
+    auto& cam = world().createObject("cam").addComponent<Camera>();
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    UIDrawList ui;
+    ui.canvasSize = {1280, 720};
+    rect(ui, {0, 0}, {1280, 720}, {1, 0, 0, 1});
+    backend().setUISource([&] { return &ui; });
+
+    Vec2 canvas(0);
+    float scale = 0;
+    backend().renderer()->setOverlay(std::make_unique<HalfGreen>(&canvas, &scale));
+    Picture p = frame();
+    backend().renderer()->setOverlay(nullptr); // the window outlives this test
+    EXPECT_EQ(canvas, Vec2(1280, 720));
+    EXPECT_FLOAT_EQ(scale, 0.5f) << "640 window pixels over 1280 canvas pixels";
+    EXPECT_GT(p.mean(0, 0, 1, 0.45f).g, 0.95f) << "the overlay over the UI";
+    EXPECT_GT(p.mean(0, 0.55f, 1, 1).r, 0.95f) << "the UI where the overlay leaves it";
+    EXPECT_GT(frame().mean(0, 0, 1, 1).r, 0.95f) << "no overlay once it is taken back";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The game's player bot, as the app's `--autoplay` takes it.
-#include "platform/app/Autoplay.h"
+#include "platform/app/AutoplayDriver.h"
 
 #include <memory>
 

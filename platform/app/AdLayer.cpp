@@ -1,4 +1,4 @@
-#include "platform/render/AdLayer.h"
+#include "platform/app/AdLayer.h"
 
 #include "platform/ui/DrawListBuilder.h"
 #include "platform/ui/text/TextEngine.h"
@@ -136,6 +136,10 @@ void paintFullScreen(Painter& p, const AdNetwork::Screen::FullScreenAd& a, Vec2 
 }
 
 } // namespace
+
+const UIDrawList& AdLayer::draw(Vec2 canvas, float pixelsPerUnit) {
+    return build(AdNetwork::screen(), canvas, pixelsPerUnit);
+}
 
 const UIDrawList& AdLayer::build(const AdNetwork::Screen& screen, Vec2 canvas, float pixelsPerUnit) {
     // The atlas starting over mid-build leaves earlier glyphs pointing at nothing: build again.
