@@ -85,12 +85,13 @@ dw::GameObject& hintIcon(dw::GameObject* parent, const Requirement& row, float y
     return h;
 }
 
-void requirementRows(VitalsParts& v, dw::GameObject* page, const InventoryItem& item) {
+void requirementRows(VitalsParts& v, dw::GameObject* page, std::span<const InventoryItem> all,
+                     const InventoryItem& item) {
     float y = 392;
     for (const Requirement& row : item.requirements) {
         if (!row.counter) continue;
         // An input looks like the item that counts it.
-        const InventoryItem* input = catalogue::countedBy(*row.counter);
+        const InventoryItem* input = catalogue::countedBy(all, *row.counter);
         const std::string english = input ? std::string(input->english) : std::string(row.counter->name);
         if (input) icon("icon", *page, rect(800, y, 48, 48), std::string(input->icon));
         dw::Label& name =
@@ -107,9 +108,11 @@ void requirementRows(VitalsParts& v, dw::GameObject* page, const InventoryItem& 
         else if (item.recipe)
             v.inventory->showNeed(need, *item.recipe, *row.counter);
         dw::GameObject& hint = hintIcon(page, row, y);
-        v.hints->hints.push_back(
-            {.icon = &hint, .counter = row.counter, .below = needed, .pulses = item.hintsPulse,
-             .held = row.heldOnly ? dw::Ref<dw::Label>(&need) : dw::Ref<dw::Label>()});
+        v.hints->hints.push_back({.icon = &hint,
+                                  .counter = row.counter,
+                                  .below = needed,
+                                  .pulses = item.hintsPulse,
+                                  .held = row.heldOnly ? dw::Ref<dw::Label>(&need) : dw::Ref<dw::Label>()});
         y += 60;
     }
 }
@@ -120,8 +123,8 @@ void caption(dw::Button& b, Labels& list) { list.push_back(b.gameObject().child(
 // tool the quest ladder has not opened yet.
 void craftCovers(VitalsParts& v, dw::GameObject* page, const InventoryItem& item) {
     if (!item.ownedOperation.empty()) {
-        dw::Button& owned = button(std::string(item.id) + "crafted", *page, rect(1050, 634, 196, 56), nullptr,
-                                   dw::Color(0, 0, 0, 0));
+        dw::Button& owned =
+            button(std::string(item.id) + "crafted", *page, rect(1050, 634, 196, 56), nullptr, dw::Color(0, 0, 0, 0));
         owned.addClick(*v.logic, std::string(item.ownedOperation));
         owned.gameObject().setActive(false);
         v.inventory->adoptButton(owned);
@@ -183,7 +186,8 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const InventoryItem& it
 }
 
 // What shows while the item is selected.
-dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, const InventoryItem& item, int n) {
+dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, std::span<const InventoryItem> all,
+                         const InventoryItem& item, int n) {
     dw::GameObject& p = group(std::string(item.id) + "Pressed", *page);
     const dw::Vec2 at = gridSpot(n);
     outline("frame", p, rect(at.x - 5, at.y - 5, cellW + 10, cellH + 10), 5, sand);
@@ -198,15 +202,14 @@ dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, const InventoryIt
     line.wrap = true;
     if (dw::Ref<dw::Label>* details = v.texts->details(item.description)) *details = &line;
 
-    requirementRows(v, &p, item);
+    requirementRows(v, &p, all, item);
     actionButtons(v, &p, item);
     return p;
 }
 
 } // namespace
 
-void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel) {
-    const auto& all = catalogue::items;
+void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel, std::span<const InventoryItem> all) {
     std::vector<dw::GameObject*> pressedPages(all.size(), nullptr);
     for (int tab = 0; tab < 4; ++tab) {
         dw::GameObject& page = group(std::string(tabRow(InventoryTab(tab)).page), screenPanel);
@@ -220,7 +223,7 @@ void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel) {
         // The pages after the buttons, so a selected item's frame draws over its button.
         n = 0;
         for (size_t i = 0; i < all.size(); ++i)
-            if (int(all[i].tab) == tab) pressedPages[i] = &itemPage(v, &page, all[i], n++);
+            if (int(all[i].tab) == tab) pressedPages[i] = &itemPage(v, &page, all, all[i], n++);
         page.setActive(tab == 0);
     }
     for (dw::GameObject* p : pressedPages) {

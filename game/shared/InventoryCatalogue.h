@@ -323,9 +323,9 @@ inline constexpr std::array<InventoryItem, 20> items = {{
      .takeOperation = "close"},
 }};
 
-// The item that counts this counter, or null.
-constexpr const InventoryItem* countedBy(const Key<int>& counter) {
-    for (const auto& i : items)
+// The item of these that counts this counter, or null.
+constexpr const InventoryItem* countedBy(std::span<const InventoryItem> among, const Key<int>& counter) {
+    for (const auto& i : among)
         if (i.counter && i.counter->name == counter.name) return &i;
     return nullptr;
 }
