@@ -104,14 +104,18 @@ TEST_F(InventoryScene, ANewRowGetsItsButtonPageCountAndHints) {
 
     EXPECT_EQ(obj("oarItem").parent()->name(), "convertPage");
     EXPECT_TRUE(obj("oarPressed").child("convertoar"));
-    set({{"oar", 4}, {"plank", 2}, {"metal", 1}});
+    using game::keys::metal, game::keys::plank;
+    oar.set(4);
+    plank.set(2);
+    metal.set(1);
     frame();
     EXPECT_EQ(text("oarValues"), "4");
     EXPECT_EQ(text("oarPlanks"), "2/3");
     EXPECT_EQ(text("oarMetal"), "1/1");
     EXPECT_TRUE(obj("oarPlankHint").activeSelf());
     EXPECT_FALSE(obj("oarMetalHint").activeSelf());
-    set({{"plank", 3}, {"metal", 0}});
+    plank.set(3);
+    metal.set(0);
     frame();
     EXPECT_EQ(text("oarPlanks"), "3/3");
     EXPECT_FALSE(obj("oarPlankHint").activeSelf());
