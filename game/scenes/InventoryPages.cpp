@@ -211,6 +211,7 @@ dw::GameObject& itemPage(VitalsParts& v, dw::GameObject* page, std::span<const I
 
 void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel, std::span<const InventoryItem> all) {
     std::vector<dw::GameObject*> pressedPages(all.size(), nullptr);
+    const int first = int(v.pressed->pressed.size()); // a button selects its page by its place in that list
     for (int tab = 0; tab < 4; ++tab) {
         dw::GameObject& page = group(std::string(tabRow(InventoryTab(tab)).page), screenPanel);
         v.texts->*pages[tab].title =
@@ -219,7 +220,7 @@ void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel, std::span<
         v.screen->pages.push_back(&page);
         int n = 0;
         for (size_t i = 0; i < all.size(); ++i)
-            if (int(all[i].tab) == tab) itemButton(v, &page, all[i], int(i), n++);
+            if (int(all[i].tab) == tab) itemButton(v, &page, all[i], first + int(i), n++);
         // The pages after the buttons, so a selected item's frame draws over its button.
         n = 0;
         for (size_t i = 0; i < all.size(); ++i)

@@ -104,6 +104,11 @@ TEST_F(InventoryScene, ANewRowGetsItsButtonPageCountAndHints) {
 
     EXPECT_EQ(obj("oarItem").parent()->name(), "convertPage");
     EXPECT_TRUE(obj("oarPressed").child("convertoar"));
+    EXPECT_FALSE(obj("oarPressed").activeSelf());
+    obj("oarItem").parent()->setActive(true);
+    EXPECT_TRUE(click("oarItem"));
+    frame();
+    EXPECT_TRUE(obj("oarPressed").activeSelf());
     using game::keys::metal, game::keys::plank;
     oar.set(4);
     plank.set(2);
