@@ -1,5 +1,6 @@
 #include "game/autoplay/Plan.h"
 
+#include "game/shared/InventoryCatalogue.h"
 #include "game/shared/ItemKinds.h"
 #include "game/shared/QuestTable.h"
 #include "game/shared/Recipes.h"
@@ -8,21 +9,22 @@
 
 namespace game::autoplay {
 
+// Every button of the inventory's pages that makes, buys, uses or takes up an item.
 const std::vector<InventoryAction>& inventoryActions() {
-    static const std::vector<InventoryAction> all = {
-        {"GrassConvert", "convertTab", "convertPage", "ropeItem", "convertrope"},
-        {"WoodConvert", "convertTab", "convertPage", "woodenplankItem", "convertwood"},
-        {"NailsConvert", "convertTab", "convertPage", "nailsItem", "convertnails"},
-        {"RaftPieceConvert", "convertTab", "convertPage", "raftpieceItem", "convertraftpiece"},
-        {"WoodenWallConvert", "convertTab", "convertPage", "woodenwallItem", "convertwoodenwall"},
-        {"Hammarcraft", "craftTab", "craftPage", "hammerItem", "crafthammer"},
-        {"Spearcraft", "craftTab", "craftPage", "spearItem", "craftspear"},
-        {"Purchasespear", "craftTab", "craftPage", "spearItem", "purchasespear"},
-        {"equipSpear", "craftTab", "craftPage", "spearItem", "SpearWorking"},
-        {"Useoffoodpack", "useTab", "usePage", "foodcanItem", "usefood"},
-        {"UseofWaterbottle", "useTab", "usePage", "waterbottleItem", "usewater"},
-        {"Useofhealthkit", "useTab", "usePage", "toolkitItem", "usetoolkit"},
-    };
+    static const std::vector<InventoryAction> all = [] {
+        std::vector<InventoryAction> out;
+        for (const InventoryItem& item : catalogue::items) {
+            const InventoryTabRow& tab = tabRow(item.tab);
+            const std::string button = std::string(item.id) + "Item";
+            auto add = [&](std::string_view operation, std::string_view on) {
+                if (!operation.empty() && !on.empty()) out.push_back({operation, tab.button, tab.page, button, on});
+            };
+            add(item.operation(), item.actionButton);
+            if (item.purchase) add(item.purchase->operation, item.buyButton);
+            add(item.takeOperation, item.takeButton);
+        }
+        return out;
+    }();
     return all;
 }
 
@@ -45,24 +47,12 @@ const std::vector<StepAsk>& stepAsks() {
 }
 
 const std::vector<CountLabel>& countLabels() {
-    static const std::vector<CountLabel> all = {
-        {"collectPage", "WoodplankValues", "plank"},
-        {"collectPage", "BushesValues", "bush"},
-        {"collectPage", "LeavesValues", "leaves"},
-        {"collectPage", "MetalValues", "metal"},
-        {"collectPage", "BarrelValues", "barrels"},
-        {"collectPage", "ClothValues", "cloth"},
-        {"collectPage", "OilcaneValues", "oil"},
-        {"collectPage", "CratesValues", "crates"},
-        {"usePage", "SeaFoodValues", "food"},
-        {"usePage", "WaterBottleValues", "bottle"},
-        {"usePage", "MedicValues", "medic"},
-        {"convertPage", "WoodValues", "wood"},
-        {"convertPage", "GrassValues", "grass"},
-        {"convertPage", "nailValues", "nail"},
-        {"convertPage", "raftpiececonvertvalue", "raftpiece"},
-        {"convertPage", "woodenwallValues", "woodenwall"},
-    };
+    static const std::vector<CountLabel> all = [] {
+        std::vector<CountLabel> out;
+        for (const InventoryItem& item : catalogue::items)
+            if (item.counter) out.push_back({tabRow(item.tab).page, item.countLabel, item.counter->name});
+        return out;
+    }();
     return all;
 }
 

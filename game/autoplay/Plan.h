@@ -32,7 +32,7 @@ struct InventoryAction {
     std::string_view operation; // the recipe's or the use button's operation
     std::string_view tab;       // the tab button
     std::string_view page;      // the page the tab shows
-    std::string_view item;      // the item's button in the grid
+    std::string item;           // the item's button in the grid
     std::string_view button;    // the button that converts, crafts or uses it
 };
 const std::vector<InventoryAction>& inventoryActions();

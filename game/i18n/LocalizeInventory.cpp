@@ -2,42 +2,108 @@
 
 #include "game/i18n/InventoryTexts.h"
 #include "game/i18n/LocalizedLabels.h"
+#include "game/shared/InventoryCatalogue.h"
 
 namespace game {
 
+namespace {
+
+namespace T = InventoryTexts;
+using L = LocalizeInventory;
+
+// The texts' rows of the items' names and details, by the ids the inventory's
+// catalogue gives them, with the labels they go into.
+struct NameRow {
+    std::string_view id;
+    L::Labels L::*grid;
+    L::Labels L::*page;
+    const Texts* texts;
+};
+constexpr NameRow nameRows[] = {
+    {"wood", &L::wood, &L::woodx, &T::wood},
+    {"bush", &L::bush, &L::bushx, &T::bush},
+    {"leave", &L::leave, &L::leavex, &T::leave},
+    {"metal", &L::metal, &L::metalx, &T::metal},
+    {"barrel", &L::barrel, &L::barrelx, &T::barrel},
+    {"cloth", &L::cloth, &L::clothx, &T::cloth},
+    {"oilcan", &L::oilcan, &L::oilcanx, &T::oilcan},
+    {"create", &L::create, &L::createx, &T::create},
+    {"foodcan", &L::foodcan, &L::foodcanx, &T::foodcan},
+    {"waterbottle", &L::waterbottle, &L::waterbottlex, &T::waterbottle},
+    {"toolkit", &L::toolkit, &L::toolkitx, &T::toolkit},
+    {"woodenplank", &L::woodenplank, &L::woodenplankx, &T::woodenplank},
+    {"rope", &L::rope, &L::ropex, &T::rope},
+    {"spear", &L::spear, &L::spearx, &T::spear},
+    {"hammer", &L::hammer, &L::hammerx, &T::hammer},
+    {"torch", &L::torch, &L::torchx, &T::torch},
+    {"nails", &L::nails, &L::nailsx, &T::nails},
+    {"raftpiece", &L::raftpiece, &L::raftpiecex, &T::raftpiece},
+    {"woodenwall", &L::woodenwall, &L::woodenwallx, &T::woodenwall},
+    {"fishingspear", &L::fishingspear, &L::fishingspearx, &T::fishingspear},
+};
+
+struct DetailsRow {
+    std::string_view id;
+    dw::Ref<dw::Label> L::*label;
+    const Texts* texts;
+};
+constexpr DetailsRow detailsRows[] = {
+    {"Dwood", &L::Dwood, &T::Dwood},
+    {"Dbarrel", &L::Dbarrel, &T::Dbarrel},
+    {"Dcrate", &L::Dcrate, &T::Dcrate},
+    {"Dbush", &L::Dbush, &T::Dbush},
+    {"Dmetal", &L::Dmetal, &T::Dmetal},
+    {"Dleaf", &L::Dleaf, &T::Dleaf},
+    {"Doilcan", &L::Doilcan, &T::Doilcan},
+    {"Dcloth", &L::Dcloth, &T::Dcloth},
+    {"Dfoodcan", &L::Dfoodcan, &T::Dfoodcan},
+    {"Dtoolkit", &L::Dtoolkit, &T::Dtoolkit},
+    {"Dwaterbottle", &L::Dwaterbottle, &T::Dwaterbottle},
+    {"Drope", &L::Drope, &T::Drope},
+    {"Dhammer", &L::Dhammer, &T::Dhammer},
+    {"Dtorch", &L::Dtorch, &T::Dtorch},
+    {"Dspear", &L::Dspear, &T::Dspear},
+    {"Dwoodenplank", &L::Dwoodenplank, &T::Dwoodenplank},
+    {"Dnails", &L::Dnails, &T::Dnails},
+    {"Draftpiece", &L::Draftpiece, &T::Draftpiece},
+    {"Dwoodenwall", &L::Dwoodenwall, &T::Dwoodenwall},
+    {"Dfishingspear", &L::Dfishingspear, &T::Dfishingspear},
+};
+
+const NameRow* nameRow(std::string_view id) {
+    for (const auto& r : nameRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+const DetailsRow* detailsRow(std::string_view id) {
+    for (const auto& r : detailsRows)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+} // namespace
+
+LocalizeInventory::NameLabels LocalizeInventory::names(std::string_view id) {
+    const NameRow* r = nameRow(id);
+    if (!r) return {nullptr, nullptr};
+    return {&(this->*r->grid), &(this->*r->page)};
+}
+
+dw::Ref<dw::Label>* LocalizeInventory::details(std::string_view description) {
+    const DetailsRow* r = detailsRow(description);
+    return r ? &(this->*r->label) : nullptr;
+}
+
 void LocalizeInventory::update() {
-    namespace T = InventoryTexts;
     const int lang = languageIndex();
     if (lang < 0 || lang > 7) return;
 
-    struct ItemName {
-        Labels* a;
-        Labels* b;
-        const Texts* texts;
-    };
-    const ItemName names[] = {{&wood, &woodx, &T::wood},
-                              {&bush, &bushx, &T::bush},
-                              {&leave, &leavex, &T::leave},
-                              {&metal, &metalx, &T::metal},
-                              {&barrel, &barrelx, &T::barrel},
-                              {&cloth, &clothx, &T::cloth},
-                              {&oilcan, &oilcanx, &T::oilcan},
-                              {&create, &createx, &T::create},
-                              {&foodcan, &foodcanx, &T::foodcan},
-                              {&waterbottle, &waterbottlex, &T::waterbottle},
-                              {&toolkit, &toolkitx, &T::toolkit},
-                              {&woodenplank, &woodenplankx, &T::woodenplank},
-                              {&rope, &ropex, &T::rope},
-                              {&spear, &spearx, &T::spear},
-                              {&hammer, &hammerx, &T::hammer},
-                              {&torch, &torchx, &T::torch},
-                              {&nails, &nailsx, &T::nails},
-                              {&raftpiece, &raftpiecex, &T::raftpiece},
-                              {&woodenwall, &woodenwallx, &T::woodenwall},
-                              {&fishingspear, &fishingspearx, &T::fishingspear}};
-    for (const ItemName& n : names) {
-        putText(*n.a, *n.texts, lang);
-        putText(*n.b, *n.texts, lang);
+    for (const InventoryItem& item : catalogue::items) {
+        if (const NameRow* n = nameRow(item.id)) {
+            putText(this->*n->grid, *n->texts, lang);
+            putText(this->*n->page, *n->texts, lang);
+        }
+        if (const DetailsRow* d = detailsRow(item.description)) putText(this->*d->label, *d->texts, lang);
     }
 
     putText(inventoryname, T::inventoryname, lang);
@@ -61,26 +127,6 @@ void LocalizeInventory::update() {
 
     putText(Detailitems, T::Detailitems, lang);
     putText(RequiredItems, T::RequiredItems, lang);
-    putText(Dwood, T::Dwood, lang);
-    putText(Dbarrel, T::Dbarrel, lang);
-    putText(Dcrate, T::Dcrate, lang);
-    putText(Dbush, T::Dbush, lang);
-    putText(Dmetal, T::Dmetal, lang);
-    putText(Dleaf, T::Dleaf, lang);
-    putText(Doilcan, T::Doilcan, lang);
-    putText(Dcloth, T::Dcloth, lang);
-    putText(Dfoodcan, T::Dfoodcan, lang);
-    putText(Dtoolkit, T::Dtoolkit, lang);
-    putText(Dwaterbottle, T::Dwaterbottle, lang);
-    putText(Drope, T::Drope, lang);
-    putText(Dhammer, T::Dhammer, lang);
-    putText(Dtorch, T::Dtorch, lang);
-    putText(Dspear, T::Dspear, lang);
-    putText(Dwoodenplank, T::Dwoodenplank, lang);
-    putText(Dnails, T::Dnails, lang);
-    putText(Draftpiece, T::Draftpiece, lang);
-    putText(Dwoodenwall, T::Dwoodenwall, lang);
-    putText(Dfishingspear, T::Dfishingspear, lang);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Label.h"
 
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -35,6 +36,15 @@ public:
     dw::Ref<dw::Label> Dwood, Dbarrel, Dcrate, Dbush, Dmetal, Dleaf, Doilcan, Dcloth, Dfoodcan, Dtoolkit, Dwaterbottle,
         Drope, Dhammer, Dtorch, Dspear, Dwoodenplank;
     dw::Ref<dw::Label> Dnails, Draftpiece, Dwoodenwall, Dfishingspear;
+
+    // An item's labels by the ids of its texts' rows (an inventory item's id
+    // and description): the two name lists, or null for an unknown id.
+    struct NameLabels {
+        Labels* grid;
+        Labels* page;
+    };
+    NameLabels names(std::string_view id);
+    dw::Ref<dw::Label>* details(std::string_view description);
 
     void update() override;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -23,14 +24,14 @@ void hide(const dw::Ref<dw::Label>& l) {
     if (dw::Label* label = l.get()) label->gameObject().setActive(false);
 }
 
-void count(const dw::Ref<dw::Label>& label, const char* key) {
-    if (dw::Label* l = label.get()) l->text = std::to_string(dw::Prefs::getInt(key));
+void count(const dw::Ref<dw::Label>& label, const Key<int>& counter) {
+    if (dw::Label* l = label.get()) l->text = std::to_string(counter.get());
 }
 
 // "count/target" for one ingredient of a recipe.
-void need(const dw::Ref<dw::Label>& label, const Recipe& r, std::string_view counter) {
-    const Ingredient* in = r.input(counter);
-    if (dw::Label* l = label.get(); l && in) l->text = std::to_string(dw::Prefs::getInt(counter)) + in->label();
+void need(const dw::Ref<dw::Label>& label, const Recipe& r, const Key<int>& counter) {
+    const Ingredient* in = r.input(counter.name);
+    if (dw::Label* l = label.get(); l && in) l->text = std::to_string(counter.get()) + in->label();
 }
 
 // A button the player can press, and whose image takes the touch.
@@ -82,50 +83,13 @@ void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, dw::
 void MenuInventory::update() {
     refreshFishingButton();
 
-    count(Shellsbar, "Shells");
-    count(BarrelValues, "barrels");
-    count(ClothValues, "cloth");
-    count(WaterBottleValues, "bottle");
-    count(MetalValues, "metal");
-    count(SeaFoodValues, "food");
-    count(GrassValues, "grass");
-    count(LeavesValues, "leaves");
-    count(MedicValues, "medic");
-    count(CratesValues, "crates");
-    count(WoodValues, "wood");
-    count(OilcaneValues, "oil");
-    count(BushesValues, "bush");
-    count(WoodplankValues, "plank");
-    count(nailValues, "nail");
-    count(raftpiececonvertvalue, "raftpiece");
-    count(woodenwallValues, "woodenwall");
-
-    constexpr const Recipe &spear = recipe("Spearcraft"), &hammer = recipe("Hammarcraft"),
-                           &torch = recipe("torchcraft"), &rope = recipe("GrassConvert"),
-                           &plank = recipe("WoodConvert"), &nails = recipe("NailsConvert"),
-                           &wall = recipe("WoodenWallConvert"), &piece = recipe("RaftPieceConvert");
-    need(GrassValueneedinSpearCraft, spear, "grass");
-    need(WoodValueneedinSpearCraft, spear, "wood");
-    need(metalValueneedinSpearCraft, spear, "metal");
-    need(GrassValueneedinHammarCraft, hammer, "grass");
-    need(WoodValueneedinHammarCraft, hammer, "wood");
-    need(metalValueneedinHammarCraft, hammer, "metal");
-    need(oilValueneedintorchCraft, torch, "oil");
-    need(WoodValueneedintorchCraft, torch, "wood");
-    need(clothValueneedintorchCraft, torch, "cloth");
-    need(LeavesValuesinconverion, rope, "leaves");
-    need(BushesValuesinconversion, rope, "bush");
-    need(BarrelValuesinconversion, plank, "barrels");
-    need(CratesValuesinconversion, plank, "crates");
-    need(WoodplankValuesinconversion, plank, "plank");
-    need(Nailconvertvalue, nails, "metal");
-    need(woodenwallmetalconvertvalue, wall, "metal");
-    need(woodenwallcrateconvertvalue, wall, "crates");
-    need(woodenwallbarrelconvertvalue, wall, "barrels");
-    need(woodenwallplankconvertvalue, wall, "plank");
-    need(raftpieceBarrelValuesinconversion, piece, "barrels");
-    need(raftpieceCratesValuesinconversion, piece, "crates");
-    need(raftpieceWoodplankValuesinconversion, piece, "plank");
+    count(Shellsbar, keys::Shells);
+    for (const CountLine& c : counts) {
+        if (c.recipe)
+            need(c.label, *c.recipe, *c.counter);
+        else
+            count(c.label, *c.counter);
+    }
 
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.
@@ -157,6 +121,32 @@ void MenuInventory::update() {
         setTouchable(craftspear, false);
         setInteractable(SpearWorking, !hookOut);
     }
+}
+
+void MenuInventory::showCount(dw::Label& label, const Key<int>& counter) { counts.push_back({&label, &counter}); }
+void MenuInventory::showNeed(dw::Label& label, const Recipe& r, const Key<int>& counter) {
+    counts.push_back({&label, &counter, &r});
+}
+
+bool MenuInventory::adoptButton(dw::Button& button) {
+    static constexpr std::pair<std::string_view, dw::Ref<dw::Button> MenuInventory::*> fields[] = {
+        {"crafthammer", &MenuInventory::crafthammer},
+        {"purchasehammer", &MenuInventory::purchasehammer},
+        {"HammarWorking", &MenuInventory::HammarWorking},
+        {"hammercrafted", &MenuInventory::hammercrafted},
+        {"craftspear", &MenuInventory::craftspear},
+        {"purchasespear", &MenuInventory::purchasespear},
+        {"SpearWorking", &MenuInventory::SpearWorking},
+        {"spearcrafted", &MenuInventory::spearcrafted},
+        {"craftFishingSpearbtn", &MenuInventory::craftFishingSpearbtn},
+        {"fishingbutton", &MenuInventory::fishingbutton},
+    };
+    for (const auto& [name, field] : fields)
+        if (button.gameObject().name() == name) {
+            this->*field = &button;
+            return true;
+        }
+    return false;
 }
 
 } // namespace game

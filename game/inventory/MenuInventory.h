@@ -11,6 +11,7 @@
 // refused before anything changes: the not-enough notice for 2 s, a buzz, and
 // for crafts and conversions the missing-item hints pulse.
 #include "game/shared/Instances.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Lang.h"
 #include "game/shared/Links.h"
 #include "platform/audio/AudioClip.h"
@@ -21,6 +22,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dw {
 class Button;
@@ -81,22 +83,17 @@ public:
     dw::Ref<dw::GameObject> Step9, Step10;
     dw::Ref<dw::GameObject> tjump, HammarActiveinInventory;
 
-    // --- count labels, one save key each
-    dw::Ref<dw::Label> Shellsbar, BarrelValues, ClothValues, WaterBottleValues, MetalValues, SeaFoodValues, GrassValues,
-        LeavesValues, MedicValues, CratesValues, WoodValues, OilcaneValues, BushesValues, WoodplankValues, nailValues,
-        raftpiececonvertvalue, woodenwallValues;
-
-    // --- requirement labels: the count held, a slash, the count needed
-    dw::Ref<dw::Label> GrassValueneedinSpearCraft, WoodValueneedinSpearCraft, metalValueneedinSpearCraft;
-    dw::Ref<dw::Label> GrassValueneedinHammarCraft, WoodValueneedinHammarCraft, metalValueneedinHammarCraft;
-    dw::Ref<dw::Label> oilValueneedintorchCraft, WoodValueneedintorchCraft, clothValueneedintorchCraft;
-    dw::Ref<dw::Label> LeavesValuesinconverion, BushesValuesinconversion;
-    dw::Ref<dw::Label> BarrelValuesinconversion, CratesValuesinconversion, WoodplankValuesinconversion;
-    dw::Ref<dw::Label> Nailconvertvalue;
-    dw::Ref<dw::Label> woodenwallmetalconvertvalue, woodenwallcrateconvertvalue, woodenwallbarrelconvertvalue,
-        woodenwallplankconvertvalue;
-    dw::Ref<dw::Label> raftpieceBarrelValuesinconversion, raftpieceCratesValuesinconversion,
-        raftpieceWoodplankValuesinconversion;
+    // --- the shells, the grid's counts and the requirement lines ("held/needed"),
+    // one line per label the screen's builder hands over
+    dw::Ref<dw::Label> Shellsbar;
+    struct CountLine {
+        dw::Ref<dw::Label> label;
+        const Key<int>* counter = nullptr;
+        const Recipe* recipe = nullptr; // a requirement line: the target after the count
+    };
+    std::vector<CountLine> counts;
+    void showCount(dw::Label& label, const Key<int>& counter);
+    void showNeed(dw::Label& label, const Recipe& r, const Key<int>& counter);
 
     // --- tool buttons
     dw::Ref<dw::Button> crafthammer, purchasehammer, HammarWorking;
@@ -105,6 +102,9 @@ public:
     // Clear covers over the greyed craft buttons of an owned hammer and spear:
     // a press there says the tool is already crafted.
     dw::Ref<dw::Button> hammercrafted, spearcrafted;
+    // Takes a button built for the screen into the tool field of its name;
+    // false for a button that is none of them.
+    bool adoptButton(dw::Button& button);
 
     void awake() override;
     void update() override;

@@ -1,10 +1,14 @@
 #pragma once
 // The missing-item hints of the inventory's recipes: each icon shows exactly
 // while the player holds too few of its item for that recipe. A refused craft
-// or conversion makes the hints of the main recipes pulse.
+// or conversion makes the hints of the main recipes pulse. The screen's
+// builder hands over one hint per requirement line.
+#include "game/shared/Keys.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+
+#include <vector>
 
 namespace dw {
 class Label;
@@ -15,20 +19,18 @@ namespace game {
 class RequiredItemShown : public dw::Component {
     DW_OPERATIONS(RequiredItemShown, DW_OP(Animplay))
 public:
-    dw::Ref<dw::GameObject> woodplankitem, ropeitem, metalitem;                // hammer
-    dw::Ref<dw::GameObject> woodplankitemspear, ropeitemspear, metalitemspear; // spear
-    dw::Ref<dw::GameObject> Ropefishingitem, Metafishinglitem;                 // fishing spear
-    dw::Ref<dw::GameObject> woodplankitemtorch, oilitem, clothitem;            // torch
-    dw::Ref<dw::GameObject> bushitem, leafitem;                                // rope
-    dw::Ref<dw::GameObject> Barrelitem, Crateitem, Wooditem;                   // wooden plank
-    dw::Ref<dw::GameObject> metalfornail;                                      // nails
-    dw::Ref<dw::GameObject> metalforwoodenwall, plankforwoodenwall, crateforwoodenwall, barrelforwoodenwall;
-    dw::Ref<dw::GameObject> raftBarrelitem, raftCrateitem, raftWooditem; // raft piece
-    dw::Ref<dw::Label> fishingRopeText, fishingMetalText;
+    struct Hint {
+        dw::Ref<dw::GameObject> icon;
+        const Key<int>* counter = nullptr;
+        int below = 1;           // shown while fewer are held
+        bool pulses = false;     // pulses on a refusal
+        dw::Ref<dw::Label> held; // a label showing only the count held, or none
+    };
+    std::vector<Hint> hints;
 
     void update() override;
 
-    // Pulses the hints of the hammer, spear, torch, rope and wooden plank.
+    // Pulses the hints that pulse: those of the hammer, spear, torch, rope and wooden plank.
     void Animplay();
 };
 

@@ -5,7 +5,9 @@
 // include this.
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/UiKit.h"
+#include "game/shared/InventoryCatalogue.h"
 
+#include <span>
 #include <string>
 
 namespace game {
@@ -33,7 +35,9 @@ struct VitalsParts {
 
 void buildVitalsHud(VitalsParts& v);       // bars, warnings, hints, first-refill help, raft-health panel
 void buildInventoryScreen(VitalsParts& v); // the screen's frame, tabs, covers and notices
-void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel); // the items of the four tabs
+// The items of the four tabs, one grid button and one page per row.
+void buildInventoryPages(VitalsParts& v, dw::GameObject& screenPanel,
+                         std::span<const InventoryItem> items = catalogue::items);
 void buildPauseAndFailure(VitalsParts& v); // pause menu, failure screens, ad notice, loading screen
 
 } // namespace game
