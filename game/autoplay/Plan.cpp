@@ -107,7 +107,7 @@ std::string_view makerOf(std::string_view counter) {
 Counts rawNeeds(int quest, const Counts& have, const Memory& m) {
     Counts raw;
     Counts lack = shortfall(quest, have, m);
-    if (quest == 0 && !m.hammerMade) {
+    if (quests::isFirstRaft(quest) && !m.hammerMade) {
         // The first quest makes a hammer before any floor: a wooden plank, rope and metal.
         lack.clear();
         for (const auto& i : recipeOf("Hammarcraft")->inputs)
@@ -134,7 +134,7 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
     if (v.hunger < kEatBelow && count(have, "food") > 0) out.push_back("Useoffoodpack");
     if (v.health < kRepairBelow && count(have, "medic") > 0) out.push_back("Useofhealthkit");
 
-    if (quest == 0) {
+    if (quests::isFirstRaft(quest)) {
         auto asked = [&](std::string_view op) {
             auto it = m.asked.find(op);
             return it != m.asked.end() && it->second > 0 && affordable(have, op);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/collect/HintEffect.h"
+#include "game/shared/QuestTable.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -17,7 +18,7 @@ public:
     }
 
 protected:
-    bool lacking() const override { return count <= 0 && valueOfquest == 0; }
+    bool lacking() const override { return count <= 0 && quests::isFirstRaft(valueOfquest); }
 };
 
 } // namespace game

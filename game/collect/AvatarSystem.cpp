@@ -1,5 +1,6 @@
 #include "game/collect/AvatarSystem.h"
 
+#include "game/shared/ItemKinds.h"
 #include "platform/core/World.h"
 
 namespace game {
@@ -12,18 +13,13 @@ void AvatarSystem::awake() {
 void AvatarSystem::update() { markAll(); }
 
 void AvatarSystem::markAll() {
-    struct Kind {
-        dw::Ref<dw::GameObject>* marked;
-        const char* tag;
-    };
-    const Kind kinds[] = {{&leaves, "Leaves"}, {&crate, "crates"}, {&wood, "plank"},         {&barrel, "barrel"},
-                          {&bush, "bush"},     {&foodcan, "Fish"}, {&waterbottle, "bottle"}, {&metal, "metal"},
-                          {&cloth, "cloth"},   {&oilcan, "oil"}};
-    for (const Kind& k : kinds) {
-        if (*k.marked) continue;
-        dw::GameObject* item = dw::Objects::findWithTag(k.tag);
+    const auto kinds = itemKinds();
+    marked.resize(kinds.size()); // a kind added since the last frame
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (!kinds[i].marked || marked[i]) continue;
+        dw::GameObject* item = dw::Objects::findWithTag(kinds[i].tag);
         if (!item) continue;
-        *k.marked = item;
+        marked[i] = item;
         if (item->children().empty()) continue;
         dw::GameObject* marker = item->children().front();
         marker->setActive(true);

@@ -1,8 +1,8 @@
 #include "game/collect/Collideandgetobjectback.h"
 
-#include "game/collect/CollectionTexts.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/collect/positionget.h"
+#include "game/shared/CollectionTexts.h"
 #include "game/shared/CollisionGroups.h"
 #include "game/shared/ItemKinds.h"
 #include "platform/anim/Animation.h"
@@ -21,36 +21,50 @@ namespace game {
 constexpr float kFlightSeconds = 3;
 
 namespace {
-// Per kind, in the order a homecoming adds them up: its catch flag, its
-// catch count and its collection line. The tag and counter come from
-// item-kind rows (game/shared/ItemKinds.h), in the same order.
+// The catch flag and catch count each kind has a field for, by its tag.
 struct KindSlot {
+    std::string_view tag;
     bool Collideandgetobjectback::*flag;
     int* count;
-    const Texts* line;
 };
-const KindSlot slots[11] = {
-    {&Collideandgetobjectback::grassobject, &Collideandgetobjectback::countleave, &CollectionTexts::leaves},
-    {&Collideandgetobjectback::woodobject, &Collideandgetobjectback::countplank, &CollectionTexts::plank},
-    {&Collideandgetobjectback::barrelobject, &Collideandgetobjectback::countbarrel, &CollectionTexts::barrel},
-    {&Collideandgetobjectback::stoneobject, &Collideandgetobjectback::countmetal, &CollectionTexts::metal},
-    {&Collideandgetobjectback::clothobject, &Collideandgetobjectback::countcloth, &CollectionTexts::cloth},
-    {&Collideandgetobjectback::bottleobject, &Collideandgetobjectback::countwater, &CollectionTexts::bottle},
-    {&Collideandgetobjectback::oilobject, &Collideandgetobjectback::countoil, &CollectionTexts::oil},
-    {&Collideandgetobjectback::medicobject, &Collideandgetobjectback::countmedic, &CollectionTexts::medikit},
-    {&Collideandgetobjectback::cratesobject, &Collideandgetobjectback::countcrate, &CollectionTexts::crates},
-    {&Collideandgetobjectback::fishobject, &Collideandgetobjectback::countfood, &CollectionTexts::fish},
-    {&Collideandgetobjectback::bushesobject, &Collideandgetobjectback::countbush, &CollectionTexts::bush},
+using H = Collideandgetobjectback;
+const KindSlot slots[] = {
+    {"Leaves", &H::grassobject, &H::countleave},   {"plank", &H::woodobject, &H::countplank},
+    {"barrel", &H::barrelobject, &H::countbarrel}, {"metal", &H::stoneobject, &H::countmetal},
+    {"cloth", &H::clothobject, &H::countcloth},    {"bottle", &H::bottleobject, &H::countwater},
+    {"oil", &H::oilobject, &H::countoil},          {"medikit", &H::medicobject, &H::countmedic},
+    {"crates", &H::cratesobject, &H::countcrate},  {"Fish", &H::fishobject, &H::countfood},
+    {"bush", &H::bushesobject, &H::countbush},
 };
 
-int slotOfTag(std::string_view tag) {
-    for (std::size_t i = 0; i < std::size(slots); ++i)
-        if (itemKinds()[i].tag == tag) return int(i);
+const KindSlot* slotOf(std::string_view tag) {
+    for (const KindSlot& s : slots)
+        if (s.tag == tag) return &s;
+    return nullptr;
+}
+
+// The row of the counted kind a tag names, or -1.
+int rowOfTag(std::string_view tag) {
+    const auto kinds = itemKinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        if (kinds[i].counted() && kinds[i].tag == tag) return int(i);
     return -1;
 }
 
 dw::GameObject* tagged(const char* tag) { return dw::Objects::findWithTag(tag); }
 } // namespace
+
+bool& Collideandgetobjectback::caught(std::size_t row) {
+    if (const KindSlot* s = slotOf(itemKinds()[row].tag)) return this->*s->flag;
+    if (otherKinds_.size() <= row) otherKinds_.resize(itemKinds().size());
+    return otherKinds_[row].caught;
+}
+
+int& Collideandgetobjectback::caughtCount(std::size_t row) {
+    if (const KindSlot* s = slotOf(itemKinds()[row].tag)) return *s->count;
+    if (otherKinds_.size() <= row) otherKinds_.resize(itemKinds().size());
+    return otherKinds_[row].count;
+}
 
 dw::Rigidbody* Collideandgetobjectback::body() const { return gameObject().getComponent<dw::Rigidbody>(); }
 
@@ -61,7 +75,7 @@ dw::Collider* Collideandgetobjectback::ownCollider() const {
 }
 
 void Collideandgetobjectback::start() {
-    for (const auto& s : slots) *s.count = 0;
+    for (std::size_t i = 0; i < itemKinds().size(); ++i) caughtCount(i) = 0;
 
     line = gameObject().getComponent<dw::LineRenderer>();
     startpoint = tagged("startpoint");
@@ -79,7 +93,7 @@ void Collideandgetobjectback::start() {
 
     Throw();
 
-    for (const auto& s : slots) this->*s.flag = false;
+    for (std::size_t i = 0; i < itemKinds().size(); ++i) caught(i) = false;
 }
 
 void Collideandgetobjectback::Throw() {
@@ -162,14 +176,16 @@ void Collideandgetobjectback::arrive() {
     InstantiateHook::findoff = true;
     dw::Animation* labelAnim =
         CollectionShowFadeBarrel ? CollectionShowFadeBarrel->gameObject().getComponent<dw::Animation>() : nullptr;
-    for (std::size_t i = 0; i < std::size(slots); ++i) {
-        const KindSlot& s = slots[i];
-        if (!(this->*s.flag)) continue;
-        const std::string_view key = itemKinds()[i].counter;
-        dw::Prefs::addInt(key, *s.count);
-        this->*s.flag = false;
-        if (const std::string_view* text = pickText(*s.line); text && CollectionShowFadeBarrel)
-            CollectionShowFadeBarrel->text += std::string(*text) + std::to_string(*s.count);
+    // In the rows' order: the order the lines stand on the label.
+    for (std::size_t i = 0; i < itemKinds().size(); ++i) {
+        const ItemKind& kind = itemKinds()[i];
+        if (!kind.counted() || !caught(i)) continue;
+        const int count = caughtCount(i);
+        dw::Prefs::addInt(kind.counter, count);
+        caught(i) = false;
+        const std::string_view* text = kind.catchLine ? pickText(*kind.catchLine) : nullptr;
+        if (text && CollectionShowFadeBarrel)
+            CollectionShowFadeBarrel->text += std::string(*text) + std::to_string(count);
         if (labelAnim && textanim) labelAnim->play(textanim->name);
     }
     InstantiateHook::Fire = false;
@@ -209,7 +225,7 @@ void Collideandgetobjectback::onCollisionStay(const dw::Contact& c) {
 }
 
 void Collideandgetobjectback::attach(dw::GameObject& item, bool firstTouch) {
-    const int slot = slotOfTag(item.tag());
+    const int slot = rowOfTag(item.tag());
     if (slot < 0 && !item.compareTag("Rope")) return;
     if (slot >= 0 && !getback) {
         // On the way out the hook flies through items. Drifting items are filed
@@ -229,8 +245,8 @@ void Collideandgetobjectback::attach(dw::GameObject& item, bool firstTouch) {
     item.setParent(&gameObject(), true);
     if (positionofitem) item.transform().setPosition(positionofitem->transform().position());
     if (slot < 0 || !firstTouch) return;
-    *slots[slot].count += 1;
-    this->*slots[slot].flag = true;
+    caughtCount(std::size_t(slot)) += 1;
+    caught(std::size_t(slot)) = true;
 }
 
 } // namespace game

@@ -63,10 +63,21 @@ public:
     void Throw();
 
 private:
+    struct Catch {
+        bool caught = false;
+        int count = 0;
+    };
+    std::vector<Catch> otherKinds_; // by item-kind row
+
     void reelIn(); // meets the catchable kinds again
     void attach(dw::GameObject& item, bool firstTouch);
     void sweep(const dw::Vec3& from, const dw::Vec3& to);
     void arrive();
+    // The catch flag and count of the item-kind row at `row`: the fields above
+    // for the eleven kinds that have them, a record of the hook's own for a
+    // kind added since.
+    bool& caught(std::size_t row);
+    int& caughtCount(std::size_t row);
     dw::Rigidbody* body() const;
     dw::Collider* ownCollider() const;
 

@@ -5,6 +5,8 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
+#include "game/shared/QuestTable.h"
 #include "game/shared/Recipes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -96,7 +98,7 @@ bool MenuInventory::makeAndConfirm(const Recipe& r, const Texts& confirmation) {
 void MenuInventory::Hammarcraft() {
     constexpr const Recipe& r = recipe("Hammarcraft");
     if (!make(r)) return refuse(true, r.refusalLog);
-    if (dw::Prefs::getInt("Quests") == 0) analytics::send("Quest1_Step9_Cleared");
+    if (quests::isFirstRaft(keys::Quests.get())) analytics::send("Quest1_Step9_Cleared");
     crafted(r.event, CraftTexts::hammer, r.badge);
 }
 
@@ -124,7 +126,7 @@ void MenuInventory::NailsConvert() {
     constexpr const Recipe& r = recipe("NailsConvert");
     if (!affords(r)) return refuse(true, r.refusalLog);
     // The first nails of the first quest lead on to the hammer.
-    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) dw::setShown(Step9, true);
+    if (quests::isFirstRaft(keys::Quests.get()) && keys::nail.get() <= 0) dw::setShown(Step9, true);
     makeAndConfirm(r, CraftTexts::nails);
 }
 

@@ -1,5 +1,6 @@
 #include "game/inventory/ParticleforRequiredItems.h"
 
+#include "game/shared/QuestTable.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
 
@@ -42,7 +43,7 @@ void ParticleforRequiredItems::update() {
         if (takeUp(k.item, k.found, k.tag)) showChild(*k.item, 0, true);
 
     takeUp(leave, leavefound, "Leaves");
-    if (leave && valueOfquest == 0) showChild(*leave, 1, false);
+    if (leave && quests::isFirstRaft(valueOfquest)) showChild(*leave, 1, false);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/presentation/ItemMeshes.h"
 
 #include "game/presentation/MeshKit.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/core/Log.h"
 #include "platform/render/Meshes.h"
 
@@ -39,39 +40,39 @@ const Kind kKinds[] = {
     {"shell", meshkit::shell},         {"fish", meshkit::fish},
 };
 
-// Tags, counter names and template names as the scenes use them.
+// The names of the goods that are not floating kinds (counters, tools and the
+// currency as the inventory spells them). A floating kind's names are its row's.
 const std::map<std::string, std::string, std::less<>>& aliases() {
     static const std::map<std::string, std::string, std::less<>> m = {
-        {"barrels", "barrel"},
-        {"barrel1", "barrel"},
-        {"crates", "crate"},
-        {"wood1", "plank"},
-        {"planks", "plank"},
-        {"leaf", "leaves"},
-        {"metalpiece", "metal"},
-        {"oilcan", "oil"},
-        {"waterbottle", "bottle"},
-        {"foodcan", "food"},
-        {"medic", "medikit"},
-        {"toolkit", "medikit"},
-        {"grass", "rope"},
-        {"nails", "nail"},
-        {"hammar", "hammer"},
-        {"shells", "shell"},
-        {"woodenwalls", "woodenwall"},
+        {"planks", "plank"},         {"leaf", "leaves"},   {"toolkit", "medikit"}, {"grass", "rope"},
+        {"nails", "nail"},           {"hammar", "hammer"}, {"shells", "shell"},    {"woodenwalls", "woodenwall"},
         {"raftpieces", "raftpiece"},
     };
     return m;
 }
 
-std::string normalise(std::string_view kind) {
+// Case, spaces, "_", "-" and a "(Clone)" suffix do not matter.
+std::string squeeze(std::string_view kind) {
     std::string out;
     for (char ch : kind) {
         if (ch == '(') break; // "barrel_1(Clone)"
         if (ch == ' ' || ch == '_' || ch == '-') continue;
         out.push_back(char(std::tolower(static_cast<unsigned char>(ch))));
     }
+    return out;
+}
+
+const Kind* lookup(const std::string& canonical);
+
+// The mesh name a kind goes by: a mesh's own name, a good's other spelling, or
+// a floating kind's template, tag or counter (its row names the mesh).
+std::string normalise(std::string_view kind) {
+    std::string out = squeeze(kind);
+    if (out.empty() || lookup(out)) return out;
     if (auto it = aliases().find(out); it != aliases().end()) return it->second;
+    for (const ItemKind& k : itemKinds())
+        if (!k.mesh.empty() && (squeeze(k.templateName) == out || squeeze(k.tag) == out || squeeze(k.counter) == out))
+            return std::string(k.mesh);
     return out;
 }
 

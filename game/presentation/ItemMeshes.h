@@ -1,7 +1,8 @@
 #pragma once
-// The meshes of the debris and the crafted goods, by tag or counter name
-// ("barrel" or "barrels", "crates", "Leaves", "medikit", "Hammar", ...; case,
-// spaces and a "(Clone)" suffix do not matter). Each kind is built once and
+// The meshes of the debris and the crafted goods, by a mesh's own name, a
+// floating kind's template, tag or counter (its item-kind row names the mesh:
+// "barrel_1", "barrel", "barrels"), or a good's counter ("Hammar", "nails", ...);
+// case, spaces and a "(Clone)" suffix do not matter. Each kind is built once and
 // shared. An unknown kind logs one line and gets a plain grey box, so the game
 // goes on.
 #include "platform/render/Mesh.h"

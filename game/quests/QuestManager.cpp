@@ -2,6 +2,7 @@
 #include "game/quests/QuestManager.h"
 
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -20,9 +21,9 @@ using dw::Prefs::setInt;
 void QuestManager::start() {
     dw::setShown(hammerClearscrean, false);
     dw::setShown(questOneRewardPanel, false);
-    valueOfquest = getInt("Quests");
+    valueOfquest = keys::Quests.get();
 
-    if (valueOfquest <= 9) {
+    if (valueOfquest < int(quests::questTable().size())) {
         const std::string number = std::to_string(quests::shownAs(valueOfquest));
         dw::log(number);
         analytics::send("QuestLaunched_" + number);

@@ -1,6 +1,8 @@
 // The build button, and the tutorial's hammer completion.
 #include "game/quests/QuestManager.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
+#include "game/shared/QuestTable.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
@@ -37,7 +39,7 @@ void QuestManager::QuestBuild() {
     btnsoundeffect();
 
     if (dw::Device::networkReachable()) {
-        if (step == 0)
+        if (quests::isFirstRaft(step))
             if (dw::GameObject* canvas = inventoryMainCanvas()) canvas->setActive(false);
         dw::setShown(AdMightAppear, true);
         invoke("Delay", 1);
@@ -48,7 +50,7 @@ void QuestManager::QuestBuild() {
     setInt("bottle", 1);
     setInt("food", 1);
     invoke("offLoad", 4);
-    if (step == 0) invoke("ActiveRewardPanel", 7);
+    if (quests::isFirstRaft(step)) invoke("ActiveRewardPanel", 7);
 
     setInt("Value", step + 1);
     dw::setShown(Hammarbtn, false);
@@ -56,7 +58,7 @@ void QuestManager::QuestBuild() {
 }
 
 void QuestManager::TestHammercrafting() {
-    if (getInt("Quests") != 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get())) return;
     dw::log("playeeeddd");
     // A hammer must have been made. (The tutorial's metal scrap went into it,
     // so no scrap need be left over.)

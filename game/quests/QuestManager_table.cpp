@@ -50,7 +50,7 @@ dw::Image* QuestManager::fillOf(int quest) const {
     const std::array<const dw::Ref<dw::Image>*, 10> fills{
         &fillerimages1, &fillerimages2, &fillerimages3, &fillerimages4, &fillerimages5,
         &fillerimages6, &fillerimages7, &fillerimages8, &fillerimages9, &fillerimages10};
-    if (quest < 0 || quest > 9) return nullptr;
+    if (!quests::questRow(quest)) return nullptr;
     return fills[std::size_t(quest)]->get();
 }
 
@@ -115,12 +115,12 @@ void QuestManager::showQuestTwo() {
 }
 
 void QuestManager::lockTorch() {
-    const bool unlocked = valueOfquest > 1;
+    const bool unlocked = quests::torchUnlocked(valueOfquest);
     if (dw::Button* b = torch.get()) {
         b->interactable = unlocked;
         if (dw::Graphic* g = b->graphic()) g->raycastTarget = unlocked;
     }
-    dw::setShown(unlocktorch, valueOfquest < 2);
+    dw::setShown(unlocktorch, !unlocked);
 }
 
 void QuestManager::hammerHint() {

@@ -5,6 +5,7 @@
 #include "game/quests/QuestMap.h"
 #include "game/scenes/MenuArt.h"
 #include "game/scenes/QuestSceneBuilders.h"
+#include "game/shared/QuestTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
@@ -32,35 +33,57 @@ struct QuestLayout {
     std::vector<Slot> collect, convert;
 };
 
-QuestLayout layoutOf(QuestManager& q, int quest) {
-    const Slot leaf{"leaves", &q.tickleave}, bush{"bush", &q.tickbush}, crate{"crates", &q.tickcrate},
-        plank{"plank", &q.tickwood}, barrel{"barrel", &q.tickbarrel}, metal{"metal", &q.tickmetal};
-    const Slot metalCounted{"metal", &q.tickmetal, &q.metal}, clothCounted{"cloth", &q.tickclot, &q.cloth};
-    const Slot rope{"rope", &q.tickrope, &q.Grasses}, wood{"wood", &q.tickplank, &q.Woods};
-    auto nails = [](int n) { return Slot{"nail", nullptr, nullptr, n}; };
-    switch (quest) {
-    case 0:
-        return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
-    case 1:
-    case 5:
-        return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(4)}};
-    case 2:
-        return {{leaf, bush, crate, plank, barrel, metal}, {rope, wood, nails(2)}};
-    case 3:
-        return {{crate, plank, barrel, metal}, {{"woodenwall", nullptr, &q.woodenwall}}};
-    case 4:
-        return {{crate, plank, barrel}, {{"raftpiece", nullptr, &q.raftpiece}}};
-    case 6:
-        return {{leaf, bush, crate, plank, barrel, metalCounted}, {rope, wood}};
-    case 7:
-        return {{crate, plank, barrel, metalCounted, clothCounted}, {wood, {"woodenwall", nullptr, &q.woodenwall2}}};
-    case 8:
-        return {{leaf, bush, crate, plank, barrel, clothCounted}, {rope, wood}};
-    case 9:
-        return {{crate, plank, barrel, metalCounted}, {wood}};
+// The slot a collected kind takes; the build's kinds show their count too.
+Slot collectSlot(QuestManager& q, quests::Target t, bool counted) {
+    using enum quests::Target;
+    switch (t) {
+    case NLeaves:
+        return {"leaves", &q.tickleave};
+    case NBushes:
+        return {"bush", &q.tickbush};
+    case Ncrates:
+        return {"crates", &q.tickcrate};
+    case Nplanks:
+        return {"plank", &q.tickwood};
+    case NBarrels:
+        return {"barrel", &q.tickbarrel};
+    case Nmetal:
+        return {"metal", &q.tickmetal, counted ? &q.metal : nullptr};
+    case Ncloth:
+        return {"cloth", &q.tickclot, counted ? &q.cloth : nullptr};
     default:
-        return {};
+        return {quests::counterOf(t)};
     }
+}
+
+// The slot a converted item takes. The second panel with wooden walls (the
+// top wall) counts them on a label of its own.
+Slot convertSlot(QuestManager& q, int quest, quests::Target t, bool secondWall) {
+    using enum quests::Target;
+    switch (t) {
+    case NGrasses:
+        return {"rope", &q.tickrope, &q.Grasses};
+    case NWoods:
+        return {"wood", &q.tickplank, &q.Woods};
+    case Nnails:
+        return {"nail", nullptr, nullptr, quests::targetAt(quest, Nnails)};
+    case Nraftpiece:
+        return {"raftpiece", nullptr, &q.raftpiece};
+    case Nwoodenwall:
+        return {"woodenwall", nullptr, secondWall ? &q.woodenwall2 : &q.woodenwall};
+    default:
+        return {quests::counterOf(t)};
+    }
+}
+
+QuestLayout layoutOf(QuestManager& q, int quest) {
+    const quests::QuestRow* row = quests::questRow(quest);
+    if (!row) return {};
+    QuestLayout out;
+    for (quests::Target t : row->collect) out.collect.push_back(collectSlot(q, t, quests::buildTakes(*row, t)));
+    for (quests::Target t : quests::convertSlots(*row))
+        out.convert.push_back(convertSlot(q, quest, t, t == quests::Target::Nwoodenwall && !q.woodenwall.empty()));
+    return out;
 }
 
 void slotRow(dw::GameObject& panel, const std::string& rowName, float y, const std::vector<Slot>& slots) {
@@ -99,7 +122,7 @@ void questPanel(Build& b, dw::GameObject& quests, int quest) {
     QuestManager& q = b.q;
     dw::GameObject& panel = ui::node(std::to_string(quest), quests, at(dw::Anchor::Center, 0, 0, 780, 520));
     q.Quests.push_back(&panel);
-    if (quest > 9) {
+    if (!quests::questRow(quest)) {
         ui::label("finallook", panel, at(dw::Anchor::Top, 0, 10, 700, 56), "Final look", ui::textStyle(40, true))
             .color = ui::kGold;
         ui::picture("done", panel, at(dw::Anchor::Center, 0, 10, 220, 220), art::icon(art::Icon::Check, 128));
@@ -119,16 +142,17 @@ void questPanel(Build& b, dw::GameObject& quests, int quest) {
     dw::Ref<dw::Image>* fills[] = {&q.fillerimages1, &q.fillerimages2, &q.fillerimages3, &q.fillerimages4,
                                    &q.fillerimages5, &q.fillerimages6, &q.fillerimages7, &q.fillerimages8,
                                    &q.fillerimages9, &q.fillerimages10};
-    *fills[quest] = &fill;
+    if (std::size_t(quest) < std::size(fills)) *fills[quest] = &fill;
 }
 
 void levelList(Build& b, dw::GameObject& card) {
     QuestManager& q = b.q;
     dw::GameObject& list = ui::node("levels", card, at(dw::Anchor::TopLeft, 24, 84, 270, 512));
-    for (int i = 0; i < 11; ++i) {
+    const int count = int(quests::questTable().size());
+    for (int i = 0; i <= count; ++i) {
         dw::GameObject& row =
             ui::node("levelRow" + std::to_string(i + 1), list, at(dw::Anchor::Top, 0, float(i) * 46, 260, 42));
-        if (i < 10) {
+        if (i < count) {
             auto& mark = ui::picture("RaftLevelimagep", row, at(dw::Anchor::Center, 0, 0, 260, 42), ui::frame(260, 42));
             q.RaftLevelimagep.push_back(&mark.gameObject());
             const std::string level = "Level" + std::to_string(i + 1);
@@ -165,7 +189,8 @@ void buildQuestMap(Build& b) {
 
     levelList(b, card);
     dw::GameObject& quests = ui::node("Quests", card, at(dw::Anchor::TopRight, -20, 96, 800, 530));
-    for (int quest = 0; quest <= 10; ++quest) questPanel(b, quests, quest);
+    // One panel per quest row, then the final look.
+    for (int quest = 0; quest <= int(quests::questTable().size()); ++quest) questPanel(b, quests, quest);
     map.setActive(false);
 }
 

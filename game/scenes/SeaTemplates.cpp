@@ -18,6 +18,7 @@
 #include "game/presentation/TextLookat.h"
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/sea/FloatObject.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -32,7 +33,6 @@
 namespace game::sea {
 
 namespace {
-enum class Hint { None, Always, Bush, Crate, Plank, Barrel, Metal };
 
 // A gold kite pointing down at the item, one unit tall, flat towards +z:
 // the side that faces the player.
@@ -49,10 +49,12 @@ dw::MeshPtr markerMesh() {
 
 // A floating item: a body that floats, drifts, can be caught and picked up.
 // Child 0 is its marker, child 1 its hint effect; both start hidden.
-dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const char* tag, dw::MeshPtr mesh,
-                       Hint hint) {
-    dw::GameObject& o = object(name, &templates);
-    o.setTag(tag);
+dw::GameObject& debris(dw::GameObject& templates, const ItemKind& kind) {
+    const dw::MeshPtr mesh = kind.mesh.empty()
+                                 ? dw::Meshes::box(dw::Vec3(0.6f, 0.45f, 0.4f), dw::Color(0.85f, 0.93f, 1.0f))
+                                 : ItemMeshes::get(kind.mesh);
+    dw::GameObject& o = object(std::string(kind.templateName), &templates);
+    o.setTag(std::string(kind.tag));
     const dw::Bounds b = mesh->bounds();
     addMesh(o, mesh);
 
@@ -69,26 +71,26 @@ dw::GameObject& debris(dw::GameObject& templates, const std::string& name, const
     o.addComponent<collisionobjectignore>();
     // With mass 1 the item rides with its middle at the surface.
     o.addComponent<FloatObject>().waterlevel = 1;
-    switch (hint) {
-    case Hint::Always:
+    switch (kind.hint) {
+    case ItemHint::Always:
         o.addComponent<Activateparticles>();
         break;
-    case Hint::Bush:
+    case ItemHint::Bush:
         o.addComponent<ActivateBushParticles>();
         break;
-    case Hint::Crate:
+    case ItemHint::Crate:
         o.addComponent<ActivateCarteParticles>();
         break;
-    case Hint::Plank:
+    case ItemHint::Plank:
         o.addComponent<ActivateWoodParticles>();
         break;
-    case Hint::Barrel:
+    case ItemHint::Barrel:
         o.addComponent<ActivateBarrelParticles>();
         break;
-    case Hint::Metal:
+    case ItemHint::Metal:
         o.addComponent<ActivatemetalParticles>();
         break;
-    case Hint::None:
+    case ItemHint::None:
         break;
     }
 
@@ -188,20 +190,7 @@ void buildTemplates(GameplayScene& scene) {
     templates.setActive(false);
     scene.templates = &templates;
 
-    debris(templates, "leaves", "Leaves", ItemMeshes::get("leaves"), Hint::Always);
-    debris(templates, "Grass", "bush", ItemMeshes::get("bush"), Hint::Bush);
-    debris(templates, "crates", "crates", ItemMeshes::get("crate"), Hint::Crate);
-    debris(templates, "Wood1", "plank", ItemMeshes::get("plank"), Hint::Plank);
-    debris(templates, "barrel_1", "barrel", ItemMeshes::get("barrel"), Hint::Barrel);
-    debris(templates, "metal piece", "metal", ItemMeshes::get("metal"), Hint::Metal);
-    debris(templates, "cloth", "cloth", ItemMeshes::get("cloth"), Hint::None);
-    debris(templates, "IceBox", "IceBox", dw::Meshes::box(dw::Vec3(0.6f, 0.45f, 0.4f), dw::Color(0.85f, 0.93f, 1.0f)),
-           Hint::None);
-    debris(templates, "waterbottle", "bottle", ItemMeshes::get("bottle"), Hint::None);
-    debris(templates, "foodcan", "Fish", ItemMeshes::get("food"), Hint::None);
-    debris(templates, "oilcan", "oil", ItemMeshes::get("oil"), Hint::None);
-    debris(templates, "medikit", "medikit", ItemMeshes::get("medikit"), Hint::None);
-    debris(templates, "Rope", "Rope", ItemMeshes::get("rope"), Hint::None);
+    for (const ItemKind& kind : itemKinds()) debris(templates, kind);
 
     dw::GameObject& splash = splashTemplate(templates);
     hookTemplate(templates, splash);

@@ -18,6 +18,7 @@
 #include "game/sea/objectspawn_guidance.h"
 #include "game/shared/Instances.h"
 #include "game/shared/Links.h"
+#include "game/shared/QuestTable.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -353,6 +354,8 @@ public:
     void leafFill();             // the leaf fill of the guidance panel
     void tutorialQuestButtons(); // quest 0's quest buttons
     void closeFinishedSteps();   // step panels whose step is done
+    // The guide panel a quest row names, or null.
+    dw::Ref<dw::GameObject>* guide(quests::Guide g);
 
 private:
     void startSchedule();

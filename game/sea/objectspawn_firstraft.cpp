@@ -2,6 +2,7 @@
 // plank, barrel, metal) with its events and panels, the hammer, and phase B's
 // raft pieces and floors, up to the build that completes quest 0.
 #include "game/sea/objectspawn.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -42,7 +43,7 @@ bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 // --- scene start
 
 void objectspawn::firstRaftStart() {
-    if (valueOfquest != 0) return;
+    if (!quests::isFirstRaft(valueOfquest)) return;
     if (getInt(kPartBKey) != 1) {
         // The hammer was made but its cleared screen was left by a restart:
         // it cannot be made again, so phase B begins as its next button would.
@@ -139,7 +140,7 @@ void objectspawn::crateStepTest() {
 }
 
 void objectspawn::afterCratePlacement() {
-    if (valueOfquest != 0) return;
+    if (!quests::isFirstRaft(valueOfquest)) return;
     // Started once: a second start on every placement would stack spawners.
     if (getInt("bush") > 0 && getInt("plank") == 0 && !bush1 && wood && !isInvoking("SpawnWood"))
         repeat("SpawnWood", spawntimes::nextInChain);
@@ -171,7 +172,7 @@ void objectspawn::barrelStepTest() {
 }
 
 void objectspawn::afterBarrelPlacement() {
-    if (valueOfquest != 0) return;
+    if (!quests::isFirstRaft(valueOfquest)) return;
     if (getInt("bush") > 0 && getInt("metal") == 0 && !bush1 && !wood && metal1 && !isInvoking("SpawnWood"))
         repeat("SpawnWood", spawntimes::nextInChain);
     if (getInt("metal") > 0) metal1 = false;
@@ -196,7 +197,7 @@ void objectspawn::metalStepTest() {
 // --- phase A's controls
 
 void objectspawn::OkOnStepSecond() {
-    if (getInt("Quests") != 0 || getInt("bush") <= 0 || !bush) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || !bush) return;
     setShown(HammerCrafingPanel, false);
     setShown(Stepbush2, false);
     setShown(Step3, true);
@@ -204,8 +205,8 @@ void objectspawn::OkOnStepSecond() {
 }
 
 void objectspawn::OkOnBarrelSecond() {
-    if (getInt("Quests") != 0 || getInt("plank") <= 0 || getInt("barrels") <= 0 || getInt("crates") <= 0 ||
-        shown(Step7) || !wood)
+    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("plank") <= 0 || getInt("barrels") <= 0 ||
+        getInt("crates") <= 0 || shown(Step7) || !wood)
         return;
     setShown(HammerCrafingPanel, false);
     setShown(Step3, false);
@@ -214,7 +215,7 @@ void objectspawn::OkOnBarrelSecond() {
 }
 
 void objectspawn::OkOnMetalStep() {
-    if (getInt("Quests") != 0 || getInt("metal") <= 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("metal") <= 0) return;
     setShown(HammerCrafingPanel, false);
     setShown(nailstep, true);
 }
@@ -245,7 +246,7 @@ void objectspawn::phaseAPanels() {
 
 void objectspawn::LastStep() {
     dw::Time::setTimeScale(1);
-    if (getInt("Quests") == 0 && getInt("metal") > 0 && getInt("plank") > 0 && getInt("bush") > 0)
+    if (quests::isFirstRaft(keys::Quests.get()) && getInt("metal") > 0 && getInt("plank") > 0 && getInt("bush") > 0)
         setShown(Step12, true);
 }
 
@@ -279,21 +280,22 @@ void objectspawn::ActiveStephammmerPanel() {
 }
 
 void objectspawn::OnWoodQuestCompleting() {
-    if (getInt("Quests") != 0 || getInt("bush") <= 0 || getInt("plank") < 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || getInt("plank") < 0) return;
     setShown(questStepbush2, false);
     setShown(questStepwood5, true);
     metal1 = true;
 }
 
 void objectspawn::OnMetalQuestCompleting() {
-    if (getInt("Quests") != 0 || getInt("bush") <= 0 || getInt("plank") <= 0 || getInt("metal") < 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || getInt("plank") <= 0 || getInt("metal") < 0)
+        return;
     metal1 = false;
     setShown(questStepwood5, false);
     setShown(questStepmetal8, true);
 }
 
 void objectspawn::OnHammerCompleting() {
-    if (valueOfquest != 0 || PartB) return; // phase B begins once
+    if (!quests::isFirstRaft(valueOfquest) || PartB) return; // phase B begins once
     startRoutine(ActivateStepQuest1());
     dw::Time::setTimeScale(1);
     partA = false;

@@ -271,7 +271,7 @@ void objectspawn::leafFill() {
 }
 
 void objectspawn::tutorialQuestButtons() {
-    const bool first = valueOfquest == 0 && partA;
+    const bool first = quests::isFirstRaft(valueOfquest) && partA;
     setShown(QuestBtn1, first);
     setShown(QuestBtn2, !first);
 }

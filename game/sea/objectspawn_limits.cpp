@@ -31,7 +31,7 @@ int heldEnough(int quest, std::string_view counter) {
 } // namespace
 
 void objectspawn::update() {
-    if (valueOfquest >= 1 && !isSpawning) LimitizeSpawingItems();
+    if (quests::pastFirstRaft(valueOfquest) && !isSpawning) LimitizeSpawingItems();
 
     buildingFrame();
 
@@ -53,7 +53,7 @@ void objectspawn::update() {
 
     leafFill();
 
-    if (valueOfquest == 0) {
+    if (quests::isFirstRaft(valueOfquest)) {
         tutorialQuestButtons();
         setThreeButtons(false);
         destroyTimer -= dw::Time::deltaTime();
@@ -101,7 +101,7 @@ void objectspawn::setThreeButtons(bool interactable) {
         if (*b) (*b)->interactable = interactable;
 }
 
-void objectspawn::Destroyingitems() { setThreeButtons(valueOfquest != 0); }
+void objectspawn::Destroyingitems() { setThreeButtons(!quests::isFirstRaft(valueOfquest)); }
 
 void objectspawn::DestroyingThreeItems() {
     if (!PartB) return;

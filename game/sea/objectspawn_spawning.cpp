@@ -1,6 +1,8 @@
 // The spawner's start-up schedule and its spawn routines.
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/Keys.h"
+#include "game/shared/QuestTable.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,7 +19,7 @@ void objectspawn::awake() { instances::objectspawn = this; }
 
 void objectspawn::start() {
     instances::objectspawn = this;
-    valueOfquest = getInt("Quests");
+    valueOfquest = keys::Quests.get();
     for (auto* panel :
          {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,
           &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1, &quest2tuguide})
@@ -30,78 +32,73 @@ void objectspawn::start() {
 }
 
 namespace {
-// The first quest's second step shows this long (real time) after the start.
-constexpr double kStepQuest2AfterSeconds = 5;
-
 dw::Routine showAfterRealSeconds(dw::Ref<dw::GameObject> panel, double seconds) {
     co_await dw::waitRealSeconds(seconds);
     setShown(panel, true);
 }
-} // namespace
 
-namespace {
-// One repeating call of the start-up schedule.
-struct Call {
-    const char* op;
-    spawntimes::Repeat when;
-};
-constexpr Call leaf{"SpawnLeaf", spawntimes::leaf}, bushes{"SpawnBushes", spawntimes::bushes},
-    crate{"SpawnCrate", spawntimes::crate}, wood{"SpawnWood", spawntimes::wood},
-    barrel{"SpawnBarrel", spawntimes::barrel}, metal{"SpawnMetal", spawntimes::metal},
-    cloth{"SpawnCloth", spawntimes::cloth}, hammerButton{"ActivehammerButton", spawntimes::questScript};
-constexpr Call script(const char* op) { return {op, spawntimes::questScript}; }
-constexpr Call testing(const char* op) { return {op, spawntimes::questOneTesting}; }
-
-// What a quest index starts with: the counters it sets to 0, its repeating
-// calls in the order they start, and the guide it shows or the panel it hides.
-struct QuestStart {
-    std::vector<const char*> resets;
-    std::vector<Call> calls;
-    dw::Ref<dw::GameObject> objectspawn::*shows = nullptr;
-    dw::Ref<dw::GameObject> objectspawn::*hides = nullptr;
-};
-
-const std::vector<QuestStart>& questStarts() {
-    static const std::vector<QuestStart> starts = {
-        {{}, {leaf, script("JustQuest0")}, nullptr, &objectspawn::fenceGuidePanel},
-        {{"wood"},
-         {testing("SpawnCrateTesting"), testing("SpawnLeaf"), testing("SpawnBushes"), testing("SpawnWoodTesting"),
-          testing("SpawnBarrelTesting"), testing("SpawnMetal"), script("JustQuset1")},
-         &objectspawn::quest2tuguide},
-        {{"wood", "grass", "metal"}, {leaf, bushes, crate, wood, barrel, metal}},
-        {{"woodenwall", "grass", "metal"},
-         {leaf, bushes, crate, wood, barrel, metal, script("JustQuset3")},
-         &objectspawn::quest3tuguide},
-        {{"wood", "grass", "metal"},
-         {leaf, bushes, crate, wood, barrel, metal, script("JustQuset4")},
-         &objectspawn::quest4tuguide},
-        {{"wood", "grass", "metal"},
-         {script("JustQuset5"), leaf, bushes, crate, wood, barrel},
-         &objectspawn::quest5tuguide},
-        {{}, {hammerButton, leaf, bushes, crate, wood, barrel, metal}},
-        {{"woodenwall"},
-         {hammerButton, script("JustQuset7"), cloth, crate, wood, barrel, metal},
-         &objectspawn::quest7tuguide,
-         &objectspawn::plankcraftquest3},
-        {{}, {hammerButton, leaf, bushes, crate, wood, barrel, cloth}},
-        {{}, {hammerButton, crate, wood, barrel, metal}},
-        // 10 and above (and a negative index): only the random pool
-    };
-    return starts;
+// The timing of a scheduled call.
+spawntimes::Repeat timingOf(quests::Cadence c) {
+    using enum quests::Cadence;
+    switch (c) {
+    case leaf:
+        return spawntimes::leaf;
+    case bushes:
+        return spawntimes::bushes;
+    case crate:
+        return spawntimes::crate;
+    case wood:
+        return spawntimes::wood;
+    case barrel:
+        return spawntimes::barrel;
+    case metal:
+        return spawntimes::metal;
+    case cloth:
+        return spawntimes::cloth;
+    case Script:
+        return spawntimes::questScript;
+    case Testing:
+        return spawntimes::questOneTesting;
+    }
+    return spawntimes::questScript;
 }
 } // namespace
 
+dw::Ref<dw::GameObject>* objectspawn::guide(quests::Guide g) {
+    using enum quests::Guide;
+    switch (g) {
+    case None:
+        return nullptr;
+    case fenceGuidePanel:
+        return &this->fenceGuidePanel;
+    case quest2tuguide:
+        return &this->quest2tuguide;
+    case quest3tuguide:
+        return &this->quest3tuguide;
+    case quest4tuguide:
+        return &this->quest4tuguide;
+    case quest5tuguide:
+        return &this->quest5tuguide;
+    case quest7tuguide:
+        return &this->quest7tuguide;
+    case plankcraftquest3:
+        return &this->plankcraftquest3;
+    }
+    return nullptr;
+}
+
 void objectspawn::startSchedule() {
     const int q = valueOfquest;
-    if (q >= 1) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
-    if (q < 0 || q >= int(questStarts().size())) return;
-    const QuestStart& start = questStarts()[std::size_t(q)];
-    for (const char* k : start.resets) dw::Prefs::setInt(k, 0);
-    for (const Call& c : start.calls) repeat(c.op, c.when);
-    if (start.shows) setShown(this->*start.shows, true);
-    if (start.hides) setShown(this->*start.hides, false);
-    if (q == 0) SharkAtack();
-    if (q == 1) startRoutine(showAfterRealSeconds(stepquest2, kStepQuest2AfterSeconds));
+    if (quests::pastFirstRaft(q)) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
+    // 10 and above (and a negative index): only the random pool
+    const quests::QuestRow* row = quests::questRow(q);
+    if (!row) return;
+    for (quests::Target t : row->resetsAtStart) dw::Prefs::setInt(quests::counterOf(t), 0);
+    for (const quests::ScheduledCall& c : row->schedule) repeat(c.op, timingOf(c.cadence));
+    if (auto* panel = guide(row->shows)) setShown(*panel, true);
+    if (auto* panel = guide(row->hides)) setShown(*panel, false);
+    if (row->sharkRests) SharkAtack();
+    if (row->secondStepAfterReal > 0) startRoutine(showAfterRealSeconds(stepquest2, row->secondStepAfterReal));
 }
 
 // --- placing
@@ -133,7 +130,7 @@ void objectspawn::removeOne(std::string_view name) {
 // --- the spawn routines
 
 void objectspawn::SpawnLeaf() {
-    if (valueOfquest > 0) {
+    if (quests::pastFirstRaft(valueOfquest)) {
         setShown(StepLeaf1, false);
         setShown(Stepbush2, false);
         placeAt(New_spawnpoints, SpawnLeaf_obj.get());
@@ -143,7 +140,7 @@ void objectspawn::SpawnLeaf() {
 }
 
 void objectspawn::SpawnBushes() {
-    if (valueOfquest > 0) {
+    if (quests::pastFirstRaft(valueOfquest)) {
         setShown(Stepcrate4, false);
         setShown(leafFillePng, false);
         placeAt(New_spawnpoints, SpawnBushes_obj.get());
@@ -153,7 +150,7 @@ void objectspawn::SpawnBushes() {
 }
 
 void objectspawn::SpawnCrate() {
-    if (valueOfquest == 0 && limitizes) {
+    if (quests::isFirstRaft(valueOfquest) && limitizes) {
         if (placeAt(Quest1New_spawnpoints, SpawnCrate_obj.get())) {
             crateStepTest();
             afterCratePlacement();
@@ -166,7 +163,7 @@ void objectspawn::SpawnCrate() {
 }
 
 void objectspawn::SpawnWood() {
-    if (valueOfquest == 0 && checking) {
+    if (quests::isFirstRaft(valueOfquest) && checking) {
         if (placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) plankStepTest();
         return;
     }
@@ -176,7 +173,7 @@ void objectspawn::SpawnWood() {
 }
 
 void objectspawn::SpawnBarrel() {
-    if (valueOfquest == 0 && checking) {
+    if (quests::isFirstRaft(valueOfquest) && checking) {
         if (placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) {
             barrelStepTest();
             afterBarrelPlacement();
@@ -189,7 +186,7 @@ void objectspawn::SpawnBarrel() {
 }
 
 void objectspawn::SpawnMetal() {
-    if (valueOfquest > 0) {
+    if (quests::pastFirstRaft(valueOfquest)) {
         setShown(Stepmetal8, false);
         placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get());
         return;
@@ -201,24 +198,24 @@ void objectspawn::SpawnMetal() {
 void objectspawn::SpawnCloth() { placeAt(New_spawnpoints, SpawnCloth_obj.get()); }
 
 void objectspawn::SpawnIceBox() {
-    if (valueOfquest > 0) placeAt(Quest1New_spawnpoints, SpawnIcebox_obj.get());
+    if (quests::pastFirstRaft(valueOfquest)) placeAt(Quest1New_spawnpoints, SpawnIcebox_obj.get());
 }
 
 void objectspawn::SpawnCrateTesting() {
-    if (valueOfquest > 0 && !limiting) placeAt(New_spawnpoints, SpawnCrate_obj.get(), false);
+    if (quests::pastFirstRaft(valueOfquest) && !limiting) placeAt(New_spawnpoints, SpawnCrate_obj.get(), false);
 }
 
 void objectspawn::SpawnWoodTesting() {
-    if (valueOfquest > 0 && !limiting) placeAt(New_spawnpoints, SpawnWood_obj.get(), false);
+    if (quests::pastFirstRaft(valueOfquest) && !limiting) placeAt(New_spawnpoints, SpawnWood_obj.get(), false);
 }
 
 void objectspawn::SpawnBarrelTesting() {
-    if (valueOfquest > 0 && !limiting) placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get(), false);
+    if (quests::pastFirstRaft(valueOfquest) && !limiting) placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get(), false);
 }
 
 void objectspawn::SpawnTwoWood() {
     if (!placeAt(New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") >= 2) {
+    if (quests::isFirstBuild(valueOfquest) && keys::plank.get() >= 2) {
         count = 2;
         cancelInvoke("SpawnCrate");
         cancelInvoke("SpawnWood");
@@ -253,33 +250,34 @@ void objectspawn::thurstSpawn() {
 }
 
 void objectspawn::SpawnBushesTwo() {
-    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) bushesTwoStep();
+    if (quests::isFirstRaft(valueOfquest) && placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) bushesTwoStep();
 }
 
 void objectspawn::SpawnWoodTwo() {
-    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) woodTwoStep();
+    if (quests::isFirstRaft(valueOfquest) && placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) woodTwoStep();
 }
 
 void objectspawn::SpawnMetalTwo() {
-    if (valueOfquest == 0 && placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get())) metalTwoStep();
+    if (quests::isFirstRaft(valueOfquest) && placeAt(Quest1New_spawnpoints, SpawnMetal_obj.get())) metalTwoStep();
 }
 
 void objectspawn::SpawnCrateTwo() {
-    if (valueOfquest == 0 && spawning && placeAt(New_spawnpoints, SpawnCrate_obj.get())) raftPieceGuidance();
+    if (quests::isFirstRaft(valueOfquest) && spawning && placeAt(New_spawnpoints, SpawnCrate_obj.get()))
+        raftPieceGuidance();
 }
 
 void objectspawn::SpawnaingWoodTwo() {
-    if (valueOfquest == 0 && spawning) placeAt(New_spawnpoints, SpawnWood_obj.get());
+    if (quests::isFirstRaft(valueOfquest) && spawning) placeAt(New_spawnpoints, SpawnWood_obj.get());
 }
 
 void objectspawn::SpawnaingBarrelTwo() {
-    if (valueOfquest == 0 && spawning) placeAt(New_spawnpoints, SpawnBarrel_obj.get());
+    if (quests::isFirstRaft(valueOfquest) && spawning) placeAt(New_spawnpoints, SpawnBarrel_obj.get());
 }
 
 // --- the quest-1 chain: crate, plank, barrel, leaf, bush, then planks again
 
 void objectspawn::SpawnCrateForQuest1() {
-    if (valueOfquest != 1 || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
+    if (!quests::isFirstBuild(valueOfquest) || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
     if (getInt("crates") > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         repeat("SpawnWoodForQuest1", spawntimes::nextInChain);
@@ -288,7 +286,7 @@ void objectspawn::SpawnCrateForQuest1() {
 
 void objectspawn::SpawnWoodForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") > 0) {
+    if (quests::isFirstBuild(valueOfquest) && keys::plank.get() > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
         repeat("SpawnBarrelForQuest1", spawntimes::nextInChain);
@@ -308,7 +306,7 @@ void objectspawn::SpawnBarrelForQuest1() {
 
 void objectspawn::SpawnLeafForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnLeaf_obj.get())) return;
-    if (valueOfquest == 1 && getInt("leaves") > 0) {
+    if (quests::isFirstBuild(valueOfquest) && keys::leaves.get() > 0) {
         cancelInvoke("SpawnLeafForQuest1");
         cancelInvoke("SpawnBarrelForQuest1");
         repeat("SpawnBushesForQuest1", spawntimes::nextInChain);
@@ -317,7 +315,7 @@ void objectspawn::SpawnLeafForQuest1() {
 
 void objectspawn::SpawnBushesForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) return;
-    if (valueOfquest == 1 && getInt("bush") > 0) {
+    if (quests::isFirstBuild(valueOfquest) && keys::bush.get() > 0) {
         if (getInt("Rope1") <= 0) {
             setShown(quest1secondTut, true);
             dw::Prefs::setInt("Rope1", 1);
@@ -330,7 +328,7 @@ void objectspawn::SpawnBushesForQuest1() {
 
 void objectspawn::SpawnTwoWoodForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") > 1) {
+    if (quests::isFirstBuild(valueOfquest) && keys::plank.get() > 1) {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
     }
@@ -339,15 +337,17 @@ void objectspawn::SpawnTwoWoodForQuest1() {
 // --- starters reached by name
 
 void objectspawn::JusCrate() {
-    if (valueOfquest == 0 && getInt("crates") >= 0) repeat("SpawnCrate", spawntimes::nextInChain);
+    if (quests::isFirstRaft(valueOfquest) && keys::crates.get() >= 0) repeat("SpawnCrate", spawntimes::nextInChain);
 }
 
 void objectspawn::JustWood() {
-    if (valueOfquest == 0 && getInt("crates") > 0 && getInt("plank") >= 0) repeat("SpawnWood", spawntimes::nextInChain);
+    if (quests::isFirstRaft(valueOfquest) && keys::crates.get() > 0 && keys::plank.get() >= 0)
+        repeat("SpawnWood", spawntimes::nextInChain);
 }
 
 void objectspawn::JustBarrel() {
-    if (valueOfquest == 0 && getInt("barrels") >= 0 && getInt("crates") > 0 && getInt("plank") > 0)
+    if (quests::isFirstRaft(valueOfquest) && keys::barrels.get() >= 0 && keys::crates.get() > 0 &&
+        keys::plank.get() > 0)
         repeat("SpawnBarrel", spawntimes::nextInChain);
 }
 

@@ -1,14 +1,17 @@
 #pragma once
 // The kinds of floating item, one row each: the template a copy is made from
 // (a copy is named "<template>(Clone)"), the tag the copy carries, the counter
-// a catch raises, the line the hand shows when it picks one up, the mesh and
-// the inventory icon. The hook, the hand pickup, the item markers, the spawner
-// and the scene's templates all read these rows.
+// a catch raises, the line the hand shows when it picks one up, the line the
+// hook's homecoming adds, the mesh, the hint effect and whether a marker points
+// at it. The scene's templates, the hook, the hand pickup, the item markers and
+// the spawner all read these rows.
 //
 // The first eleven rows are the kinds a catch counts, in the order the hook
 // adds them up when it comes home; "Rope" floats and is carried home but
-// counts for nothing, and the hook goes through an "IceBox" both ways. A test may add a kind (`addItemKind`): every
-// reader picks it up from here.
+// counts for nothing, and the hook goes through an "IceBox" both ways. A test
+// may add a kind (`addItemKind`): every reader picks it up from here.
+#include "game/shared/CollectionTexts.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,36 +19,43 @@
 
 namespace game {
 
+// The hint effect a floating item lights while the player lacks its kind:
+// each is its own component, with its own test of what the player lacks.
+enum class ItemHint { None, Always, Bush, Crate, Plank, Barrel, Metal };
+
 struct ItemKind {
-    std::string_view templateName; // "Wood1"
-    std::string_view tag;          // "plank"
-    std::string_view counter;      // "plank"; empty: carried home but not counted
-    std::string_view pickupLine;   // what the hand shows, the same in every language
-    std::string_view mesh;         // the mesh the template is drawn with
-    std::string_view icon;         // the inventory icon; empty: none
-    bool marked = false;           // the item markers point at the first copy of this kind
-    bool mainDebris = false;       // one of the six kinds the spawner clears while the player holds some
-    bool hookPasses = false;       // the hook never takes it: it flies through it out and home
+    std::string_view templateName;    // "Wood1"
+    std::string_view tag;             // "plank"
+    std::string_view counter;         // "plank"; empty: carried home but not counted
+    std::string_view pickupLine;      // what the hand shows, the same in every language
+    std::string_view mesh;            // the item mesh it is drawn with; empty: a plain pale box
+    const Texts* catchLine = nullptr; // the hook's homecoming line, the count after it
+    ItemHint hint = ItemHint::None;
+    bool marked = false;     // the item markers point at the first copy of this kind
+    bool mainDebris = false; // one of the six kinds the spawner clears while the player holds some
+    bool hookPasses = false; // the hook never takes it: it flies through it out and home
 
     std::string copyName() const { return std::string(templateName) + "(Clone)"; }
     bool counted() const { return !counter.empty(); }
 };
 
 inline std::vector<ItemKind>& itemKindRows() {
+    namespace line = CollectionTexts;
+    using enum ItemHint;
     static std::vector<ItemKind> rows = {
-        {"leaves", "Leaves", "leaves", "Leaves +1", "leaves", "leaves", true, true},
-        {"Wood1", "plank", "plank", "plank +1", "plank", "plank", true, true},
-        {"barrel_1", "barrel", "barrels", "barrel +1", "barrel", "barrel", true, true},
-        {"metal piece", "metal", "metal", "metal +1", "metal", "metal", true, true},
-        {"cloth", "cloth", "cloth", "cloth +1", "cloth", "cloth", true},
-        {"waterbottle", "bottle", "bottle", "bottle +1", "bottle", "bottle", true},
-        {"oilcan", "oil", "oil", "oil +1", "oil", "oil", true},
-        {"medikit", "medikit", "medic", "medikit +1", "medikit", "medikit", false},
-        {"crates", "crates", "crates", "crates +1", "crate", "crate", true, true},
-        {"foodcan", "Fish", "food", "food +1", "food", "food", true},
-        {"Grass", "bush", "bush", "bush +1", "bush", "bush", true, true},
-        {"IceBox", "IceBox", "", "", "icebox", "", false, false, true},
-        {"Rope", "Rope", "", "", "rope", "rope", false},
+        {"leaves", "Leaves", "leaves", "Leaves +1", "leaves", &line::leaves, Always, true, true},
+        {"Wood1", "plank", "plank", "plank +1", "plank", &line::plank, Plank, true, true},
+        {"barrel_1", "barrel", "barrels", "barrel +1", "barrel", &line::barrel, Barrel, true, true},
+        {"metal piece", "metal", "metal", "metal +1", "metal", &line::metal, Metal, true, true},
+        {"cloth", "cloth", "cloth", "cloth +1", "cloth", &line::cloth, None, true},
+        {"waterbottle", "bottle", "bottle", "bottle +1", "bottle", &line::bottle, None, true},
+        {"oilcan", "oil", "oil", "oil +1", "oil", &line::oil, None, true},
+        {"medikit", "medikit", "medic", "medikit +1", "medikit", &line::medikit, None, false},
+        {"crates", "crates", "crates", "crates +1", "crate", &line::crates, Crate, true, true},
+        {"foodcan", "Fish", "food", "food +1", "food", &line::fish, None, true},
+        {"Grass", "bush", "bush", "bush +1", "bush", &line::bush, Bush, true, true},
+        {"IceBox", "IceBox", "", "", "", nullptr, None, false, false, true},
+        {"Rope", "Rope", "", "", "rope", nullptr, None, false},
     };
     return rows;
 }
@@ -64,13 +74,6 @@ inline const ItemKind* itemKindOfTag(std::string_view tag) {
 inline const ItemKind* catchKindOfTag(std::string_view tag) {
     const ItemKind* k = itemKindOfTag(tag);
     return k && k->counted() ? k : nullptr;
-}
-
-// The kind made from a template, or null.
-inline const ItemKind* itemKindOfTemplate(std::string_view templateName) {
-    for (const auto& k : itemKindRows())
-        if (k.templateName == templateName) return &k;
-    return nullptr;
 }
 
 // A new kind, for tests and later content; returns its row.

@@ -1,6 +1,8 @@
 #include "game/survival/BiteAttackShark.h"
 
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
+#include "game/shared/QuestTable.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -82,7 +84,8 @@ void BiteAttackShark::fixedUpdate() {
     auto* path = gameObject().getComponent<dw::SplineFollower>();
     if (path) path->pause();
 
-    pickNearest(dw::Prefs::getInt("Quests") == 0 ? BiteAttackPoints : BiteAttackPointsfornextquests, mindist, tmin);
+    pickNearest(quests::isFirstRaft(keys::Quests.get()) ? BiteAttackPoints : BiteAttackPointsfornextquests, mindist,
+                tmin);
     pickNearest(AwayPoints, awaymindist, Awaymin);
 
     dw::Transform& self = transform();

@@ -1,5 +1,6 @@
 #include "game/survival/PlayerHealth.h"
 
+#include "game/shared/QuestTable.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -91,7 +92,7 @@ void PlayerHealth::update() {
     dw::Prefs::setFloat("thirst", fill(ThirstObject));
 
     const int quest = dw::Prefs::getInt("Quests");
-    if (quest == 0) {
+    if (quests::isFirstRaft(quest)) {
         setFill(ThirstObject, 1.0f);
         setFill(HungerObject, 1.0f);
     }

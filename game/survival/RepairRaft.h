@@ -9,6 +9,7 @@
 // missing piece spends one plank and brings that piece back: with it the only
 // one missing the health bar is refilled, with both missing the bar gains
 // 0.25, up to full. A press anywhere else does nothing.
+#include "game/shared/QuestTable.h"
 #include "game/survival/RepairZone.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -72,7 +73,7 @@ public:
     void RaftRepair_pressbtn();
 
 protected:
-    bool acting() const override { return valueOfquest == 0; }
+    bool acting() const override { return quests::isFirstRaft(valueOfquest); }
 };
 
 class RepairRaft2 : public RepairZoneBase {
@@ -81,7 +82,7 @@ public:
     void RaftRepair_pressbtn2();
 
 protected:
-    bool acting() const override { return valueOfquest > 0; }
+    bool acting() const override { return quests::pastFirstRaft(valueOfquest); }
 };
 
 } // namespace game

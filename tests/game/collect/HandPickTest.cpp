@@ -173,8 +173,7 @@ TEST_F(HandPick, ANewKindNeedsOnlyItsRow) {
                        .tag = "driftbox",
                        .counter = "driftbox",
                        .pickupLine = "driftbox +1",
-                       .mesh = "crate",
-                       .icon = {}});
+                       .mesh = "crate"});
     itemAhead(2, "driftbox");
     frames(2);
     EXPECT_TRUE(handShown());

@@ -1,8 +1,11 @@
 // The hook's flight and homecoming: what it catches, what it counts, and the
 // lines it puts on the collection label in the player's language.
 #include "game/collect/positionget.h"
+#include "game/presentation/ItemMeshes.h"
+#include "game/shared/ItemKinds.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
 #include "tests/game/collect/HookFixture.h"
 
 namespace hooktest {
@@ -184,6 +187,50 @@ TEST_F(Hook, AnItemInThePathHomeIsCaughtAtEveryFramePhase) {
             frames(2);
         }
     }
+}
+
+namespace {
+constexpr game::Texts kDriftboxLine = {"\ndriftbox+", "\n漂流箱+",   "\ndriftbox+", "\ndriftbox+",
+                                       "\ndriftbox+", "\ndriftbox+", "\ndriftbox+", "\ndriftbox+"};
+
+// A kind added as one row before the scene is built, and taken out again.
+class NewKind : public Hook {
+protected:
+    void SetUp() override {
+        rowsBefore = game::itemKindRows().size();
+        game::addItemKind({.templateName = "driftbox",
+                           .tag = "driftbox",
+                           .counter = "driftbox",
+                           .pickupLine = "driftbox +1",
+                           .mesh = "crate",
+                           .catchLine = &kDriftboxLine,
+                           .marked = true});
+        Hook::SetUp();
+    }
+    void TearDown() override { game::itemKindRows().resize(rowsBefore); }
+    std::size_t rowsBefore = 0;
+};
+} // namespace
+
+TEST_F(NewKind, ItsRowGivesItATemplateAMarkerAndACatchSlot) {
+    dw::GameObject& tmpl = obj("templates/driftbox");
+    EXPECT_EQ(tmpl.tag(), "driftbox");
+    EXPECT_EQ(tmpl.getComponent<dw::MeshRenderer>()->mesh, game::ItemMeshes::get("crate"));
+    EXPECT_EQ(game::ItemMeshes::get("driftbox(Clone)"), game::ItemMeshes::get("crate")) << "its mesh by its own name";
+
+    // Afloat, it carries the marker of its kind.
+    dw::GameObject& afloat = world.instantiate(tmpl, dw::Vec3(0, 0.8f, 40), tmpl.transform().rotation());
+    frames(1);
+    ASSERT_FALSE(afloat.children().empty());
+    EXPECT_TRUE(afloat.children().front()->activeSelf());
+    world.destroy(afloat);
+    frames(1);
+
+    // Caught with a barrel: counted, and its line after the barrel's, as the rows stand.
+    throwAndCatch({"driftbox", "barrel_1", "driftbox"});
+    EXPECT_EQ(dw::Prefs::getInt("driftbox"), 2);
+    EXPECT_EQ(dw::Prefs::getInt("barrels"), 1);
+    EXPECT_EQ(label("CollectionShowFadeBarrel").text, "\nbarrel+1\ndriftbox+2");
 }
 
 } // namespace hooktest
