@@ -4,6 +4,7 @@
 
 #include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Recipes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/Prefs.h"
@@ -23,14 +24,14 @@ void hide(const dw::Ref<dw::Label>& l) {
     if (dw::Label* label = l.get()) label->gameObject().setActive(false);
 }
 
-void count(const dw::Ref<dw::Label>& label, const char* key) {
-    if (dw::Label* l = label.get()) l->text = std::to_string(dw::Prefs::getInt(key));
+void count(const dw::Ref<dw::Label>& label, const Key<int>& key) {
+    if (dw::Label* l = label.get()) l->text = std::to_string(key.get());
 }
 
 // "count/target" for one ingredient of a recipe.
-void need(const dw::Ref<dw::Label>& label, const Recipe& r, std::string_view counter) {
+void need(const dw::Ref<dw::Label>& label, const Recipe& r, const Key<int>& counter) {
     const Ingredient* in = r.input(counter);
-    if (dw::Label* l = label.get(); l && in) l->text = std::to_string(dw::Prefs::getInt(counter)) + in->label();
+    if (dw::Label* l = label.get(); l && in) l->text = std::to_string(counter.get()) + in->label();
 }
 
 // A button the player can press, and whose image takes the touch.
@@ -77,62 +78,62 @@ void MenuInventory::play(const dw::AudioClipPtr& clip) {
 
 void MenuInventory::Opening_inventory() { analytics::send("OpenInventory"); }
 
-void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, dw::Prefs::getInt("FishingSpear") > 0); }
+void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, keys::FishingSpear.get() > 0); }
 
 void MenuInventory::update() {
     refreshFishingButton();
 
-    count(Shellsbar, "Shells");
-    count(BarrelValues, "barrels");
-    count(ClothValues, "cloth");
-    count(WaterBottleValues, "bottle");
-    count(MetalValues, "metal");
-    count(SeaFoodValues, "food");
-    count(GrassValues, "grass");
-    count(LeavesValues, "leaves");
-    count(MedicValues, "medic");
-    count(CratesValues, "crates");
-    count(WoodValues, "wood");
-    count(OilcaneValues, "oil");
-    count(BushesValues, "bush");
-    count(WoodplankValues, "plank");
-    count(nailValues, "nail");
-    count(raftpiececonvertvalue, "raftpiece");
-    count(woodenwallValues, "woodenwall");
+    count(Shellsbar, keys::Shells);
+    count(BarrelValues, keys::barrels);
+    count(ClothValues, keys::cloth);
+    count(WaterBottleValues, keys::bottle);
+    count(MetalValues, keys::metal);
+    count(SeaFoodValues, keys::food);
+    count(GrassValues, keys::grass);
+    count(LeavesValues, keys::leaves);
+    count(MedicValues, keys::medic);
+    count(CratesValues, keys::crates);
+    count(WoodValues, keys::wood);
+    count(OilcaneValues, keys::oil);
+    count(BushesValues, keys::bush);
+    count(WoodplankValues, keys::plank);
+    count(nailValues, keys::nail);
+    count(raftpiececonvertvalue, keys::raftpiece);
+    count(woodenwallValues, keys::woodenwall);
 
     constexpr const Recipe &spear = recipe("Spearcraft"), &hammer = recipe("Hammarcraft"),
                            &torch = recipe("torchcraft"), &rope = recipe("GrassConvert"),
                            &plank = recipe("WoodConvert"), &nails = recipe("NailsConvert"),
                            &wall = recipe("WoodenWallConvert"), &piece = recipe("RaftPieceConvert");
-    need(GrassValueneedinSpearCraft, spear, "grass");
-    need(WoodValueneedinSpearCraft, spear, "wood");
-    need(metalValueneedinSpearCraft, spear, "metal");
-    need(GrassValueneedinHammarCraft, hammer, "grass");
-    need(WoodValueneedinHammarCraft, hammer, "wood");
-    need(metalValueneedinHammarCraft, hammer, "metal");
-    need(oilValueneedintorchCraft, torch, "oil");
-    need(WoodValueneedintorchCraft, torch, "wood");
-    need(clothValueneedintorchCraft, torch, "cloth");
-    need(LeavesValuesinconverion, rope, "leaves");
-    need(BushesValuesinconversion, rope, "bush");
-    need(BarrelValuesinconversion, plank, "barrels");
-    need(CratesValuesinconversion, plank, "crates");
-    need(WoodplankValuesinconversion, plank, "plank");
-    need(Nailconvertvalue, nails, "metal");
-    need(woodenwallmetalconvertvalue, wall, "metal");
-    need(woodenwallcrateconvertvalue, wall, "crates");
-    need(woodenwallbarrelconvertvalue, wall, "barrels");
-    need(woodenwallplankconvertvalue, wall, "plank");
-    need(raftpieceBarrelValuesinconversion, piece, "barrels");
-    need(raftpieceCratesValuesinconversion, piece, "crates");
-    need(raftpieceWoodplankValuesinconversion, piece, "plank");
+    need(GrassValueneedinSpearCraft, spear, keys::grass);
+    need(WoodValueneedinSpearCraft, spear, keys::wood);
+    need(metalValueneedinSpearCraft, spear, keys::metal);
+    need(GrassValueneedinHammarCraft, hammer, keys::grass);
+    need(WoodValueneedinHammarCraft, hammer, keys::wood);
+    need(metalValueneedinHammarCraft, hammer, keys::metal);
+    need(oilValueneedintorchCraft, torch, keys::oil);
+    need(WoodValueneedintorchCraft, torch, keys::wood);
+    need(clothValueneedintorchCraft, torch, keys::cloth);
+    need(LeavesValuesinconverion, rope, keys::leaves);
+    need(BushesValuesinconversion, rope, keys::bush);
+    need(BarrelValuesinconversion, plank, keys::barrels);
+    need(CratesValuesinconversion, plank, keys::crates);
+    need(WoodplankValuesinconversion, plank, keys::plank);
+    need(Nailconvertvalue, nails, keys::metal);
+    need(woodenwallmetalconvertvalue, wall, keys::metal);
+    need(woodenwallcrateconvertvalue, wall, keys::crates);
+    need(woodenwallbarrelconvertvalue, wall, keys::barrels);
+    need(woodenwallplankconvertvalue, wall, keys::plank);
+    need(raftpieceBarrelValuesinconversion, piece, keys::barrels);
+    need(raftpieceCratesValuesinconversion, piece, keys::crates);
+    need(raftpieceWoodplankValuesinconversion, piece, keys::plank);
 
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.
     const bool hookOut = flags::Fire;
-    if (dw::Button* b = hammercrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Hammar") >= 1);
-    if (dw::Button* b = spearcrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Spear") >= 1);
-    if (dw::Prefs::getInt("Hammar") < 1) {
+    if (dw::Button* b = hammercrafted.get()) b->gameObject().setActive(keys::Hammar.get() >= 1);
+    if (dw::Button* b = spearcrafted.get()) b->gameObject().setActive(keys::Spear.get() >= 1);
+    if (keys::Hammar.get() < 1) {
         setUsable(crafthammer, true);
         setUsable(purchasehammer, true);
         setInteractable(HammarWorking, false);
@@ -141,7 +142,7 @@ void MenuInventory::update() {
         setUsable(purchasehammer, false);
         setInteractable(HammarWorking, !hookOut);
     }
-    if (dw::Prefs::getInt("Spear") < 1) {
+    if (keys::Spear.get() < 1) {
         setUsable(craftspear, true);
         setUsable(purchasespear, true);
         setInteractable(SpearWorking, false);
@@ -150,7 +151,7 @@ void MenuInventory::update() {
         setUsable(purchasespear, false);
         setInteractable(SpearWorking, !hookOut);
     }
-    if (dw::Prefs::getInt("FishingSpear") < 1) {
+    if (keys::FishingSpear.get() < 1) {
         setUsable(craftFishingSpearbtn, true);
     } else {
         setInteractable(craftFishingSpearbtn, false);

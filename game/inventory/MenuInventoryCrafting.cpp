@@ -5,6 +5,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/inventory/RequiredItemShown.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Recipes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -96,7 +97,7 @@ bool MenuInventory::makeAndConfirm(const Recipe& r, const Texts& confirmation) {
 void MenuInventory::Hammarcraft() {
     constexpr const Recipe& r = recipe("Hammarcraft");
     if (!make(r)) return refuse(true, r.refusalLog);
-    if (dw::Prefs::getInt("Quests") == 0) analytics::send("Quest1_Step9_Cleared");
+    if (keys::Quests.get() == 0) analytics::send("Quest1_Step9_Cleared");
     crafted(r.event, CraftTexts::hammer, r.badge);
 }
 
@@ -124,7 +125,7 @@ void MenuInventory::NailsConvert() {
     constexpr const Recipe& r = recipe("NailsConvert");
     if (!affords(r)) return refuse(true, r.refusalLog);
     // The first nails of the first quest lead on to the hammer.
-    if (dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("nail") <= 0) dw::setShown(Step9, true);
+    if (keys::Quests.get() == 0 && keys::nail.get() <= 0) dw::setShown(Step9, true);
     makeAndConfirm(r, CraftTexts::nails);
 }
 
@@ -158,9 +159,9 @@ void MenuInventory::off() {
 // --- purchases
 
 void MenuInventory::buy(const Purchase& p) {
-    const int shells = dw::Prefs::getInt("Shells");
+    const int shells = keys::Shells.get();
     if (shells < p.price) return refuse(false, p.refusalLog);
-    dw::Prefs::setInt("Shells", shells - p.price);
+    keys::Shells.set(shells - p.price);
     play(usesound);
     add(p.output, 1);
 }
@@ -174,7 +175,7 @@ void MenuInventory::PurchaseTorch() { buy(purchase("PurchaseTorch")); }
 // --- already-crafted notice
 
 void MenuInventory::hammercheck() {
-    if (dw::Prefs::getInt("Hammar") == 0) return;
+    if (keys::Hammar.get() == 0) return;
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
@@ -182,7 +183,7 @@ void MenuInventory::hammercheck() {
 }
 
 void MenuInventory::spearcheck() {
-    if (dw::Prefs::getInt("Spear") == 0) return;
+    if (keys::Spear.get() == 0) return;
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
@@ -219,7 +220,7 @@ void MenuInventory::HideHammerPanel() { dw::setShown(HammerPannel, false); }
 // --- step panels of the quest guidance
 
 void MenuInventory::ActiveStep10() {
-    if (dw::Prefs::getInt("Quests") == 3 && dw::Prefs::getInt("woodenwall") > 2) dw::setShown(Step10, true);
+    if (keys::Quests.get() == 3 && keys::woodenwall.get() > 2) dw::setShown(Step10, true);
 }
 
 void MenuInventory::Nine() { dw::setShown(Step9, false); }

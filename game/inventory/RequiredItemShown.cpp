@@ -1,5 +1,6 @@
 #include "game/inventory/RequiredItemShown.h"
 
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Label.h"
@@ -14,7 +15,7 @@ void showWhile(const dw::Ref<dw::GameObject>& icon, bool on) {
     if (dw::GameObject* g = icon.get()) g->setActive(on);
 }
 
-int held(const char* key) { return dw::Prefs::getInt(key); }
+int held(const Key<int>& key) { return key.get(); }
 
 void pulse(const dw::Ref<dw::GameObject>& icon) {
     if (dw::GameObject* g = icon.get())
@@ -24,41 +25,41 @@ void pulse(const dw::Ref<dw::GameObject>& icon) {
 } // namespace
 
 void RequiredItemShown::update() {
-    showWhile(woodplankitem, held("wood") <= 0);
-    showWhile(ropeitem, held("grass") <= 0);
-    showWhile(metalitem, held("metal") <= 0);
+    showWhile(woodplankitem, held(keys::wood) <= 0);
+    showWhile(ropeitem, held(keys::grass) <= 0);
+    showWhile(metalitem, held(keys::metal) <= 0);
 
-    showWhile(woodplankitemspear, held("wood") < 5);
-    showWhile(ropeitemspear, held("grass") < 5);
-    showWhile(metalitemspear, held("metal") < 5);
+    showWhile(woodplankitemspear, held(keys::wood) < 5);
+    showWhile(ropeitemspear, held(keys::grass) < 5);
+    showWhile(metalitemspear, held(keys::metal) < 5);
 
-    showWhile(Ropefishingitem, held("grass") <= 0);
-    showWhile(Metafishinglitem, held("metal") < 2);
+    showWhile(Ropefishingitem, held(keys::grass) <= 0);
+    showWhile(Metafishinglitem, held(keys::metal) < 2);
 
-    showWhile(woodplankitemtorch, held("wood") < 2);
-    showWhile(oilitem, held("oil") < 2);
-    showWhile(clothitem, held("cloth") < 2);
+    showWhile(woodplankitemtorch, held(keys::wood) < 2);
+    showWhile(oilitem, held(keys::oil) < 2);
+    showWhile(clothitem, held(keys::cloth) < 2);
 
-    showWhile(bushitem, held("bush") <= 0);
-    showWhile(leafitem, held("leaves") <= 0);
+    showWhile(bushitem, held(keys::bush) <= 0);
+    showWhile(leafitem, held(keys::leaves) <= 0);
 
-    showWhile(Barrelitem, held("barrels") <= 0);
-    showWhile(Crateitem, held("crates") <= 0);
-    showWhile(Wooditem, held("plank") <= 0);
+    showWhile(Barrelitem, held(keys::barrels) <= 0);
+    showWhile(Crateitem, held(keys::crates) <= 0);
+    showWhile(Wooditem, held(keys::plank) <= 0);
 
-    showWhile(metalfornail, held("metal") <= 0);
-    showWhile(metalforwoodenwall, held("metal") <= 0);
+    showWhile(metalfornail, held(keys::metal) <= 0);
+    showWhile(metalforwoodenwall, held(keys::metal) <= 0);
 
-    showWhile(plankforwoodenwall, held("plank") <= 0);
-    showWhile(crateforwoodenwall, held("crates") <= 0);
-    showWhile(barrelforwoodenwall, held("barrels") <= 0);
+    showWhile(plankforwoodenwall, held(keys::plank) <= 0);
+    showWhile(crateforwoodenwall, held(keys::crates) <= 0);
+    showWhile(barrelforwoodenwall, held(keys::barrels) <= 0);
 
-    showWhile(raftBarrelitem, held("barrels") <= 0);
-    showWhile(raftCrateitem, held("crates") <= 0);
-    showWhile(raftWooditem, held("plank") <= 0);
+    showWhile(raftBarrelitem, held(keys::barrels) <= 0);
+    showWhile(raftCrateitem, held(keys::crates) <= 0);
+    showWhile(raftWooditem, held(keys::plank) <= 0);
 
-    if (dw::Label* l = fishingRopeText.get()) l->text = std::to_string(held("grass"));
-    if (dw::Label* l = fishingMetalText.get()) l->text = std::to_string(held("metal"));
+    if (dw::Label* l = fishingRopeText.get()) l->text = std::to_string(held(keys::grass));
+    if (dw::Label* l = fishingMetalText.get()) l->text = std::to_string(held(keys::metal));
 }
 
 void RequiredItemShown::Animplay() {

@@ -2,6 +2,7 @@
 #include "game/quests/QuestManager.h"
 
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -14,13 +15,10 @@ namespace game {
 // The hammer swings this long before the build goes on.
 constexpr float kHammerSwingSeconds = 2;
 
-using dw::Prefs::getInt;
-using dw::Prefs::setInt;
-
 void QuestManager::start() {
     dw::setShown(hammerClearscrean, false);
     dw::setShown(questOneRewardPanel, false);
-    valueOfquest = getInt("Quests");
+    valueOfquest = keys::Quests.get();
 
     if (valueOfquest <= 9) {
         const std::string number = std::to_string(quests::shownAs(valueOfquest));
@@ -29,13 +27,13 @@ void QuestManager::start() {
     }
 
     currentQuest = valueOfquest;
-    setInt("gameplayed", 1);
+    keys::gameplayed.set(1);
     Checkhammar = false;
 
-    if (getInt("Start") == 0) {
-        setInt("build", -1);
-        setInt("Value", 0);
-        setInt("Start", 1);
+    if (keys::Start.get() == 0) {
+        keys::build.set(-1);
+        keys::Value.set(0);
+        keys::Start.set(1);
     }
 
     flagad = false;
@@ -54,7 +52,7 @@ void QuestManager::start() {
 
 void QuestManager::okhammar() {
     Checkhammar = false;
-    setInt("HammarT", 1);
+    keys::HammarT.set(1);
 }
 
 void QuestManager::HammerAnimation() {

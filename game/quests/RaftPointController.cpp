@@ -1,5 +1,6 @@
 #include "game/quests/RaftPointController.h"
 
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -27,8 +28,7 @@ void RaftPointController::start() {
     for (auto* o : {&craftbutton, &justjoytick, &step13}) dw::setShown(*o, false);
     // The joystick waits while the collecting steps run, up to the hammer
     // (there is nowhere to walk to yet).
-    const bool collecting =
-        dw::Prefs::getInt("Quests") == 0 && dw::Prefs::getInt("PartB") != 1 && dw::Prefs::getInt("Hammar") <= 0;
+    const bool collecting = keys::Quests.get() == 0 && keys::PartB.get() != 1 && keys::Hammar.get() <= 0;
     if (collecting) dw::setShown(touchControls, false);
     for (const auto& p : pointsArray) dw::setShown(p, false);
     currentIndex = -1;

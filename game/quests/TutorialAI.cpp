@@ -1,14 +1,15 @@
 #include "game/quests/TutorialAI.h"
 
-#include "platform/audio/AudioSource.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
 
 void TutorialAI::start() {
     // Only a first quest shows it, and only until the collecting steps are done.
-    const bool seen = dw::Prefs::getInt("Quests") != 0 || dw::Prefs::getInt("Tgameplay") == 1;
+    const bool seen = keys::Quests.get() != 0 || keys::Tgameplay.get() == 1;
     dw::setShown(NewTutorial, !seen);
     dw::setShown(raftBlock, !seen);
     if (seen) return;

@@ -5,6 +5,7 @@
 #include "game/collect/InstantiateHook.h"
 #include "game/presentation/CreatureMeshes.h"
 #include "game/scenes/SeaSceneBuilders.h"
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +28,7 @@ public:
         auto* c = gameObject().getComponent<dw::FirstPersonController>();
         if (!c) return;
         c->walkSpeed = 2;
-        c->runSpeed = dw::Prefs::getInt("Quests") == 0 ? 2.0f : 4.0f;
+        c->runSpeed = keys::Quests.get() == 0 ? 2.0f : 4.0f;
     }
 };
 } // namespace

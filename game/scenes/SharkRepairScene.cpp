@@ -8,6 +8,7 @@
 #include "game/scenes/SeaSceneBuilders.h"
 #include "game/scenes/SharkSceneBuilders.h"
 #include "game/scenes/UiKit.h"
+#include "game/shared/Keys.h"
 #include "game/survival/PlayerHealth.h"
 #include "game/survival/RaftdamagePoints.h"
 #include "game/survival/RepairRaft.h"
@@ -106,7 +107,7 @@ void buildRaftRepair(SharkParts& s) {
     // The first raft's boards belong to quest 0 only; the later raft's come
     // with the side floors (the first stage).
     const Zone first = buildZone("RepairRaft", scene.raft, -1, 1);
-    if (dw::Prefs::getInt("Quests") > 0) first.group->setActive(false);
+    if (keys::Quests.get() > 0) first.group->setActive(false);
     const Zone later = buildZone("RepairRaft2", scene.raftStages[0] ? scene.raftStages[0] : scene.raft, -3, 3);
 
     // The plank in hand, while the plank option is chosen.

@@ -1,6 +1,7 @@
 // The spawner's start-up schedule and its spawn routines.
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -11,13 +12,11 @@
 
 namespace game {
 
-using dw::Prefs::getInt;
-
 void objectspawn::awake() { instances::objectspawn = this; }
 
 void objectspawn::start() {
     instances::objectspawn = this;
-    valueOfquest = getInt("Quests");
+    valueOfquest = keys::Quests.get();
     for (auto* panel :
          {&quest2position1, &quest2position2, &quest2position3, &quest2lastpostion, &hammerGuidePanel,
           &quest1guidepanel, &fenceGuidePanel, &plankcraftquest2, &stepquest2, &stepquest1, &quest2tuguide})
@@ -55,7 +54,7 @@ constexpr Call testing(const char* op) { return {op, spawntimes::questOneTesting
 // What a quest index starts with: the counters it sets to 0, its repeating
 // calls in the order they start, and the guide it shows or the panel it hides.
 struct QuestStart {
-    std::vector<const char*> resets;
+    std::vector<Key<int>> resets;
     std::vector<Call> calls;
     dw::Ref<dw::GameObject> objectspawn::*shows = nullptr;
     dw::Ref<dw::GameObject> objectspawn::*hides = nullptr;
@@ -64,22 +63,22 @@ struct QuestStart {
 const std::vector<QuestStart>& questStarts() {
     static const std::vector<QuestStart> starts = {
         {{}, {leaf, script("JustQuest0")}, nullptr, &objectspawn::fenceGuidePanel},
-        {{"wood"},
+        {{keys::wood},
          {testing("SpawnCrateTesting"), testing("SpawnLeaf"), testing("SpawnBushes"), testing("SpawnWoodTesting"),
           testing("SpawnBarrelTesting"), testing("SpawnMetal"), script("JustQuset1")},
          &objectspawn::quest2tuguide},
-        {{"wood", "grass", "metal"}, {leaf, bushes, crate, wood, barrel, metal}},
-        {{"woodenwall", "grass", "metal"},
+        {{keys::wood, keys::grass, keys::metal}, {leaf, bushes, crate, wood, barrel, metal}},
+        {{keys::woodenwall, keys::grass, keys::metal},
          {leaf, bushes, crate, wood, barrel, metal, script("JustQuset3")},
          &objectspawn::quest3tuguide},
-        {{"wood", "grass", "metal"},
+        {{keys::wood, keys::grass, keys::metal},
          {leaf, bushes, crate, wood, barrel, metal, script("JustQuset4")},
          &objectspawn::quest4tuguide},
-        {{"wood", "grass", "metal"},
+        {{keys::wood, keys::grass, keys::metal},
          {script("JustQuset5"), leaf, bushes, crate, wood, barrel},
          &objectspawn::quest5tuguide},
         {{}, {hammerButton, leaf, bushes, crate, wood, barrel, metal}},
-        {{"woodenwall"},
+        {{keys::woodenwall},
          {hammerButton, script("JustQuset7"), cloth, crate, wood, barrel, metal},
          &objectspawn::quest7tuguide,
          &objectspawn::plankcraftquest3},
@@ -96,7 +95,7 @@ void objectspawn::startSchedule() {
     if (q >= 1) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
     if (q < 0 || q >= int(questStarts().size())) return;
     const QuestStart& start = questStarts()[std::size_t(q)];
-    for (const char* k : start.resets) dw::Prefs::setInt(k, 0);
+    for (const auto& k : start.resets) k.set(0);
     for (const Call& c : start.calls) repeat(c.op, c.when);
     if (start.shows) setShown(this->*start.shows, true);
     if (start.hides) setShown(this->*start.hides, false);
@@ -218,7 +217,7 @@ void objectspawn::SpawnBarrelTesting() {
 
 void objectspawn::SpawnTwoWood() {
     if (!placeAt(New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") >= 2) {
+    if (valueOfquest == 1 && keys::plank.get() >= 2) {
         count = 2;
         cancelInvoke("SpawnCrate");
         cancelInvoke("SpawnWood");
@@ -238,7 +237,7 @@ void objectspawn::ObjectSpawn() {
 
 void objectspawn::hungerSpawn() {
     if (!placeAt(New_spawnpoints, hungerspawn_obj.get())) return;
-    if (dw::Prefs::getFloat("hunger") > bands::hintBelow) {
+    if (keys::hunger.get() > bands::hintBelow) {
         hungerflag = false;
         cancelInvoke("hungerSpawn");
     }
@@ -246,7 +245,7 @@ void objectspawn::hungerSpawn() {
 
 void objectspawn::thurstSpawn() {
     if (!placeAt(New_spawnpoints, bottlespawn_obj.get())) return;
-    if (dw::Prefs::getFloat("thirst") > bands::hintBelow) {
+    if (keys::thirst.get() > bands::hintBelow) {
         bottleflag = false;
         cancelInvoke("thurstSpawn");
     }
@@ -280,7 +279,7 @@ void objectspawn::SpawnaingBarrelTwo() {
 
 void objectspawn::SpawnCrateForQuest1() {
     if (valueOfquest != 1 || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
-    if (getInt("crates") > 0) {
+    if (keys::crates.get() > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         repeat("SpawnWoodForQuest1", spawntimes::nextInChain);
     }
@@ -288,7 +287,7 @@ void objectspawn::SpawnCrateForQuest1() {
 
 void objectspawn::SpawnWoodForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") > 0) {
+    if (valueOfquest == 1 && keys::plank.get() > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
         repeat("SpawnBarrelForQuest1", spawntimes::nextInChain);
@@ -297,7 +296,7 @@ void objectspawn::SpawnWoodForQuest1() {
 
 void objectspawn::SpawnBarrelForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) return;
-    if (getInt("barrels") > 0) {
+    if (keys::barrels.get() > 0) {
         setShown(quest1firstTut, true);
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
@@ -308,7 +307,7 @@ void objectspawn::SpawnBarrelForQuest1() {
 
 void objectspawn::SpawnLeafForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnLeaf_obj.get())) return;
-    if (valueOfquest == 1 && getInt("leaves") > 0) {
+    if (valueOfquest == 1 && keys::leaves.get() > 0) {
         cancelInvoke("SpawnLeafForQuest1");
         cancelInvoke("SpawnBarrelForQuest1");
         repeat("SpawnBushesForQuest1", spawntimes::nextInChain);
@@ -317,10 +316,10 @@ void objectspawn::SpawnLeafForQuest1() {
 
 void objectspawn::SpawnBushesForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) return;
-    if (valueOfquest == 1 && getInt("bush") > 0) {
-        if (getInt("Rope1") <= 0) {
+    if (valueOfquest == 1 && keys::bush.get() > 0) {
+        if (keys::Rope1.get() <= 0) {
             setShown(quest1secondTut, true);
-            dw::Prefs::setInt("Rope1", 1);
+            keys::Rope1.set(1);
         }
         // Once is enough: a second start on every later placement would stack
         // plank spawners without end.
@@ -330,7 +329,7 @@ void objectspawn::SpawnBushesForQuest1() {
 
 void objectspawn::SpawnTwoWoodForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnWood_obj.get())) return;
-    if (valueOfquest == 1 && getInt("plank") > 1) {
+    if (valueOfquest == 1 && keys::plank.get() > 1) {
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
     }
@@ -339,15 +338,16 @@ void objectspawn::SpawnTwoWoodForQuest1() {
 // --- starters reached by name
 
 void objectspawn::JusCrate() {
-    if (valueOfquest == 0 && getInt("crates") >= 0) repeat("SpawnCrate", spawntimes::nextInChain);
+    if (valueOfquest == 0 && keys::crates.get() >= 0) repeat("SpawnCrate", spawntimes::nextInChain);
 }
 
 void objectspawn::JustWood() {
-    if (valueOfquest == 0 && getInt("crates") > 0 && getInt("plank") >= 0) repeat("SpawnWood", spawntimes::nextInChain);
+    if (valueOfquest == 0 && keys::crates.get() > 0 && keys::plank.get() >= 0)
+        repeat("SpawnWood", spawntimes::nextInChain);
 }
 
 void objectspawn::JustBarrel() {
-    if (valueOfquest == 0 && getInt("barrels") >= 0 && getInt("crates") > 0 && getInt("plank") > 0)
+    if (valueOfquest == 0 && keys::barrels.get() >= 0 && keys::crates.get() > 0 && keys::plank.get() > 0)
         repeat("SpawnBarrel", spawntimes::nextInChain);
 }
 

@@ -1,6 +1,7 @@
 #include "game/state/TimedRewardPanel.h"
 
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/state/RewardTimer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -43,7 +44,7 @@ void TimedRewardPanel::awake() {
     setShown(tapScreen, false);
     RewardTimer& timer = RewardTimer::get();
     timer.onCanClaim(*this, [this] { OnCanClaim(); });
-    if (dw::Prefs::getInt("StartReward") == 0) {
+    if (keys::StartReward.get() == 0) {
         setButtonShown(btnClaim, true);
         OnCanClaim();
     } else if (timer.canClaim) {
@@ -64,7 +65,7 @@ void TimedRewardPanel::OnCanClaim() {
 
 void TimedRewardPanel::update() {
     RewardTimer& timer = RewardTimer::get();
-    if (timer.timer > 0 && dw::Prefs::getInt("StartReward") == 2) {
+    if (timer.timer > 0 && keys::StartReward.get() == 2) {
         if (auto* t = txtTimer.get()) t->text = countdownText(timer.timer);
         setButtonShown(btnClaim, false);
     } else {
@@ -78,7 +79,7 @@ void TimedRewardPanel::OnClaimClick() {
     RewardTimer::get().Claim();
     playRewardSound();
     if (auto* b = btnClaim.get()) b->interactable = false;
-    dw::Prefs::setInt("StartReward", 2);
+    keys::StartReward.set(2);
     setShown(panelReward, true);
     pay();
 }

@@ -1,5 +1,6 @@
 #include "game/survival/BiteAttackShark.h"
 
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
@@ -68,8 +69,8 @@ void BiteAttackShark::update() {
 void BiteAttackShark::fixedUpdate() {
     if (held()) return;
     const float dt = dw::Time::deltaTime();
-    if (dw::Prefs::getInt("Tgameplay") == 1) timer += dt;
-    if (dw::Prefs::getInt("speart") == 1)
+    if (keys::Tgameplay.get() == 1) timer += dt;
+    if (keys::speart.get() == 1)
         if (Animofinventorybtn)
             if (auto* animator = Animofinventorybtn->getComponent<dw::Animator>()) animator->setEnabled(false);
 
@@ -82,7 +83,7 @@ void BiteAttackShark::fixedUpdate() {
     auto* path = gameObject().getComponent<dw::SplineFollower>();
     if (path) path->pause();
 
-    pickNearest(dw::Prefs::getInt("Quests") == 0 ? BiteAttackPoints : BiteAttackPointsfornextquests, mindist, tmin);
+    pickNearest(keys::Quests.get() == 0 ? BiteAttackPoints : BiteAttackPointsfornextquests, mindist, tmin);
     pickNearest(AwayPoints, awaymindist, Awaymin);
 
     dw::Transform& self = transform();
@@ -120,7 +121,7 @@ void BiteAttackShark::pickNearest(const std::vector<dw::Ref<dw::GameObject>>& po
 void BiteAttackShark::biteStep() {
     play(BiteAttack);
     dw::setShown(BloodImage, true);
-    if (dw::Prefs::getInt("speart") != 1 && !vitalsOrHammerHintShown()) {
+    if (keys::speart.get() != 1 && !vitalsOrHammerHintShown()) {
         checkSpear = true;
         dw::setShown(Spearcrafttutorial, true);
     }
@@ -160,8 +161,7 @@ void BiteAttackShark::Awayfromraft() {
     away = true;
     dw::setShown(BloodImage, false);
     ifsharkhit = false;
-    if (dw::Prefs::getInt("RaftT") != 1 && !vitalsOrHammerHintShown() && !checkSpear &&
-        dw::Prefs::getInt("speart") == 1) {
+    if (keys::RaftT.get() != 1 && !vitalsOrHammerHintShown() && !checkSpear && keys::speart.get() == 1) {
         dw::setShown(raftHealthT, true);
         checkRaftHealth = true;
     }
@@ -191,13 +191,13 @@ void BiteAttackShark::hit() {
 }
 
 void BiteAttackShark::okSpear() {
-    dw::Prefs::setInt("speart", 1);
+    keys::speart.set(1);
     checkSpear = false;
     dw::setShown(Spearcrafttutorial, false);
 }
 
 void BiteAttackShark::okraft() {
-    dw::Prefs::setInt("RaftT", 1);
+    keys::RaftT.set(1);
     checkRaftHealth = false;
     dw::setShown(raftHealthT, false);
 }
