@@ -44,7 +44,7 @@ void WatchVideoBehaviour::giveReward() {
     }
     for (const auto& r : kVideoRewards) {
         if (active->videoName != r.name) continue;
-        dw::Prefs::addInt(r.counter, 1);
+        r.counter.add(1);
         if (!r.event.empty()) analytics::send(r.event);
         return;
     }

@@ -14,15 +14,15 @@ namespace game {
 
 namespace {
 struct RewardKind {
-    const char* counter;
+    Key<int> counter;
     const char* event;
 };
 // In the order of the box's reward displays.
 constexpr RewardKind kKinds[] = {
-    {"barrels", "DailyReward_Barrel"}, {"bush", "DailyReward_Bush"},   {"cloth", "DailyReward_Cloth"},
-    {"crates", "DailyReward_Crates"},  {"food", "DailyReward_Food"},   {"leaves", "DailyReward_Leaves"},
-    {"metal", "DailyReward_Metal"},    {"oil", "DailyReward_Oil"},     {"medic", "DailyReward_Medic"},
-    {"bottle", "DailyReward_Bottle"},  {"plank", "DailyReward_Plank"},
+    {keys::barrels, "DailyReward_Barrel"}, {keys::bush, "DailyReward_Bush"},   {keys::cloth, "DailyReward_Cloth"},
+    {keys::crates, "DailyReward_Crates"},  {keys::food, "DailyReward_Food"},   {keys::leaves, "DailyReward_Leaves"},
+    {keys::metal, "DailyReward_Metal"},    {keys::oil, "DailyReward_Oil"},     {keys::medic, "DailyReward_Medic"},
+    {keys::bottle, "DailyReward_Bottle"},  {keys::plank, "DailyReward_Plank"},
 };
 constexpr int kKindCount = int(std::size(kKinds));
 
@@ -87,7 +87,7 @@ void TimedRewardPanel::OnClaimClick() {
 void TimedRewardPanel::pay() {
     if (randomReward < 0 || randomReward >= kKindCount) return;
     const RewardKind& kind = kKinds[randomReward];
-    dw::Prefs::addInt(kind.counter, randomQuantity);
+    kind.counter.add(randomQuantity);
     analytics::send(kind.event);
 }
 
