@@ -103,7 +103,9 @@ inline constexpr std::array<Key<float>, 3> vitals = {health, hunger, thirst};
 // What the first raft quest's hammer step sets to 0: every counter and tool,
 // the hint flags, the torch places, the floors placed and quest 1's rope hint.
 // (It also deletes the vitals, which the vitals component writes back on its
-// next frame.) "Tgameplay" stays: the collecting steps are done.
+// next frame.) "Tgameplay" stays with the kept keys: the collecting steps are
+// done, and with it cleared the shark, the hunger and thirst hints and the
+// introduction would wait for a second collecting chain that no panel asks for.
 inline constexpr auto clearedByHammer =
     joined(counters, hintFlags, firePlaces, std::array<Key<int>, 2>{FloorCount, Rope1});
 
