@@ -2,6 +2,7 @@
 
 #include "game/shared/InventoryCatalogue.h"
 #include "game/shared/ItemKinds.h"
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "game/shared/Recipes.h"
 
@@ -130,9 +131,9 @@ Counts rawNeeds(int quest, const Counts& have, const Memory& m) {
 
 std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vitals& v, const Memory& m) {
     std::vector<std::string_view> out;
-    if (v.thirst < kEatBelow && count(have, "bottle") > 0) out.push_back("UseofWaterbottle");
-    if (v.hunger < kEatBelow && count(have, "food") > 0) out.push_back("Useoffoodpack");
-    if (v.health < kRepairBelow && count(have, "medic") > 0) out.push_back("Useofhealthkit");
+    if (v.thirst < kEatBelow && count(have, keys::bottle) > 0) out.push_back("UseofWaterbottle");
+    if (v.hunger < kEatBelow && count(have, keys::food) > 0) out.push_back("Useoffoodpack");
+    if (v.health < kRepairBelow && count(have, keys::medic) > 0) out.push_back("Useofhealthkit");
 
     if (quests::isFirstRaft(quest)) {
         auto asked = [&](std::string_view op) {
@@ -140,8 +141,8 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
             return it != m.asked.end() && it->second > 0 && affordable(have, op);
         };
         // The hammer takes one wooden plank and one rope: no more are made for it.
-        if (asked("GrassConvert") && (m.hammerMade || count(have, "grass") < 1)) out.push_back("GrassConvert");
-        if (asked("WoodConvert") && (m.hammerMade || count(have, "wood") < 1)) out.push_back("WoodConvert");
+        if (asked("GrassConvert") && (m.hammerMade || count(have, keys::grass) < 1)) out.push_back("GrassConvert");
+        if (asked("WoodConvert") && (m.hammerMade || count(have, keys::wood) < 1)) out.push_back("WoodConvert");
         if (asked("Hammarcraft") && !m.hammerMade) out.push_back("Hammarcraft");
         if (asked("RaftPieceConvert")) out.push_back("RaftPieceConvert");
         return out;
@@ -149,7 +150,7 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
     // A spear for the shark: bought once the shells allow (the first raft's
     // hammer step clears every tool, so not before quest index 1), else made
     // from what the quest's build leaves over once the shark has come.
-    if (!m.spearOwned && count(have, "Shells") >= spearPrice())
+    if (!m.spearOwned && count(have, keys::Shells) >= spearPrice())
         out.push_back("Purchasespear");
     else if (m.sharkSeen && !m.spearOwned) {
         bool spare = true;
@@ -172,7 +173,7 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
         std::string_view maker = makerOf(counter);
         if (maker.empty() || !affordable(have, maker)) continue;
         const Recipe* r = recipeOf(maker);
-        if (r->input("metal") && count(have, "metal") - r->input("metal")->amount < metalKept) continue;
+        if (r->input("metal") && count(have, keys::metal) - r->input("metal")->amount < metalKept) continue;
         out.push_back(maker);
     }
     return out;
@@ -180,9 +181,9 @@ std::vector<std::string_view> makesNow(int quest, const Counts& have, const Vita
 
 std::vector<std::string_view> wantedTags(int quest, const Counts& have, const Vitals& v, const Memory& m) {
     std::vector<std::string_view> out;
-    if (v.thirst < kEatBelow + 0.15f && count(have, "bottle") == 0) out.push_back("bottle");
-    if (v.hunger < kEatBelow + 0.15f && count(have, "food") == 0) out.push_back("Fish");
-    if (v.health < kRepairBelow + 0.15f && count(have, "medic") == 0) out.push_back("medikit");
+    if (v.thirst < kEatBelow + 0.15f && count(have, keys::bottle) == 0) out.push_back("bottle");
+    if (v.hunger < kEatBelow + 0.15f && count(have, keys::food) == 0) out.push_back("Fish");
+    if (v.health < kRepairBelow + 0.15f && count(have, keys::medic) == 0) out.push_back("medikit");
     Counts raw = rawNeeds(quest, have, m);
     for (const auto& k : itemKinds()) {
         if (!k.counted()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/collect/HintEffect.h"
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "platform/store/Prefs.h"
 
@@ -13,8 +14,8 @@ public:
     int valueOfquest = 0; // the quest index then
 
     void awake() override {
-        count = dw::Prefs::getInt("barrels");
-        valueOfquest = dw::Prefs::getInt("Quests");
+        count = keys::barrels.get();
+        valueOfquest = keys::Quests.get();
     }
 
 protected:

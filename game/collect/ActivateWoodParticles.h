@@ -1,5 +1,6 @@
 #pragma once
 #include "game/collect/HintEffect.h"
+#include "game/shared/Keys.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class ActivateWoodParticles : public HintEffect {
 public:
     int count = 0; // "plank" when the item was made
 
-    void awake() override { count = dw::Prefs::getInt("plank"); }
+    void awake() override { count = keys::plank.get(); }
 
 protected:
     bool lacking() const override { return count <= 0; }

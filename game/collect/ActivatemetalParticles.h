@@ -1,5 +1,6 @@
 #pragma once
 #include "game/collect/HintEffect.h"
+#include "game/shared/Keys.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class ActivatemetalParticles : public HintEffect {
 public:
     int count = 0; // "metal" when the item was made
 
-    void awake() override { count = dw::Prefs::getInt("metal"); }
+    void awake() override { count = keys::metal.get(); }
 
 protected:
     bool lacking() const override { return count <= 0; }

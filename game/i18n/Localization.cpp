@@ -2,6 +2,7 @@
 
 #include "game/i18n/LocalizedLabels.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -128,7 +129,7 @@ void Localization::writeTexts(int language) {
     putText(Limitedoffer, kLimitedoffer, language);
 }
 
-void Localization::LanguageSwitch(int value) { dw::Prefs::setInt("Language", value); }
+void Localization::LanguageSwitch(int value) { keys::Language.set(value); }
 
 void Localization::AnalyticsLanguageEvents() {
     int language = languageIndex();

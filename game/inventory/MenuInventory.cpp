@@ -4,6 +4,7 @@
 
 #include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Recipes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/store/Prefs.h"
@@ -78,7 +79,7 @@ void MenuInventory::play(const dw::AudioClipPtr& clip) {
 
 void MenuInventory::Opening_inventory() { analytics::send("OpenInventory"); }
 
-void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, dw::Prefs::getInt("FishingSpear") > 0); }
+void MenuInventory::refreshFishingButton() { setInteractable(fishingbutton, keys::FishingSpear.get() > 0); }
 
 void MenuInventory::update() {
     refreshFishingButton();
@@ -94,9 +95,9 @@ void MenuInventory::update() {
     // A tool is made or bought once; then only its use button works, and not
     // while a hook is out.
     const bool hookOut = flags::Fire;
-    if (dw::Button* b = hammercrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Hammar") >= 1);
-    if (dw::Button* b = spearcrafted.get()) b->gameObject().setActive(dw::Prefs::getInt("Spear") >= 1);
-    if (dw::Prefs::getInt("Hammar") < 1) {
+    if (dw::Button* b = hammercrafted.get()) b->gameObject().setActive(keys::Hammar.get() >= 1);
+    if (dw::Button* b = spearcrafted.get()) b->gameObject().setActive(keys::Spear.get() >= 1);
+    if (keys::Hammar.get() < 1) {
         setUsable(crafthammer, true);
         setUsable(purchasehammer, true);
         setInteractable(HammarWorking, false);
@@ -105,7 +106,7 @@ void MenuInventory::update() {
         setUsable(purchasehammer, false);
         setInteractable(HammarWorking, !hookOut);
     }
-    if (dw::Prefs::getInt("Spear") < 1) {
+    if (keys::Spear.get() < 1) {
         setUsable(craftspear, true);
         setUsable(purchasespear, true);
         setInteractable(SpearWorking, false);
@@ -114,7 +115,7 @@ void MenuInventory::update() {
         setUsable(purchasespear, false);
         setInteractable(SpearWorking, !hookOut);
     }
-    if (dw::Prefs::getInt("FishingSpear") < 1) {
+    if (keys::FishingSpear.get() < 1) {
         setUsable(craftFishingSpearbtn, true);
     } else {
         setInteractable(craftFishingSpearbtn, false);

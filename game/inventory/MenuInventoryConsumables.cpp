@@ -6,6 +6,7 @@
 #include "game/inventory/MenuInventory.h"
 #include "game/shared/EventReport.h"
 #include "game/shared/Flags.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -27,19 +28,19 @@ void fillBar(VitalsLink::Bar bar) {
 
 void closeRefillHelp() {
     if (VitalsLink* v = vitalsLink()) v->hideRefillHelp();
-    dw::Prefs::setInt("HealthLevel", 1);
+    keys::HealthLevel.set(1);
 }
 
 } // namespace
 
 void MenuInventory::UseofWaterbottle() {
-    if (dw::Prefs::getInt("bottle") <= 0) return refuse(false, "Not Enough Resources");
+    if (keys::bottle.get() <= 0) return refuse(false, "Not Enough Resources");
     fillBar(VitalsLink::Bar::Thirst);
-    dw::Prefs::setInt("bottle", dw::Prefs::getInt("bottle") - 1);
+    keys::bottle.set(keys::bottle.get() - 1);
     // The label shows at once, still with the last confirmation's text.
     dw::setShown(ConsumeMessageDisplay, true);
     dw::setShown(LoadingObjectUse, true);
-    dw::Prefs::setFloat("thirst", 1.0f);
+    keys::thirst.set(1.0f);
     invoke("offCosumemsgthirst", noticeSeconds);
     dw::Time::setTimeScale(1);
     play(usesound);
@@ -48,11 +49,11 @@ void MenuInventory::UseofWaterbottle() {
 }
 
 void MenuInventory::Useoffoodpack() {
-    if (dw::Prefs::getInt("food") <= 0) return refuse(false, "Not Enough Resources");
+    if (keys::food.get() <= 0) return refuse(false, "Not Enough Resources");
     fillBar(VitalsLink::Bar::Hunger);
-    dw::Prefs::setInt("food", dw::Prefs::getInt("food") - 1);
+    keys::food.set(keys::food.get() - 1);
     dw::setShown(LoadingObjectUse, true);
-    dw::Prefs::setFloat("hunger", 1.0f);
+    keys::hunger.set(1.0f);
     invoke("offCosumemsghunger", noticeSeconds);
     dw::Time::setTimeScale(1);
     play(usesound);
@@ -61,11 +62,11 @@ void MenuInventory::Useoffoodpack() {
 }
 
 void MenuInventory::Useofhealthkit() {
-    if (dw::Prefs::getInt("medic") <= 0) return refuse(false, "Not Enough Resources");
+    if (keys::medic.get() <= 0) return refuse(false, "Not Enough Resources");
     fillBar(VitalsLink::Bar::Health);
-    dw::Prefs::setInt("medic", dw::Prefs::getInt("medic") - 1);
+    keys::medic.set(keys::medic.get() - 1);
     dw::setShown(LoadingObjectUse, true);
-    dw::Prefs::setFloat("health", 1.0f);
+    keys::health.set(1.0f);
     invoke("offCosumemhealth", noticeSeconds);
     play(usesound);
 }

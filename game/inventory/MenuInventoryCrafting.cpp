@@ -160,9 +160,9 @@ void MenuInventory::off() {
 // --- purchases
 
 void MenuInventory::buy(const Purchase& p) {
-    const int shells = dw::Prefs::getInt("Shells");
+    const int shells = keys::Shells.get();
     if (shells < p.price) return refuse(false, p.refusalLog);
-    dw::Prefs::setInt("Shells", shells - p.price);
+    keys::Shells.set(shells - p.price);
     play(usesound);
     add(p.output, 1);
 }
@@ -176,7 +176,7 @@ void MenuInventory::PurchaseTorch() { buy(purchase("PurchaseTorch")); }
 // --- already-crafted notice
 
 void MenuInventory::hammercheck() {
-    if (dw::Prefs::getInt("Hammar") == 0) return;
+    if (keys::Hammar.get() == 0) return;
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
@@ -184,7 +184,7 @@ void MenuInventory::hammercheck() {
 }
 
 void MenuInventory::spearcheck() {
-    if (dw::Prefs::getInt("Spear") == 0) return;
+    if (keys::Spear.get() == 0) return;
     dw::setShown(notificationpanel, true);
     dw::setShown(alreadycraftednotify, true);
     dw::Device::vibrate();
@@ -221,7 +221,7 @@ void MenuInventory::HideHammerPanel() { dw::setShown(HammerPannel, false); }
 // --- step panels of the quest guidance
 
 void MenuInventory::ActiveStep10() {
-    if (dw::Prefs::getInt("Quests") == 3 && dw::Prefs::getInt("woodenwall") > 2) dw::setShown(Step10, true);
+    if (keys::Quests.get() == 3 && keys::woodenwall.get() > 2) dw::setShown(Step10, true);
 }
 
 void MenuInventory::Nine() { dw::setShown(Step9, false); }

@@ -3,6 +3,7 @@
 // rectangle; offline it comes at once. The clock stops through `nativecall`.
 #include "game/inventory/MenuInventory.h"
 #include "game/shared/Flags.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,9 +24,9 @@ void hideRecBanner() { ads::HideRecBanner(); }
 // into the store every frame and would write the old values back before the
 // scene reloads.
 void MenuInventory::refillVitals() {
-    dw::Prefs::setFloat("health", 1.0f);
-    dw::Prefs::setFloat("hunger", 1.0f);
-    dw::Prefs::setFloat("thirst", 1.0f);
+    keys::health.set(1.0f);
+    keys::hunger.set(1.0f);
+    keys::thirst.set(1.0f);
     if (VitalsLink* v = vitalsLink())
         for (auto bar : {VitalsLink::Bar::Health, VitalsLink::Bar::Hunger, VitalsLink::Bar::Thirst})
             v->setBar(bar, 1.0f);

@@ -1,5 +1,6 @@
 #include "game/inventory/ParticleforRequiredItems.h"
 
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "platform/core/World.h"
 #include "platform/store/Prefs.h"
@@ -26,7 +27,7 @@ void showChild(dw::GameObject& item, size_t index, bool on) {
 
 } // namespace
 
-void ParticleforRequiredItems::start() { valueOfquest = dw::Prefs::getInt("Quests"); }
+void ParticleforRequiredItems::start() { valueOfquest = keys::Quests.get(); }
 
 void ParticleforRequiredItems::update() {
     struct Kind {

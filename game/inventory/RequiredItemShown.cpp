@@ -1,5 +1,6 @@
 #include "game/inventory/RequiredItemShown.h"
 
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/Label.h"
 

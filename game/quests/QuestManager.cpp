@@ -15,9 +15,6 @@ namespace game {
 // The hammer swings this long before the build goes on.
 constexpr float kHammerSwingSeconds = 2;
 
-using dw::Prefs::getInt;
-using dw::Prefs::setInt;
-
 void QuestManager::start() {
     dw::setShown(hammerClearscrean, false);
     dw::setShown(questOneRewardPanel, false);
@@ -30,13 +27,13 @@ void QuestManager::start() {
     }
 
     currentQuest = valueOfquest;
-    setInt("gameplayed", 1);
+    keys::gameplayed.set(1);
     Checkhammar = false;
 
-    if (getInt("Start") == 0) {
-        setInt("build", -1);
-        setInt("Value", 0);
-        setInt("Start", 1);
+    if (keys::Start.get() == 0) {
+        keys::build.set(-1);
+        keys::Value.set(0);
+        keys::Start.set(1);
     }
 
     flagad = false;
@@ -55,7 +52,7 @@ void QuestManager::start() {
 
 void QuestManager::okhammar() {
     Checkhammar = false;
-    setInt("HammarT", 1);
+    keys::HammarT.set(1);
 }
 
 void QuestManager::HammerAnimation() {

@@ -18,7 +18,7 @@ using dw::Prefs::getInt;
 using dw::Prefs::setInt;
 
 void QuestManager::QuestBuild() {
-    const int step = getInt("Value");
+    const int step = keys::Value.get();
     const auto needs = needsOfStep(step);
     if (needs.empty()) return; // no build past the last quest
 
@@ -30,10 +30,10 @@ void QuestManager::QuestBuild() {
         }
     }
 
-    setInt("build", step);
+    keys::build.set(step);
     for (const Need& n : needs) setInt(n.counter, getInt(n.counter) - this->*n.target);
 
-    dw::Prefs::addInt("Quests", 1);
+    keys::Quests.add(1);
     playHammerClip();
     dw::setShown(Load, true);
     btnsoundeffect();
@@ -47,12 +47,12 @@ void QuestManager::QuestBuild() {
 
     analytics::send("QuestCompleted_" + std::to_string(quests::shownAs(step)));
 
-    setInt("bottle", 1);
-    setInt("food", 1);
+    keys::bottle.set(1);
+    keys::food.set(1);
     invoke("offLoad", 4);
     if (quests::isFirstRaft(step)) invoke("ActiveRewardPanel", 7);
 
-    setInt("Value", step + 1);
+    keys::Value.set(step + 1);
     dw::setShown(Hammarbtn, false);
     tellSharkToSwimAway();
 }
@@ -62,7 +62,7 @@ void QuestManager::TestHammercrafting() {
     dw::log("playeeeddd");
     // A hammer must have been made. (The tutorial's metal scrap went into it,
     // so no scrap need be left over.)
-    if (getInt("Hammar") <= 0) return;
+    if (keys::Hammar.get() <= 0) return;
     playHammerClip();
     dw::setShown(Load, true);
     btnsoundeffect();

@@ -8,6 +8,7 @@
 // The timed calls wait in game time, so the reward panel's time scale of 0
 // holds every later step until DeActiveRewardPanel sets it back to 1.
 #include "game/quests/QuestManager.h"
+#include "game/shared/Keys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/FirstPersonController.h"
@@ -65,9 +66,9 @@ void QuestManager::offquest() {
     dw::setShown(canvasMain, false);
     dw::setShown(canvasNative, true);
     controllerOn(fps, false);
-    dw::Prefs::setFloat("health", 1.0f);
-    dw::Prefs::setFloat("hunger", 1.0f);
-    dw::Prefs::setFloat("thirst", 1.0f);
+    keys::health.set(1.0f);
+    keys::hunger.set(1.0f);
+    keys::thirst.set(1.0f);
     if (!flagad) {
         invoke("nativecall", 1);
         flagad = true;
@@ -123,9 +124,9 @@ void QuestManager::ResetTutQuest() {
     // A player who moves on within the second after the cleared screen shows
     // must not have the pause land on the raft afterwards, with no way out.
     cancelInvoke("nativecall");
-    dw::Prefs::setInt("plank", 0);
-    dw::Prefs::setInt("bush", 0);
-    dw::Prefs::setInt("metal", 0);
+    keys::plank.set(0);
+    keys::bush.set(0);
+    keys::metal.set(0);
     dw::setShown(QuestCompleted, false);
     dw::setShown(hammerClearscrean, false);
     dw::setShown(playscreen, true);

@@ -1,5 +1,6 @@
 // The raft stages: ten parts of the raft, stage k built by quest k.
 #include "game/quests/QuestManager.h"
+#include "game/shared/Keys.h"
 #include "platform/store/Prefs.h"
 
 #include <cstddef>
@@ -27,7 +28,7 @@ void QuestManager::showRaftAtStart() {
 
 // After a build, by the shown-stage key: stages 0..build, none below 0.
 void QuestManager::showRaftByStage() {
-    const int build = dw::Prefs::getInt("build");
+    const int build = keys::build.get();
     if (build < 0) {
         for (const auto& stage : Raft)
             if (stage) stage->setActive(false);

@@ -1,5 +1,6 @@
 // The quest table: what each quest asks for, and the per-frame display of it.
 #include "game/quests/QuestManager.h"
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -20,8 +21,8 @@ void writeCountOver(const QuestManager::Labels& labels, int count, const std::st
         if (dw::Label* l = ref.get()) l->text = std::to_string(count) + "/" + over;
 }
 
-void writeCountOver(const QuestManager::Labels& labels, const char* counter, int target) {
-    writeCountOver(labels, getInt(counter), std::to_string(target));
+void writeCountOver(const QuestManager::Labels& labels, const Key<int>& counter, int target) {
+    writeCountOver(labels, counter.get(), std::to_string(target));
 }
 
 void showEach(const QuestManager::Objects& objects, bool on) {
@@ -96,21 +97,22 @@ void QuestManager::updateFill() {
 }
 
 void QuestManager::writeLabels() {
-    writeCountOver(woodenwall, "woodenwall", Nwoodenwall);
-    writeCountOver(woodenwall2, "woodenwall", Nwoodenwall);
-    writeCountOver(raftpiece, "raftpiece", Nraftpiece);
-    writeCountOver(cloth, "cloth", Ncloth);
-    writeCountOver(Grasses, "grass", NGrasses);
-    writeCountOver(Woods, "wood", NWoods);
-    writeCountOver(planks, "plank", Nplanks);
-    writeCountOver(metal, "metal", Nmetal);
-    writeCountOver(icebox, "IceBox", NiceBox);
-    writeCountOver(nails, getInt("nail"), "80");
-    writeCountOver(nails1, getInt("nail"), "40");
+    writeCountOver(woodenwall, keys::woodenwall, Nwoodenwall);
+    writeCountOver(woodenwall2, keys::woodenwall, Nwoodenwall);
+    writeCountOver(raftpiece, keys::raftpiece, Nraftpiece);
+    writeCountOver(cloth, keys::cloth, Ncloth);
+    writeCountOver(Grasses, keys::grass, NGrasses);
+    writeCountOver(Woods, keys::wood, NWoods);
+    writeCountOver(planks, keys::plank, Nplanks);
+    writeCountOver(metal, keys::metal, Nmetal);
+    writeCountOver(icebox, keys::IceBox, NiceBox);
+    writeCountOver(nails, keys::nail.get(), "80");
+    writeCountOver(nails1, keys::nail.get(), "40");
 }
 
 void QuestManager::showQuestTwo() {
-    if (getInt("Value") == 2 && getInt("wood") >= NWoods && getInt("grass") >= NGrasses && getInt("nail") >= Nnails)
+    if (keys::Value.get() == 2 && keys::wood.get() >= NWoods && keys::grass.get() >= NGrasses &&
+        keys::nail.get() >= Nnails)
         dw::setShown(Questtwo, true);
 }
 
@@ -124,10 +126,10 @@ void QuestManager::lockTorch() {
 }
 
 void QuestManager::hammerHint() {
-    if (getInt("plank") < Nplanks || getInt("bush") < NBushes || getInt("metal") < Nmetal || otherHintShowing()) {
+    if (keys::plank.get() < Nplanks || keys::bush.get() < NBushes || keys::metal.get() < Nmetal || otherHintShowing()) {
         dw::setShown(HammarT, false);
         Checkhammar = false;
-    } else if (getInt("HammarT") != 1) {
+    } else if (keys::HammarT.get() != 1) {
         dw::setShown(HammarT, true);
         Checkhammar = true;
     }
@@ -142,15 +144,15 @@ void QuestManager::showRaftLevel() {
 }
 
 void QuestManager::showTicks() {
-    showEach(tickleave, getInt("leaves") > 0);
-    showEach(tickcrate, getInt("crates") > 0);
-    showEach(tickwood, getInt("plank") > 0);
-    showEach(tickclot, getInt("cloth") > 0);
-    showEach(tickmetal, getInt("metal") > 0);
-    showEach(tickbush, getInt("bush") > 0);
-    showEach(tickbarrel, getInt("barrels") > 0);
-    showEach(tickplank, getInt("wood") > 0);
-    showEach(tickrope, getInt("grass") > 0);
+    showEach(tickleave, keys::leaves.get() > 0);
+    showEach(tickcrate, keys::crates.get() > 0);
+    showEach(tickwood, keys::plank.get() > 0);
+    showEach(tickclot, keys::cloth.get() > 0);
+    showEach(tickmetal, keys::metal.get() > 0);
+    showEach(tickbush, keys::bush.get() > 0);
+    showEach(tickbarrel, keys::barrels.get() > 0);
+    showEach(tickplank, keys::wood.get() > 0);
+    showEach(tickrope, keys::grass.get() > 0);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 // opens panels, the busy wheel, the loading bar, the raft riding the swell and
 // the story pictures painted when first shown.
 #include "game/scenes/MenuArt.h"
+#include "game/shared/Keys.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -72,7 +73,7 @@ public:
     int page = 0;
     void onEnable() override {
         auto* i = gameObject().getComponent<dw::Image>();
-        if (i && !i->sprite && dw::Graphics::hasRenderer() && dw::Prefs::getInt("StartGame") != 1) {
+        if (i && !i->sprite && dw::Graphics::hasRenderer() && keys::StartGame.get() != 1) {
             i->sprite = art::storyPage(page);
             i->color = dw::Color::white();
         }

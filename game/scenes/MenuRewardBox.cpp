@@ -5,6 +5,7 @@
 #include "game/scenes/MenuHelpers.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UiKit.h"
+#include "game/shared/Keys.h"
 #include "game/state/Disablebtn.h"
 #include "game/state/PanelOffwhileopen.h"
 #include "game/state/TimedRewardPanel.h"
@@ -21,8 +22,8 @@ namespace {
 // The box's lower edge keeps a small gap above the banner's strip.
 constexpr float kAboveTheBanner = kBannerStrip + 12;
 
-constexpr const char* kRewardKinds[] = {"barrels", "bush", "cloth", "crates", "food", "leaves",
-                                        "metal",   "oil",  "medic", "bottle", "plank"};
+constexpr Key<int> kRewardKinds[] = {keys::barrels, keys::bush, keys::cloth, keys::crates, keys::food, keys::leaves,
+                                     keys::metal,   keys::oil,  keys::medic, keys::bottle, keys::plank};
 
 } // namespace
 
@@ -72,7 +73,7 @@ void buildRewardBox(MenuScene& scene) {
     picture("chest", shown, at(Anchor::Center, -120, 0, 150, 150), art::icon(art::Icon::ChestOpen, 192));
     for (int i = 0; i < int(std::size(kRewardKinds)); ++i) {
         auto& item = picture("RewardGiven" + std::to_string(i), shown, at(Anchor::Center, 60, -10, 140, 140),
-                             itemIcon(kRewardKinds[i]));
+                             itemIcon(std::string(kRewardKinds[i].name)));
         panel.RewardGiven.push_back(&item.gameObject());
     }
     panel.RewardName_Quantity =

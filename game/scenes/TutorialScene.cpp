@@ -9,6 +9,7 @@
 #include "game/scenes/TutorialSceneBuilders.h"
 #include "game/scenes/VitalsSceneBuilders.h"
 #include "game/sea/objectspawn.h"
+#include "game/shared/Keys.h"
 #include "platform/input/FirstPersonController.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Button.h"
@@ -52,8 +53,6 @@ RepeatingStarter& starter(dw::World& w, objectspawn& s, const char* name, const 
     r.atStart = std::move(atStart);
     return r;
 }
-
-int key(const char* k) { return dw::Prefs::getInt(k); }
 
 dw::Button* buttonNamed(dw::World& w, const char* name) {
     dw::GameObject* o = w.findIncludingInactive(name);
@@ -147,8 +146,9 @@ void wire(tutorial::Build& b) {
     if (dw::Button* craft = buttonNamed(w, "crafthammer")) craft->addClick(s.gameObject(), "ActiveHammerMessagePanel");
     // Going on after the hammer starts phase B and its collecting chain; a
     // restart during phase B starts the chain again until it is finished.
-    auto& chain = starter(w, s, "SecondChainStarter", "SpawnBushesTwo", spawntimes::nextInChain,
-                          [] { return key("Quests") == 0 && key("PartB") == 1 && key("Tgameplay") != 1; });
+    auto& chain = starter(w, s, "SecondChainStarter", "SpawnBushesTwo", spawntimes::nextInChain, [] {
+        return keys::Quests.get() == 0 && keys::PartB.get() == 1 && keys::Tgameplay.get() != 1;
+    });
     if (dw::Button* next = buttonNamed(w, "hammerNext")) {
         next->addClick(s.gameObject(), "OnHammerCompleting");
         next->addClick(chain.gameObject(), "Begin");

@@ -2,6 +2,7 @@
 // wall), their conversion hints and completion hints, and the gating of the
 // build button by the quest's own build test.
 #include "game/sea/objectspawn.h"
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "platform/core/Log.h"
 #include "platform/store/Prefs.h"
@@ -12,11 +13,9 @@
 
 namespace game {
 
-using dw::Prefs::getInt;
-
 namespace {
 bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
-int n(const char* key) { return getInt(key); }
+int n(const Key<int>& key) { return key.get(); }
 
 // The settle delay after a piece is built (the fence's last piece settles sooner).
 constexpr float kSettle = 3.2f, kSettleLastFence = 3.0f;
@@ -57,29 +56,31 @@ void objectspawn::conversionHints(Family f) {
                 plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = true;
             }
         };
-        hint(plankcraftquest2, plankcraftStepIsactive, n("crates") > 0 && n("plank") > 0 && n("barrels") > 0);
-        hint(ropecraftquest2, RopecraftStepIsactive, n("leaves") > 0 && n("bush") > 0);
-        hint(nailstep, nailStepIsactive, n("metal") > 0);
+        hint(plankcraftquest2, plankcraftStepIsactive,
+             n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0);
+        hint(ropecraftquest2, RopecraftStepIsactive, n(keys::leaves) > 0 && n(keys::bush) > 0);
+        hint(nailstep, nailStepIsactive, n(keys::metal) > 0);
     } else if (f == Wall || f == TopWall) {
-        if (!shown(plankcraftquest3) && n("crates") > 0 && n("plank") > 0 && n("barrels") > 0 && n("metal") > 0 &&
-            !panelsOpen)
+        if (!shown(plankcraftquest3) && n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 &&
+            n(keys::metal) > 0 && !panelsOpen)
             setShown(plankcraftquest3, true);
         if (f == TopWall && shown(progresspanel)) setShown(plankcraftquest3, false);
     } else if (f == RoofTop) {
-        if (n("crates") > 0 && n("plank") > 0 && n("barrels") > 0 && !panelsOpen && !shown(Step14) && !shown(nailstep))
+        if (n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 && !panelsOpen && !shown(Step14) &&
+            !shown(nailstep))
             setShown(plankcraftquest4, true);
     }
 }
 
 void objectspawn::questScript(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest) return;
+    if (keys::Quests.get() != fam.quest) return;
     conversionHints(f);
     int offer = 0;
     const int c = fam.counter;
     switch (f) {
     case Fence: {
-        const int g = n("grass"), w = n("wood"), m = n("nail");
+        const int g = n(keys::grass), w = n(keys::wood), m = n(keys::nail);
         if (c <= 1 && g >= c + 1 && w >= c + 1 && m >= c + 1)
             offer = c + 1;
         else if (c == 2 && g >= 3 && w >= 3 && m >= 3)
@@ -89,7 +90,7 @@ void objectspawn::questScript(Family f) {
         break;
     }
     case RoofFence: {
-        const int g = n("grass"), w = n("wood"), m = n("nail");
+        const int g = n(keys::grass), w = n(keys::wood), m = n(keys::nail);
         if (c <= 1 && g >= c + 1 && w >= c + 1 && m > 0)
             offer = c + 1;
         else if (c == 2 && g >= 3 && w >= 3 && m > 0)
@@ -100,7 +101,7 @@ void objectspawn::questScript(Family f) {
     }
     case Wall:
     case TopWall: {
-        const int walls = n("woodenwall");
+        const int walls = n(keys::woodenwall);
         if (f == Wall) {
             if (walltextquest3) walltextquest3->text = std::to_string(walls) + "/3";
         } else {
@@ -113,7 +114,7 @@ void objectspawn::questScript(Family f) {
         break;
     }
     case RoofTop: {
-        const int pieces = n("raftpiece");
+        const int pieces = n(keys::raftpiece);
         const bool test[3] = {pieces > 0, pieces >= 2, pieces >= 3};
         for (int p = 0; p < 3 && !offer; ++p)
             if (!fam.called[std::size_t(p)] && test[p]) {
@@ -157,7 +158,7 @@ void objectspawn::showGhost(Family f, int piece) {
 
 void objectspawn::placePiece(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || counting < 1 || counting > fam.pieces) return;
+    if (keys::Quests.get() != fam.quest || counting < 1 || counting > fam.pieces) return;
     // Only the piece whose ghost waits: a second press, before or after it
     // stands, would build the next piece without its offer.
     const std::size_t offered = std::size_t(counting - 1);
@@ -166,13 +167,13 @@ void objectspawn::placePiece(Family f) {
     switch (f) {
     case Wall:
     case TopWall: {
-        const int walls = n("woodenwall");
+        const int walls = n(keys::woodenwall);
         ok = (counting == 1 && walls > 0) || (counting >= 2 && walls >= counting);
         if (ok) dw::log(counting == 1 ? "hel1" : counting == 2 ? "hel2" : "hel3");
         break;
     }
     case RoofTop:
-        ok = n("raftpiece") > counting - 1;
+        ok = n(keys::raftpiece) > counting - 1;
         break;
     default:
         break;
@@ -188,10 +189,10 @@ void objectspawn::placePiece(Family f) {
 
 void objectspawn::pieceBuilt(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    if (keys::Quests.get() != fam.quest || settling < 1 || settling > fam.pieces) return;
     const std::size_t i = std::size_t(settling - 1);
     placing = false;
-    if (f == RoofTop && n("raftpiece") <= int(i)) return; // > 0, > 1, >= 3 for the three roofs
+    if (f == RoofTop && n(keys::raftpiece) <= int(i)) return; // > 0, > 1, >= 3 for the three roofs
     const bool fenceLike = f == Fence || f == RoofFence;
     setShown(fam.built[i], true);
     // The piece stands: its ghost goes and its place panel closes.
@@ -226,26 +227,26 @@ void objectspawn::pieceBuilt(Family f) {
 
 void objectspawn::pieceSprites(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    if (keys::Quests.get() != fam.quest || settling < 1 || settling > fam.pieces) return;
     const int p = settling;
     bool on = false;
     int sprite = p;
     switch (f) {
     case Fence:
     case RoofFence: {
-        const bool tests[4] = {n("plank") > 1, n("grass") > 0, n("wood") > 0, n("metal") > 0};
+        const bool tests[4] = {n(keys::plank) > 1, n(keys::grass) > 0, n(keys::wood) > 0, n(keys::metal) > 0};
         on = tests[p - 1];
         break;
     }
     case Wall:
-        on = n("wood") > (p == 3 ? 2 : p - 1);
+        on = n(keys::wood) > (p == 3 ? 2 : p - 1);
         break;
     case TopWall:
-        on = n("wood") > p - 1;
+        on = n(keys::wood) > p - 1;
         if (p >= 3) sprite = 3;
         break;
     case RoofTop:
-        on = n("raftpiece") > 0;
+        on = n(keys::raftpiece) > 0;
         break;
     default:
         break;
@@ -257,31 +258,31 @@ void objectspawn::pieceSprites(Family f) {
 
 void objectspawn::pieceSettle(Family f) {
     PieceFamily& fam = family(f);
-    if (getInt("Quests") != fam.quest || settling < 1 || settling > fam.pieces) return;
+    if (keys::Quests.get() != fam.quest || settling < 1 || settling > fam.pieces) return;
     const int p = settling;
     const std::size_t i = std::size_t(p - 1);
     bool settle = false;
     switch (f) {
     case Fence: {
-        const bool tests[4] = {n("plank") > 1, n("grass") > 0, n("wood") > 0, n("metal") > 0};
+        const bool tests[4] = {n(keys::plank) > 1, n(keys::grass) > 0, n(keys::wood) > 0, n(keys::metal) > 0};
         settle = tests[i];
         break;
     }
     case RoofFence: {
         const int need = p == 4 ? 4 : p;
-        settle = n("wood") >= need && n("grass") >= need && n("nail") >= need;
+        settle = n(keys::wood) >= need && n(keys::grass) >= need && n(keys::nail) >= need;
         break;
     }
     case Wall:
-        settle = n("woodenwall") > p - 1;
+        settle = n(keys::woodenwall) > p - 1;
         break;
     case TopWall: {
-        const bool tests[4] = {n("plank") > 2, n("leaves") > 2, n("wood") > 0, n("wood") > 0};
+        const bool tests[4] = {n(keys::plank) > 2, n(keys::leaves) > 2, n(keys::wood) > 0, n(keys::wood) > 0};
         settle = tests[i];
         break;
     }
     case RoofTop:
-        settle = n("raftpiece") > p - 1;
+        settle = n(keys::raftpiece) > p - 1;
         break;
     default:
         break;
@@ -296,12 +297,12 @@ void objectspawn::pieceSettle(Family f) {
 
 void objectspawn::nextPiece(Family f) {
     PieceFamily& fam = family(f);
-    if ((f == RoofFence || f == TopWall) && getInt("Quests") != fam.quest) return;
+    if ((f == RoofFence || f == TopWall) && keys::Quests.get() != fam.quest) return;
     fam.counter = fam.counter + 1 > fam.pieces - 1 ? fam.pieces - 1 : fam.counter + 1;
 }
 
 void objectspawn::IncrementFenceCounter2() {
-    for (const char* k : {"crates", "plank", "barrels", "metal"}) dw::Prefs::addInt(k, 1);
+    for (const auto& k : {keys::crates, keys::plank, keys::barrels, keys::metal}) k.add(1);
 }
 
 void objectspawn::fenceSpriteAnimation(int piece) {
@@ -322,17 +323,17 @@ void objectspawn::spriteStill(Family f, int animPiece, int stillPiece) {
 // --- completion hints
 
 void objectspawn::OnItemsofQuest5() {
-    if (getInt("Quests") == 5 && questBuildable(5)) setShown(Step12, true);
+    if (keys::Quests.get() == 5 && questBuildable(5)) setShown(Step12, true);
 }
 
 void objectspawn::OnItemsComplitionofQuest7() {
-    if (getInt("Quests") != 7) return;
+    if (keys::Quests.get() != 7) return;
     dw::log("hellloo");
     if (questBuildable(7)) setShown(Step12, true);
 }
 
 void objectspawn::OnFourthQuestCompleting() {
-    if (getInt("Quests") == 4 && questBuildable(4)) setShown(Step15, true);
+    if (keys::Quests.get() == 4 && questBuildable(4)) setShown(Step15, true);
 }
 
 void objectspawn::completionHint() {
@@ -368,7 +369,7 @@ void objectspawn::completionHint() {
 bool objectspawn::questBuildable(int quest) {
     // Its own build test holds, and its build has not been done yet (after it
     // the next start of the scene goes on).
-    return getInt("Value") == quest && quests::buildRequirementMet(quest, quest);
+    return keys::Value.get() == quest && quests::buildRequirementMet(quest, quest);
 }
 
 void objectspawn::buildButtonGating() {
@@ -387,7 +388,7 @@ void objectspawn::QuestFifthCompleting() {
         dw::log("helllll");
     }
     if (qustfith) return;
-    if (n("nail") >= 4 && n("grass") >= 4 && n("wood") >= 4) {
+    if (n(keys::nail) >= 4 && n(keys::grass) >= 4 && n(keys::wood) >= 4) {
         qustfith = true;
         dw::log("helllll00000");
         setShown(hammernewbt, true);

@@ -16,27 +16,7 @@
 
 namespace game {
 
-using dw::Prefs::getInt;
-using dw::Prefs::setInt;
-
 namespace {
-// Set to 1 when phase B begins, so a restart during it goes on with phase B.
-constexpr const char* kPartBKey = "PartB";
-
-// What the hammer step clears: every resource counter and tool, the hint
-// flags, the torch places, the floors and quest 1's rope hint (and the three
-// vitals, which the vitals component writes back on its next frame). The
-// quest ladder's keys and the application and menu keys stay, and so does
-// "Tgameplay": the collecting steps are done, and with it cleared the shark,
-// the hunger and thirst hints and the introduction would wait for a second
-// collecting chain that no panel asks for.
-constexpr const char* kClearedByHammer[] = {
-    "leaves",  "bush",   "crates",     "plank",        "barrels", "metal",       "cloth",           "oil",
-    "bottle",  "food",   "medic",      "wood",         "grass",   "nail",        "raftpiece",       "woodenwall",
-    "IceBox",  "Hammar", "Spear",      "FishingSpear", "Torch",   "HealthLevel", "RaftHealthLevel", "HungerT",
-    "ThirstT", "JumT",   "HammarT",    "RaftT",        "speart",  "Fire1",       "Fire2",           "Fire3",
-    "Fire4",   "Fire5",  "FloorCount", "Rope1"};
-
 bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 } // namespace
 
@@ -44,15 +24,15 @@ bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 
 void objectspawn::firstRaftStart() {
     if (!quests::isFirstRaft(valueOfquest)) return;
-    if (getInt(kPartBKey) != 1) {
+    if (keys::PartB.get() != 1) {
         // The hammer was made but its cleared screen was left by a restart:
         // it cannot be made again, so phase B begins as its next button would.
-        if (getInt("Hammar") > 0) {
+        if (keys::Hammar.get() > 0) {
             cancelInvoke("SpawnLeaf");
             OnHammerCompleting();
             // The vitals read their bars at this same start: they begin full
             // rather than from the cleared keys.
-            for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::setFloat(k, 1.0f);
+            for (const auto& k : keys::vitals) k.set(1.0f);
             return;
         }
         setShown(StepLeaf1, true);
@@ -63,13 +43,13 @@ void objectspawn::firstRaftStart() {
     partA = false;
     PartB = true;
     spawning = true;
-    const int placed = getInt("FloorCount");
+    const int placed = keys::FloorCount.get();
     auto fl = floors();
     for (int n = 1; n <= 4; ++n) setShown(*fl[std::size_t(n - 1)], n <= placed);
     for (auto* g : ghosts()) setShown(*g, false);
     // The next floor waits for its raft-piece hint; when its raft piece was
     // made already, the hint is behind it and the floor is offered again.
-    const bool made = placed < 4 && getInt("raftpiece") > placed;
+    const bool made = placed < 4 && keys::raftpiece.get() > placed;
     const int step = made ? placed + 1 : placed; // hints given so far
     mesh1 = step == 0;
     mesh2 = step == 1;
@@ -86,15 +66,15 @@ void objectspawn::firstRaftStart() {
 // --- the quest script of quest 0
 
 void objectspawn::JustQuest0() {
-    if (dw::Label* l = Rafttextquest0.get()) l->text = std::to_string(getInt("raftpiece")) + "/4";
+    if (dw::Label* l = Rafttextquest0.get()) l->text = std::to_string(keys::raftpiece.get()) + "/4";
     // In phase B the next floor's ghost is offered once its raft-piece hint came.
-    if (PartB) meshProperties(dw::saturatingAdd(getInt("FloorCount"), 1));
+    if (PartB) meshProperties(dw::saturatingAdd(keys::FloorCount.get(), 1));
 }
 
 // --- phase A's step tests
 
 void objectspawn::leafStepTest() {
-    if (getInt("leaves") <= 0) return;
+    if (keys::leaves.get() <= 0) return;
     reportToBoth("Quest1_Step1_Cleared");
     setShown(StepLeaf1, false);
     setShown(Stepbush2, true);
@@ -104,7 +84,7 @@ void objectspawn::leafStepTest() {
 }
 
 void objectspawn::bushStepTest() {
-    if (getInt("bush") <= 0) return;
+    if (keys::bush.get() <= 0) return;
     reportToBoth("Quest1_Step2_Cleared");
     setShown(Stepcrate4, true);
     setShown(leafFillePng, true);
@@ -118,13 +98,13 @@ void objectspawn::bushStepTest() {
 void objectspawn::crateStepTest() {
     // The rope step: after the bush, once its panel was closed, or as soon as
     // the rope is made (converting takes the bush, so it would never come).
-    const bool ropeMade = getInt("grass") > 0;
-    if (rope && ((getInt("bush") > 0 && getInt("leaves") >= 0 && !shown(Step3)) || ropeMade)) {
+    const bool ropeMade = keys::grass.get() > 0;
+    if (rope && ((keys::bush.get() > 0 && keys::leaves.get() >= 0 && !shown(Step3)) || ropeMade)) {
         rope = false;
         if (ropeMade) setShown(Step3, false);
         startRoutine(RopeSetting());
     }
-    if (getInt("crates") <= 0) return;
+    if (keys::crates.get() <= 0) return;
     reportToBoth("Quest1_Step4_Cleared");
     setShown(Stepcrate4, false);
     setShown(Stepwood5, true);
@@ -142,12 +122,12 @@ void objectspawn::crateStepTest() {
 void objectspawn::afterCratePlacement() {
     if (!quests::isFirstRaft(valueOfquest)) return;
     // Started once: a second start on every placement would stack spawners.
-    if (getInt("bush") > 0 && getInt("plank") == 0 && !bush1 && wood && !isInvoking("SpawnWood"))
+    if (keys::bush.get() > 0 && keys::plank.get() == 0 && !bush1 && wood && !isInvoking("SpawnWood"))
         repeat("SpawnWood", spawntimes::nextInChain);
 }
 
 void objectspawn::plankStepTest() {
-    if (getInt("plank") <= 0) return;
+    if (keys::plank.get() <= 0) return;
     reportToBoth("Quest1_Step5_Cleared");
     setShown(Stepwood5, false);
     setShown(Stepbarrel6, true);
@@ -160,7 +140,7 @@ void objectspawn::plankStepTest() {
 }
 
 void objectspawn::barrelStepTest() {
-    if (getInt("barrels") <= 0) return;
+    if (keys::barrels.get() <= 0) return;
     reportToBoth("Quest1_Step6_Cleared");
     setShown(Stepbarrel6, false);
     setShown(Stepmetal8, true);
@@ -173,13 +153,13 @@ void objectspawn::barrelStepTest() {
 
 void objectspawn::afterBarrelPlacement() {
     if (!quests::isFirstRaft(valueOfquest)) return;
-    if (getInt("bush") > 0 && getInt("metal") == 0 && !bush1 && !wood && metal1 && !isInvoking("SpawnWood"))
+    if (keys::bush.get() > 0 && keys::metal.get() == 0 && !bush1 && !wood && metal1 && !isInvoking("SpawnWood"))
         repeat("SpawnWood", spawntimes::nextInChain);
-    if (getInt("metal") > 0) metal1 = false;
+    if (keys::metal.get() > 0) metal1 = false;
 }
 
 void objectspawn::metalStepTest() {
-    if (getInt("metal") <= 0 || metalStepDone) return;
+    if (keys::metal.get() <= 0 || metalStepDone) return;
     metalStepDone = true;
     reportToBoth("Quest1_Step8_Cleared");
     reportToBoth("Tutorials_Completed");
@@ -191,13 +171,13 @@ void objectspawn::metalStepTest() {
     // The scraps go on floating in until the hammer is made: the nails take
     // one and the hammer another.
     startRoutine(MetalSetting());
-    setInt("Tgameplay", 1);
+    keys::Tgameplay.set(1);
 }
 
 // --- phase A's controls
 
 void objectspawn::OkOnStepSecond() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || !bush) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::bush.get() <= 0 || !bush) return;
     setShown(HammerCrafingPanel, false);
     setShown(Stepbush2, false);
     setShown(Step3, true);
@@ -205,8 +185,8 @@ void objectspawn::OkOnStepSecond() {
 }
 
 void objectspawn::OkOnBarrelSecond() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("plank") <= 0 || getInt("barrels") <= 0 ||
-        getInt("crates") <= 0 || shown(Step7) || !wood)
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::plank.get() <= 0 || keys::barrels.get() <= 0 ||
+        keys::crates.get() <= 0 || shown(Step7) || !wood)
         return;
     setShown(HammerCrafingPanel, false);
     setShown(Step3, false);
@@ -215,7 +195,7 @@ void objectspawn::OkOnBarrelSecond() {
 }
 
 void objectspawn::OkOnMetalStep() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("metal") <= 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::metal.get() <= 0) return;
     setShown(HammerCrafingPanel, false);
     setShown(nailstep, true);
 }
@@ -230,13 +210,13 @@ void objectspawn::closeGuidancePanel() {
 
 void objectspawn::phaseAPanels() {
     // The nails are made: the next panel says what the hammer takes.
-    if (!ninthShown && shown(nailstep) && getInt("nail") > 0) {
+    if (!ninthShown && shown(nailstep) && keys::nail.get() > 0) {
         ninthShown = true;
         setShown(nailstep, false);
         Waitforninth();
     }
     // The hammer is made (never under a stopped clock: its panel sets the clock going).
-    if (!eleventhAsked && getInt("Hammar") > 0 && dw::Time::timeScale() > 0) {
+    if (!eleventhAsked && keys::Hammar.get() > 0 && dw::Time::timeScale() > 0) {
         eleventhAsked = true;
         setShown(Step9, false);
         setShown(nailstep, false);
@@ -246,12 +226,12 @@ void objectspawn::phaseAPanels() {
 
 void objectspawn::LastStep() {
     dw::Time::setTimeScale(1);
-    if (quests::isFirstRaft(keys::Quests.get()) && getInt("metal") > 0 && getInt("plank") > 0 && getInt("bush") > 0)
+    if (quests::isFirstRaft(keys::Quests.get()) && keys::metal.get() > 0 && keys::plank.get() > 0 && keys::bush.get() > 0)
         setShown(Step12, true);
 }
 
 void objectspawn::SetAll() {
-    for (const char* k : {"bush", "metal", "plank"}) setInt(k, 0);
+    for (const auto& k : {keys::bush, keys::metal, keys::plank}) k.set(0);
 }
 
 void objectspawn::Waitforninth() { setShown(Step9, true); }
@@ -280,14 +260,14 @@ void objectspawn::ActiveStephammmerPanel() {
 }
 
 void objectspawn::OnWoodQuestCompleting() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || getInt("plank") < 0) return;
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::bush.get() <= 0 || keys::plank.get() < 0) return;
     setShown(questStepbush2, false);
     setShown(questStepwood5, true);
     metal1 = true;
 }
 
 void objectspawn::OnMetalQuestCompleting() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || getInt("bush") <= 0 || getInt("plank") <= 0 || getInt("metal") < 0)
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::bush.get() <= 0 || keys::plank.get() <= 0 || keys::metal.get() < 0)
         return;
     metal1 = false;
     setShown(questStepwood5, false);
@@ -301,10 +281,10 @@ void objectspawn::OnHammerCompleting() {
     partA = false;
     PartB = true;
     spawning = true;
-    for (const char* k : {"barrels", "crates", "plank"}) setInt(k, 0);
-    for (const char* k : kClearedByHammer) setInt(k, 0);
-    for (const char* k : {"health", "hunger", "thirst"}) dw::Prefs::deleteKey(k);
-    setInt(kPartBKey, 1);
+    for (const auto& k : {keys::barrels, keys::crates, keys::plank}) k.set(0);
+    for (const auto& k : keys::clearedByHammer) k.set(0);
+    for (const auto& k : keys::vitals) k.remove();
+    keys::PartB.set(1); // a restart from here on goes on with phase B
     cancelInvoke("SpawnMetal");
     for (auto* p : {&HammerCrafingPanel, &nailstep, &Step3, &Step7, &Step9, &Step11}) setShown(*p, false);
     for (const char* op : {"SpawnCrateTwo", "SpawnaingBarrelTwo", "SpawnaingWoodTwo"})
@@ -315,16 +295,16 @@ void objectspawn::OnHammerCompleting() {
 // --- the second collecting chain
 
 void objectspawn::bushesTwoStep() {
-    if (getInt("bush") <= 0) return;
+    if (keys::bush.get() <= 0) return;
     winParticles();
     invoke("BushAnimDelyTwo", steptimes::cheer);
     cancelInvoke("SpawnBushesTwo");
     if (!isInvoking("SpawnWoodTwo")) repeat("SpawnWoodTwo", spawntimes::nextInChain);
-    if (getInt("Hammar") > 0 && QuestBushtxt) QuestBushtxt->text = "1";
+    if (keys::Hammar.get() > 0 && QuestBushtxt) QuestBushtxt->text = "1";
 }
 
 void objectspawn::woodTwoStep() {
-    if (getInt("plank") <= 0) return;
+    if (keys::plank.get() <= 0) return;
     winParticles();
     invoke("WoodAnimDelyTwo", steptimes::lateCheer);
     cancelInvoke("SpawnBushesTwo");
@@ -335,12 +315,12 @@ void objectspawn::woodTwoStep() {
     animate(woodquestAnimFiller, false);
     setShown(BushQuestfillerpng, true);
     animate(hammerQuestAnimFillerThree);
-    if (getInt("Hammar") > 0 && QuestWoodtxt) QuestWoodtxt->text = "1";
+    if (keys::Hammar.get() > 0 && QuestWoodtxt) QuestWoodtxt->text = "1";
 }
 
 void objectspawn::metalTwoStep() {
     onetime = false;
-    if (getInt("metal") <= 0) return;
+    if (keys::metal.get() <= 0) return;
     animate(woodquestAnimFiller, false);
     setShown(woodquesfillrpng, true);
     setShown(woodquesTick, true);
@@ -350,16 +330,16 @@ void objectspawn::metalTwoStep() {
     invoke("MetalAnimDelyTwo", steptimes::lateCheer);
     if (!isInvoking("ObjectSpawn")) invokeRepeating("ObjectSpawn", starting_spawn_time, repeating_spawn_time);
     reportToBoth("Tutorials_Completed");
-    setInt("Tgameplay", 1);
-    if (getInt("Hammar") > 0 && QuestMetaltxt) QuestMetaltxt->text = "1";
+    keys::Tgameplay.set(1);
+    if (keys::Hammar.get() > 0 && QuestMetaltxt) QuestMetaltxt->text = "1";
 }
 
 // --- phase B: raft pieces and floors
 
 void objectspawn::raftPieceGuidance() {
-    if (getInt("crates") <= 0 || getInt("plank") <= 0 || getInt("barrels") <= 0) return;
+    if (keys::crates.get() <= 0 || keys::plank.get() <= 0 || keys::barrels.get() <= 0) return;
     if (shown(invetorypanel) || shown(progresspanel) || shown(Step13)) return;
-    const int pieces = getInt("raftpiece");
+    const int pieces = keys::raftpiece.get();
     bool hint = true;
     if (pieces == 0 && mesh1) {
         mesh1 = false;
@@ -371,7 +351,7 @@ void objectspawn::raftPieceGuidance() {
         mesh2 = mesh3 = false;
         mesh4 = true;
     } else if (pieces >= 3 && mesh4) {
-        setInt("Hammar", 1);
+        keys::Hammar.set(1);
         mesh4 = false;
     } else {
         hint = false;
@@ -397,7 +377,7 @@ void objectspawn::meshProperties(int piece) {
         if (allowed) checking = false;
         break;
     case 4:
-        allowed = !checking && !mesh3 && !mesh1 && !mesh2 && getInt("raftpiece") >= 4;
+        allowed = !checking && !mesh3 && !mesh1 && !mesh2 && keys::raftpiece.get() >= 4;
         break;
     default:
         return;
@@ -405,7 +385,7 @@ void objectspawn::meshProperties(int piece) {
     // A piece placed already, or offered and waiting for the place button, is
     // not offered again: the player is not turned and held a second time.
     const std::size_t i = std::size_t(piece - 1);
-    if (!allowed || getInt("FloorCount") >= piece || shown(*ghosts()[i])) return;
+    if (!allowed || keys::FloorCount.get() >= piece || shown(*ghosts()[i])) return;
     setShown(Step13, true);
     setShown(*ghosts()[i], true);
     setShown(piece == 4 ? Mesh3 : Mesh4, false);
@@ -418,7 +398,7 @@ void objectspawn::meshProperties(int piece) {
 
 void objectspawn::PlaceMeshPieces() {
     static constexpr const char* waits[] = {"FloorOneWaiting", "Floor2ndWaiting", "Floor3rdWaiting", "Floor4thWaiting"};
-    const int placed = getInt("FloorCount");
+    const int placed = keys::FloorCount.get();
     if (placed < 0 || placed > 3) return;
     // Only the floor whose ghost is waiting.
     if (!shown(*ghosts()[std::size_t(placed)])) return;
@@ -428,13 +408,13 @@ void objectspawn::PlaceMeshPieces() {
 
 void objectspawn::floorPlaced(int piece) {
     const std::size_t i = std::size_t(piece - 1);
-    if (getInt("FloorCount") >= piece) return; // a second press of the same piece
+    if (keys::FloorCount.get() >= piece) return; // a second press of the same piece
     setShown(*floors()[i], true);
     if (piece == 1)
         for (std::size_t n = 1; n < 4; ++n) setShown(*floors()[n], false);
     setShown(*ghosts()[i], false);
     setShown(Step13, false);
-    setInt("FloorCount", piece);
+    keys::FloorCount.set(piece);
     invoke("ShowQuestBuildingPanel", steptimes::buildingPanel);
     static constexpr const char* sprites[] = {"Mesh1SpriteAnimation", "Mesh2SpriteAnimation", "Mesh3SpriteAnimation",
                                               "Mesh4SpriteAnimation"};
@@ -461,10 +441,10 @@ void objectspawn::spriteSettle(int piece) {
 void objectspawn::ShowQuestBuildingPanel() { setShown(quest1meshpanel, true); }
 
 void objectspawn::JustJoistick() {
-    if (getInt("FloorCount") <= 4 && !justjoy) {
+    if (keys::FloorCount.get() <= 4 && !justjoy) {
         setShown(justjoytick, true);
         setShown(touchControlsPanel, true);
-    } else if (getInt("FloorCount") > 4) {
+    } else if (keys::FloorCount.get() > 4) {
         justjoy = true;
         setShown(justjoytick, false);
         setShown(touchControlsPanel, false);
@@ -473,7 +453,7 @@ void objectspawn::JustJoistick() {
 
 void objectspawn::QuestOneComplete() {
     for (auto* t : triggers()) setShown(*t, false);
-    if (getInt("FloorCount") > 3) setShown(Step12, true);
+    if (keys::FloorCount.get() > 3) setShown(Step12, true);
 }
 
 void objectspawn::HammerAnimations() {
@@ -497,15 +477,15 @@ void objectspawn::holdPlayer(bool held) {
 // build would succeed (the build button's test), so "all there" is true.
 
 void objectspawn::QuestTwoComplete() {
-    if (getInt("Quests") == 1 && questBuildable(1)) setShown(Step15, true);
+    if (keys::Quests.get() == 1 && questBuildable(1)) setShown(Step15, true);
 }
 
 void objectspawn::QuestThreeComplete() {
-    if (getInt("Quests") == 2 && questBuildable(2)) setShown(Step15, true);
+    if (keys::Quests.get() == 2 && questBuildable(2)) setShown(Step15, true);
 }
 
 void objectspawn::QuestFourComplete() {
-    if (getInt("Quests") == 3 && questBuildable(3)) setShown(Step15, true);
+    if (keys::Quests.get() == 3 && questBuildable(3)) setShown(Step15, true);
 }
 
 } // namespace game

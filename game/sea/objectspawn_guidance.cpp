@@ -4,6 +4,7 @@
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -16,8 +17,6 @@
 #include <string>
 
 namespace game {
-
-using dw::Prefs::getInt;
 
 void animate(const dw::Ref<dw::GameObject>& element, bool on) {
     dw::GameObject* o = element.get();
@@ -285,11 +284,11 @@ void objectspawn::closeFinishedSteps() {
 
 void objectspawn::buildingFrame() {
     buildButtonGating();
-    const std::pair<dw::Ref<dw::Label>*, const char*> counts[] = {{&leaftxt, "leaves"},  {&Bushtxt, "bush"},
-                                                                  {&Cratetxt, "crates"}, {&Barreltxt, "barrels"},
-                                                                  {&Woodtxt, "plank"},   {&Metaltxt, "metal"}};
+    const std::pair<dw::Ref<dw::Label>*, Key<int>> counts[] = {{&leaftxt, keys::leaves},  {&Bushtxt, keys::bush},
+                                                               {&Cratetxt, keys::crates}, {&Barreltxt, keys::barrels},
+                                                               {&Woodtxt, keys::plank},   {&Metaltxt, keys::metal}};
     for (const auto& [label, counter] : counts)
-        if (dw::Label* l = label->get()) l->text = std::to_string(getInt(counter));
+        if (dw::Label* l = label->get()) l->text = std::to_string(counter.get());
     QuestFifthCompleting();
     completionHint();
 }

@@ -2,6 +2,7 @@
 #include "game/sea/DestroyClones.h"
 #include "game/sea/objectspawn.h"
 #include "game/shared/ItemKinds.h"
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Time.h"
@@ -35,11 +36,11 @@ void objectspawn::update() {
 
     buildingFrame();
 
-    if (dw::Prefs::getFloat("thirst") < bands::hintBelow && !bottleflag) {
+    if (keys::thirst.get() < bands::hintBelow && !bottleflag) {
         repeat("thurstSpawn", spawntimes::refill);
         bottleflag = true;
     }
-    if (dw::Prefs::getFloat("hunger") < bands::hintBelow && !hungerflag) {
+    if (keys::hunger.get() < bands::hintBelow && !hungerflag) {
         repeat("hungerSpawn", spawntimes::refill);
         hungerflag = true;
     }
@@ -66,12 +67,12 @@ void objectspawn::update() {
         LimitizeSpawingPartA();
         if (partA) phaseAPanels();
         if (partA) {
-            if (getInt("plank") > 0 && twotime) {
+            if (keys::plank.get() > 0 && twotime) {
                 twotime = false;
                 removeOne("Wood1(Clone)");
             }
-            if (getInt("barrels") > 0) removeOne("barrel_1(Clone)");
-            if (getInt("crates") > 0 && !limitizes) removeOne("crates(Clone)");
+            if (keys::barrels.get() > 0) removeOne("barrel_1(Clone)");
+            if (keys::crates.get() > 0 && !limitizes) removeOne("crates(Clone)");
         }
     }
 
@@ -105,9 +106,9 @@ void objectspawn::Destroyingitems() { setThreeButtons(!quests::isFirstRaft(value
 
 void objectspawn::DestroyingThreeItems() {
     if (!PartB) return;
-    if (getInt("crates") > 0) removeOne("crates(Clone)");
-    if (getInt("plank") > 0) removeOne("Wood1(Clone)");
-    if (getInt("barrels") > 0) removeOne("barrel_1(Clone)");
+    if (keys::crates.get() > 0) removeOne("crates(Clone)");
+    if (keys::plank.get() > 0) removeOne("Wood1(Clone)");
+    if (keys::barrels.get() > 0) removeOne("barrel_1(Clone)");
     setThreeButtons(false);
 }
 
@@ -134,21 +135,21 @@ void objectspawn::LimitizeSpawingPartA() {
         cancelInvoke("SpawnCrate");
         cancelInvoke("SpawnWood");
     }
-    if (planks <= 3 && getInt("crates") >= 1 && twotime) {
+    if (planks <= 3 && keys::crates.get() >= 1 && twotime) {
         limitizes = false;
         removeOne("crates(Clone)");
     } else if (planks >= 3) {
         cancelInvoke("SpawnCrate");
         cancelInvoke("SpawnWood");
     }
-    if (barrels <= 3 && getInt("plank") >= 1 && onetime) {
+    if (barrels <= 3 && keys::plank.get() >= 1 && onetime) {
         twotime = false;
         removeOne("Wood1(Clone)");
-    } else if (barrels >= 3 && getInt("plank") >= 1) {
+    } else if (barrels >= 3 && keys::plank.get() >= 1) {
         cancelInvoke("SpawnCrate");
         cancelInvoke("SpawnWood");
         cancelInvoke("SpawnBarrel");
-    } else if (barrels <= 3 && getInt("barrels") <= 1 && onetime) {
+    } else if (barrels <= 3 && keys::barrels.get() <= 1 && onetime) {
         removeOne("barrel_1(Clone)");
     }
 }

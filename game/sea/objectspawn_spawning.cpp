@@ -13,8 +13,6 @@
 
 namespace game {
 
-using dw::Prefs::getInt;
-
 void objectspawn::awake() { instances::objectspawn = this; }
 
 void objectspawn::start() {
@@ -235,7 +233,7 @@ void objectspawn::ObjectSpawn() {
 
 void objectspawn::hungerSpawn() {
     if (!placeAt(New_spawnpoints, hungerspawn_obj.get())) return;
-    if (dw::Prefs::getFloat("hunger") > bands::hintBelow) {
+    if (keys::hunger.get() > bands::hintBelow) {
         hungerflag = false;
         cancelInvoke("hungerSpawn");
     }
@@ -243,7 +241,7 @@ void objectspawn::hungerSpawn() {
 
 void objectspawn::thurstSpawn() {
     if (!placeAt(New_spawnpoints, bottlespawn_obj.get())) return;
-    if (dw::Prefs::getFloat("thirst") > bands::hintBelow) {
+    if (keys::thirst.get() > bands::hintBelow) {
         bottleflag = false;
         cancelInvoke("thurstSpawn");
     }
@@ -278,7 +276,7 @@ void objectspawn::SpawnaingBarrelTwo() {
 
 void objectspawn::SpawnCrateForQuest1() {
     if (!quests::isFirstBuild(valueOfquest) || !placeAt(New_spawnpoints, SpawnCrate_obj.get())) return;
-    if (getInt("crates") > 0) {
+    if (keys::crates.get() > 0) {
         cancelInvoke("SpawnCrateForQuest1");
         repeat("SpawnWoodForQuest1", spawntimes::nextInChain);
     }
@@ -295,7 +293,7 @@ void objectspawn::SpawnWoodForQuest1() {
 
 void objectspawn::SpawnBarrelForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnBarrel_obj.get())) return;
-    if (getInt("barrels") > 0) {
+    if (keys::barrels.get() > 0) {
         setShown(quest1firstTut, true);
         cancelInvoke("SpawnCrateForQuest1");
         cancelInvoke("SpawnWoodForQuest1");
@@ -316,9 +314,9 @@ void objectspawn::SpawnLeafForQuest1() {
 void objectspawn::SpawnBushesForQuest1() {
     if (!placeAt(Quest1New_spawnpoints, SpawnBushes_obj.get())) return;
     if (quests::isFirstBuild(valueOfquest) && keys::bush.get() > 0) {
-        if (getInt("Rope1") <= 0) {
+        if (keys::Rope1.get() <= 0) {
             setShown(quest1secondTut, true);
-            dw::Prefs::setInt("Rope1", 1);
+            keys::Rope1.set(1);
         }
         // Once is enough: a second start on every later placement would stack
         // plank spawners without end.

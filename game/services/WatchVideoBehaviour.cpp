@@ -1,8 +1,9 @@
 #include "game/services/WatchVideoBehaviour.h"
 
+#include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "platform/core/World.h"
 #include "platform/device/Device.h"
-#include "game/shared/EventReport.h"
 #include "platform/store/Prefs.h"
 
 namespace game {
@@ -38,12 +39,12 @@ void WatchVideoBehaviour::giveReward() {
     // The receiver that counts is the active one; the menu's is hidden, so the menu pays shells.
     auto* active = dw::Objects::findComponent<WatchVideoBehaviour>();
     if (!active) {
-        dw::Prefs::addInt("Shells", kShellsWithoutReceiver);
+        keys::Shells.add(kShellsWithoutReceiver);
         return;
     }
     for (const auto& r : kVideoRewards) {
         if (active->videoName != r.name) continue;
-        dw::Prefs::addInt(r.counter, 1);
+        r.counter.add(1);
         if (!r.event.empty()) analytics::send(r.event);
         return;
     }

@@ -6,6 +6,7 @@
 // With no network, or no video loaded, a notice shows for 2 s instead and
 // nothing is asked for.
 #include "game/shared/Instances.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -19,24 +20,24 @@ namespace game {
 // event sent to the event analytics SDK (none where empty).
 struct VideoReward {
     std::string_view name;
-    std::string_view counter;
+    Key<int> counter;
     std::string_view event;
 };
 inline constexpr VideoReward kVideoRewards[] = {
-    {"wood", "wood", ""},
-    {"grass", "grass", ""},
-    {"metal", "metal", "Item_Collected_Metal"},
-    {"firstaid", "medic", "Item_Collected_Medic"},
-    {"water", "bottle", "Item_Collected_Bottle"},
-    {"food", "food", "Item_Collected_Food"},
-    {"crate", "crates", "Item_Collected_Crate"},
-    {"barrel", "barrels", "Item_Collected_Barrel"},
-    {"plank", "plank", "Item_Collected_WoodPlank"},
-    {"leave", "leaves", "Item_Collected_Leaves"},
-    {"bush", "bush", "Item_Collected_Grass"},
-    {"oil", "oil", "Item_Collected_OilTank"},
-    {"cloth", "cloth", "Item_Collected_Cloth"},
-    {"nail", "nail", "Item_Collected_Nail"},
+    {"wood", keys::wood, ""},
+    {"grass", keys::grass, ""},
+    {"metal", keys::metal, "Item_Collected_Metal"},
+    {"firstaid", keys::medic, "Item_Collected_Medic"},
+    {"water", keys::bottle, "Item_Collected_Bottle"},
+    {"food", keys::food, "Item_Collected_Food"},
+    {"crate", keys::crates, "Item_Collected_Crate"},
+    {"barrel", keys::barrels, "Item_Collected_Barrel"},
+    {"plank", keys::plank, "Item_Collected_WoodPlank"},
+    {"leave", keys::leaves, "Item_Collected_Leaves"},
+    {"bush", keys::bush, "Item_Collected_Grass"},
+    {"oil", keys::oil, "Item_Collected_OilTank"},
+    {"cloth", keys::cloth, "Item_Collected_Cloth"},
+    {"nail", keys::nail, "Item_Collected_Nail"},
 };
 // Shells a video pays while no receiver is active.
 inline constexpr int kShellsWithoutReceiver = 5;

@@ -2,6 +2,7 @@
 // The values the game's bounded whole-number keys can take. A stored value
 // outside them (written by another tool, or by hand) reads as the nearest end,
 // with one log line, before any component sees it.
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "platform/store/Prefs.h"
 
@@ -12,9 +13,9 @@ inline constexpr int kLastLanguage = 7; // 0 English ... 7 Vietnamese
 inline constexpr int kMostFloors = 4;   // the first raft quest's floors
 
 inline void declareRanges() {
-    dw::Prefs::declareRange("Quests", 0, int(quests::questTable().size()));
-    dw::Prefs::declareRange("Language", 0, kLastLanguage);
-    dw::Prefs::declareRange("FloorCount", 0, kMostFloors);
+    dw::Prefs::declareRange(keys::Quests, 0, int(quests::questTable().size()));
+    dw::Prefs::declareRange(keys::Language, 0, kLastLanguage);
+    dw::Prefs::declareRange(keys::FloorCount, 0, kMostFloors);
 }
 
 } // namespace game::keys

@@ -7,7 +7,9 @@
 // the hammer step of the first raft quest that clears the gameplay keys).
 #include "platform/store/Prefs.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,7 @@ template <>
 struct Key<int> : KeyName {
     int fallback = 0;
     constexpr Key(std::string_view n, int missing = 0) : KeyName{n}, fallback(missing) {}
+    constexpr Key() : Key(std::string_view{}) {}
     int get() const { return dw::Prefs::getInt(name, fallback); }
     void set(int value) const { dw::Prefs::setInt(name, value); }
     // A counter's change, stopping at the ends of the 32-bit range; the new count.
@@ -49,6 +52,14 @@ struct Key<std::string> : KeyName {
     std::string get() const { return dw::Prefs::getString(name, fallback); }
     void set(std::string_view value) const { dw::Prefs::setString(name, value); }
 };
+
+// The rows of several groups, one after the other.
+template <class T, std::size_t... N> constexpr std::array<T, (N + ...)> joined(const std::array<T, N>&... groups) {
+    std::array<T, (N + ...)> all{};
+    std::size_t i = 0;
+    ((std::copy(groups.begin(), groups.end(), all.begin() + std::ptrdiff_t(i)), i += N), ...);
+    return all;
+}
 
 namespace keys {
 
@@ -82,14 +93,29 @@ inline constexpr std::array<Key<int>, 21> counters = {
     plank, barrels, crates, leaves,    bush,       metal,  cloth,  oil,   bottle,       food, medic,
     wood,  grass,   nail,   raftpiece, woodenwall, IceBox, Hammar, Spear, FishingSpear, Torch};
 
-// The tutorial and hint flags that the first raft quest's hammer step clears.
-inline constexpr std::array<Key<int>, 9> tutorialFlags = {HealthLevel, RaftHealthLevel, HungerT, ThirstT,  JumT,
-                                                          HammarT,     RaftT,           speart,  Tgameplay};
+// The hint flags: set once a hint has been acknowledged or its stage reached.
+inline constexpr std::array<Key<int>, 8> hintFlags = {HealthLevel, RaftHealthLevel, HungerT, ThirstT,
+                                                      JumT,        HammarT,         RaftT,   speart};
+
+// The three vitals.
+inline constexpr std::array<Key<float>, 3> vitals = {health, hunger, thirst};
+
+// What the first raft quest's hammer step sets to 0: every counter and tool,
+// the hint flags, the torch places, the floors placed and quest 1's rope hint.
+// (It also deletes the vitals, which the vitals component writes back on its
+// next frame.) "Tgameplay" stays with the kept keys: the collecting steps are
+// done, and with it cleared the shark, the hunger and thirst hints and the
+// introduction would wait for a second collecting chain that no panel asks for.
+inline constexpr auto clearedByHammer =
+    joined(counters, hintFlags, firePlaces, std::array<Key<int>, 2>{FloorCount, Rope1});
 
 // Kept by that step: the quest ladder's keys and the application and menu keys.
 inline constexpr std::array<KeyName, 4> questLadder = {Start, Quests, Value, build};
 inline constexpr std::array<KeyName, 9> appAndMenu = {
     Language, Shells, sound, init, StartGameMain, StartGame, StartReward, gameplayed, TimedRewardsTime};
+
+// What a new game keeps of the old one; it deletes every other key.
+inline constexpr std::array<Key<int>, 2> keptByNewGame = {Language, Shells};
 
 } // namespace keys
 } // namespace game

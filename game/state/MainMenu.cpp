@@ -1,6 +1,7 @@
 #include "game/state/MainMenu.h"
 
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/shared/Links.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -12,6 +13,8 @@
 #include "platform/services/Analytics.h"
 #include "platform/store/Prefs.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace game {
@@ -21,39 +24,39 @@ using dw::setShown;
 void setLabel(const dw::Ref<dw::Label>& l, std::string text) {
     if (auto* label = l.get()) label->text = std::move(text);
 }
-void addTo(std::string_view key, int amount) { dw::Prefs::addInt(key, amount); }
 
 // What one watched video pays, by the reward name of the watch-video button.
 struct VideoReward {
     std::string_view name;
-    std::string_view counter;
+    Key<int> counter;
 };
 constexpr VideoReward kVideoRewards[] = {
-    {"wood", "wood"}, {"grass", "grass"},  {"metal", "metal"},    {"firstaid", "medic"}, {"water", "bottle"},
-    {"food", "food"}, {"crate", "crates"}, {"barrel", "barrels"}, {"plank", "plank"},    {"leave", "leaves"},
-    {"bush", "bush"}, {"oil", "oil"},      {"cloth", "cloth"},
+    {"wood", keys::wood},    {"grass", keys::grass},  {"metal", keys::metal},  {"firstaid", keys::medic},
+    {"water", keys::bottle}, {"food", keys::food},    {"crate", keys::crates}, {"barrel", keys::barrels},
+    {"plank", keys::plank},  {"leave", keys::leaves}, {"bush", keys::bush},    {"oil", keys::oil},
+    {"cloth", keys::cloth},
 };
 } // namespace
 
 void MainMenu::awake() {
     // The first run of the app (and the first after a new game).
-    if (dw::Prefs::getInt("init") == 0) {
-        dw::Prefs::setInt("init", 1);
-        dw::Prefs::setInt("sound", 1);
+    if (keys::init.get() == 0) {
+        keys::init.set(1);
+        keys::sound.set(1);
     }
-    if (auto* b = continuebtn.get()) b->gameObject().setActive(dw::Prefs::hasKey("gameplayed"));
-    if (dw::Prefs::getInt("StartGameMain") == 1) return;
+    if (auto* b = continuebtn.get()) b->gameObject().setActive(keys::gameplayed.has());
+    if (keys::StartGameMain.get() == 1) return;
     setShown(languagescreen, true);
-    dw::Prefs::setFloat("health", 1.0f);
-    dw::Prefs::setFloat("hunger", 1.0f);
-    dw::Prefs::setFloat("thirst", 1.0f);
-    dw::Prefs::setInt("StartGameMain", 1);
+    keys::health.set(1.0f);
+    keys::hunger.set(1.0f);
+    keys::thirst.set(1.0f);
+    keys::StartGameMain.set(1);
 }
 
 void MainMenu::start() {
     // The switch and the pause agree whenever the menu opens: a new game wipes
     // "sound" back to on while the pause set before it would still hold.
-    dw::Audio::setPaused(dw::Prefs::getInt("sound", 1) == 0);
+    dw::Audio::setPaused(keys::sound.get() == 0);
     dw::Time::setTimeScale(1);
     // The desktop window is landscape already; phones lock to landscape-left.
     setShown(earsegamedata, false);
@@ -70,9 +73,9 @@ void MainMenu::update() {
             startRoutine(off());
         }
     }
-    setLabel(Shellsbar, std::to_string(dw::Prefs::getInt("Shells")));
-    setLabel(Shellsbar2, std::to_string(dw::Prefs::getInt("Shells")));
-    setLabel(raftlevel, std::to_string(dw::saturatingAdd(dw::Prefs::getInt("Quests"), 1)));
+    setLabel(Shellsbar, std::to_string(keys::Shells.get()));
+    setLabel(Shellsbar2, std::to_string(keys::Shells.get()));
+    setLabel(raftlevel, std::to_string(dw::saturatingAdd(keys::Quests.get(), 1)));
     if (dw::Input::keyDown("j")) {
         dw::log("adsssssssssss");
         ShowAd(ad);
@@ -88,7 +91,7 @@ dw::Routine MainMenu::off() {
 }
 
 void MainMenu::startgame() {
-    if (dw::Prefs::hasKey("gameplayed")) {
+    if (keys::gameplayed.has()) {
         // A game exists: erasing it is the player's call (earsegamedata's confirm is newgame).
         setShown(earsegamedata, true);
         return;
@@ -99,18 +102,17 @@ void MainMenu::startgame() {
 }
 
 void MainMenu::newgame() {
-    int language = dw::Prefs::getInt("Language");
-    int shells = dw::Prefs::getInt("Shells");
+    std::array<int, keys::keptByNewGame.size()> kept{};
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = keys::keptByNewGame[i].get();
     dw::Prefs::deleteAll();
     if (auto* b = continuebtn.get()) b->gameObject().setActive(false);
     setShown(earsegamedata, false);
-    dw::Prefs::setInt("StartGame", 1);
-    dw::Prefs::setInt("StartReward", 2);
-    dw::Prefs::setInt("Language", language);
-    dw::Prefs::setFloat("health", 1.0f);
-    dw::Prefs::setFloat("hunger", 1.0f);
-    dw::Prefs::setFloat("thirst", 1.0f);
-    dw::Prefs::setInt("Shells", shells);
+    keys::StartGame.set(1);
+    keys::StartReward.set(2);
+    keys::health.set(1.0f);
+    keys::hunger.set(1.0f);
+    keys::thirst.set(1.0f);
+    for (std::size_t i = 0; i < kept.size(); ++i) keys::keptByNewGame[i].set(kept[i]);
 }
 
 void MainMenu::continuegame() {
@@ -166,26 +168,26 @@ void MainMenu::refuse() {
 
 // A pack needs one shell more than its price.
 void MainMenu::Purchasesurvival() {
-    int shells = dw::Prefs::getInt("Shells");
+    int shells = keys::Shells.get();
     if (shells <= 50) return refuse();
-    dw::Prefs::setInt("Shells", shells - 50);
-    addTo("medic", 2);
-    addTo("food", 2);
-    addTo("bottle", 2);
+    keys::Shells.set(shells - 50);
+    keys::medic.add(2);
+    keys::food.add(2);
+    keys::bottle.add(2);
     btnsoundeffect();
 }
 
 void MainMenu::Purchasebasic() {
-    int shells = dw::Prefs::getInt("Shells");
+    int shells = keys::Shells.get();
     if (shells <= 100) return refuse();
-    dw::Prefs::setInt("Shells", shells - 100);
-    addTo("leaves", 10);
-    addTo("bush", 10);
-    addTo("wood", 5);
-    addTo("grass", 5);
-    addTo("metal", 2);
-    addTo("crates", 5);
-    addTo("cloth", 2);
+    keys::Shells.set(shells - 100);
+    keys::leaves.add(10);
+    keys::bush.add(10);
+    keys::wood.add(5);
+    keys::grass.add(5);
+    keys::metal.add(2);
+    keys::crates.add(5);
+    keys::cloth.add(2);
     btnsoundeffect();
 }
 
@@ -202,12 +204,12 @@ void MainMenu::watchvideo() {
 void MainMenu::giveReward() {
     auto* receiver = dw::Objects::findComponent<RewardVideoLink>();
     if (!receiver) {
-        addTo("Shells", 5);
+        keys::Shells.add(5);
         return;
     }
     for (const auto& r : kVideoRewards)
         if (receiver->rewardName() == r.name) {
-            addTo(r.counter, 1);
+            r.counter.add(1);
             return;
         }
 }

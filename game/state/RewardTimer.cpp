@@ -1,5 +1,6 @@
 #include "game/state/RewardTimer.h"
 
+#include "game/shared/Keys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -32,7 +33,7 @@ void RewardTimer::awake() {
 }
 
 void RewardTimer::startCountdown() {
-    std::string stored = dw::Prefs::getString("TimedRewardsTime");
+    std::string stored = keys::TimedRewardsTime.get();
     timer = maxTime;
     if (stored.empty()) return;
     auto last = RoundTripTime::parse(stored);
@@ -56,7 +57,7 @@ void RewardTimer::update() {
         return;
     }
     Moment implied = RoundTripTime::now() - RoundTripTime::fromSeconds(maxTime - timer);
-    dw::Prefs::setString("TimedRewardsTime", RoundTripTime::formatLocal(implied));
+    keys::TimedRewardsTime.set(RoundTripTime::formatLocal(implied));
 }
 
 void RewardTimer::onCanClaim(dw::Component& owner, std::function<void()> listener) {
@@ -72,13 +73,13 @@ void RewardTimer::raiseCanClaim() {
 
 void RewardTimer::Claim() {
     lastRewardTime = RoundTripTime::now();
-    dw::Prefs::setString("TimedRewardsTime", RoundTripTime::formatLocal(lastRewardTime));
+    keys::TimedRewardsTime.set(RoundTripTime::formatLocal(lastRewardTime));
     timer = maxTime;
     canClaim = false;
 }
 
 void RewardTimer::Reset() {
-    dw::Prefs::deleteKey("TimedRewardsTime");
+    keys::TimedRewardsTime.remove();
     canClaim = false;
     timer = maxTime;
 }

@@ -1,6 +1,7 @@
 #include "game/state/Story.h"
 
 #include "game/shared/Flags.h"
+#include "game/shared/Keys.h"
 #include "game/state/fadescript.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -9,21 +10,21 @@
 namespace game {
 
 void Story::awake() {
-    if (dw::Prefs::getInt("StartGame") != 1) value = 0;
+    if (keys::StartGame.get() != 1) value = 0;
 }
 
 void Story::update() {
-    if (dw::Prefs::getInt("StartGame") != 1 && flags::showstory == 1) {
+    if (keys::StartGame.get() != 1 && flags::showstory == 1) {
         timer += dw::Time::deltaTime();
         if (timer > 4.0f) switchSlides();
     }
-    if (dw::Prefs::getInt("StartGame") == 1)
+    if (keys::StartGame.get() == 1)
         if (auto* root = Storymain.get()) root->setActive(false);
-    if (value >= int(StoryOb.size())) dw::Prefs::setInt("StartGame", 1);
+    if (value >= int(StoryOb.size())) keys::StartGame.set(1);
 }
 
 void Story::switchSlides() {
-    if (dw::Prefs::getInt("StartGame") == 1) return;
+    if (keys::StartGame.get() == 1) return;
     ++value;
     if (auto* fade = dw::Objects::findComponent<fadescript>()) fade->Fade();
     for (size_t i = 0; i < StoryOb.size(); ++i)

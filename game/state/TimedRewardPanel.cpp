@@ -1,6 +1,7 @@
 #include "game/state/TimedRewardPanel.h"
 
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/state/RewardTimer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Random.h"
@@ -13,15 +14,15 @@ namespace game {
 
 namespace {
 struct RewardKind {
-    const char* counter;
+    Key<int> counter;
     const char* event;
 };
 // In the order of the box's reward displays.
 constexpr RewardKind kKinds[] = {
-    {"barrels", "DailyReward_Barrel"}, {"bush", "DailyReward_Bush"},   {"cloth", "DailyReward_Cloth"},
-    {"crates", "DailyReward_Crates"},  {"food", "DailyReward_Food"},   {"leaves", "DailyReward_Leaves"},
-    {"metal", "DailyReward_Metal"},    {"oil", "DailyReward_Oil"},     {"medic", "DailyReward_Medic"},
-    {"bottle", "DailyReward_Bottle"},  {"plank", "DailyReward_Plank"},
+    {keys::barrels, "DailyReward_Barrel"}, {keys::bush, "DailyReward_Bush"},   {keys::cloth, "DailyReward_Cloth"},
+    {keys::crates, "DailyReward_Crates"},  {keys::food, "DailyReward_Food"},   {keys::leaves, "DailyReward_Leaves"},
+    {keys::metal, "DailyReward_Metal"},    {keys::oil, "DailyReward_Oil"},     {keys::medic, "DailyReward_Medic"},
+    {keys::bottle, "DailyReward_Bottle"},  {keys::plank, "DailyReward_Plank"},
 };
 constexpr int kKindCount = int(std::size(kKinds));
 
@@ -43,7 +44,7 @@ void TimedRewardPanel::awake() {
     setShown(tapScreen, false);
     RewardTimer& timer = RewardTimer::get();
     timer.onCanClaim(*this, [this] { OnCanClaim(); });
-    if (dw::Prefs::getInt("StartReward") == 0) {
+    if (keys::StartReward.get() == 0) {
         setButtonShown(btnClaim, true);
         OnCanClaim();
     } else if (timer.canClaim) {
@@ -64,7 +65,7 @@ void TimedRewardPanel::OnCanClaim() {
 
 void TimedRewardPanel::update() {
     RewardTimer& timer = RewardTimer::get();
-    if (timer.timer > 0 && dw::Prefs::getInt("StartReward") == 2) {
+    if (timer.timer > 0 && keys::StartReward.get() == 2) {
         if (auto* t = txtTimer.get()) t->text = countdownText(timer.timer);
         setButtonShown(btnClaim, false);
     } else {
@@ -78,7 +79,7 @@ void TimedRewardPanel::OnClaimClick() {
     RewardTimer::get().Claim();
     playRewardSound();
     if (auto* b = btnClaim.get()) b->interactable = false;
-    dw::Prefs::setInt("StartReward", 2);
+    keys::StartReward.set(2);
     setShown(panelReward, true);
     pay();
 }
@@ -86,7 +87,7 @@ void TimedRewardPanel::OnClaimClick() {
 void TimedRewardPanel::pay() {
     if (randomReward < 0 || randomReward >= kKindCount) return;
     const RewardKind& kind = kKinds[randomReward];
-    dw::Prefs::addInt(kind.counter, randomQuantity);
+    kind.counter.add(randomQuantity);
     analytics::send(kind.event);
 }
 

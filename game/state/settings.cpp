@@ -1,5 +1,6 @@
 #include "game/state/settings.h"
 
+#include "game/shared/Keys.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/store/Prefs.h"
@@ -21,17 +22,17 @@ void showSprite(const dw::Ref<dw::Image>& image, const dw::SpritePtr& sprite) {
 const char* settings::privacyPolicyUrl() { return DW_PRIVACY_POLICY_URL; }
 
 void settings::awake() {
-    if (dw::Prefs::getInt("sound", 1) == 0) showSprite(soundImage, soundSpriteOff);
+    if (keys::sound.get() == 0) showSprite(soundImage, soundSpriteOff);
 }
 
 void settings::toggleSound() {
-    if (dw::Prefs::getInt("sound", 1) == 1) {
+    if (keys::sound.get() == 1) {
         showSprite(soundImage, soundSpriteOff);
-        dw::Prefs::setInt("sound", 0);
+        keys::sound.set(0);
         dw::Audio::setPaused(true);
     } else {
         showSprite(soundImage, soundSpriteOn);
-        dw::Prefs::setInt("sound", 1);
+        keys::sound.set(1);
         dw::Audio::setPaused(false);
     }
 }

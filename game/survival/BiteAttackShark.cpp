@@ -70,8 +70,8 @@ void BiteAttackShark::update() {
 void BiteAttackShark::fixedUpdate() {
     if (held()) return;
     const float dt = dw::Time::deltaTime();
-    if (dw::Prefs::getInt("Tgameplay") == 1) timer += dt;
-    if (dw::Prefs::getInt("speart") == 1)
+    if (keys::Tgameplay.get() == 1) timer += dt;
+    if (keys::speart.get() == 1)
         if (Animofinventorybtn)
             if (auto* animator = Animofinventorybtn->getComponent<dw::Animator>()) animator->setEnabled(false);
 
@@ -123,7 +123,7 @@ void BiteAttackShark::pickNearest(const std::vector<dw::Ref<dw::GameObject>>& po
 void BiteAttackShark::biteStep() {
     play(BiteAttack);
     dw::setShown(BloodImage, true);
-    if (dw::Prefs::getInt("speart") != 1 && !vitalsOrHammerHintShown()) {
+    if (keys::speart.get() != 1 && !vitalsOrHammerHintShown()) {
         checkSpear = true;
         dw::setShown(Spearcrafttutorial, true);
     }
@@ -163,8 +163,7 @@ void BiteAttackShark::Awayfromraft() {
     away = true;
     dw::setShown(BloodImage, false);
     ifsharkhit = false;
-    if (dw::Prefs::getInt("RaftT") != 1 && !vitalsOrHammerHintShown() && !checkSpear &&
-        dw::Prefs::getInt("speart") == 1) {
+    if (keys::RaftT.get() != 1 && !vitalsOrHammerHintShown() && !checkSpear && keys::speart.get() == 1) {
         dw::setShown(raftHealthT, true);
         checkRaftHealth = true;
     }
@@ -194,13 +193,13 @@ void BiteAttackShark::hit() {
 }
 
 void BiteAttackShark::okSpear() {
-    dw::Prefs::setInt("speart", 1);
+    keys::speart.set(1);
     checkSpear = false;
     dw::setShown(Spearcrafttutorial, false);
 }
 
 void BiteAttackShark::okraft() {
-    dw::Prefs::setInt("RaftT", 1);
+    keys::RaftT.set(1);
     checkRaftHealth = false;
     dw::setShown(raftHealthT, false);
 }

@@ -1,5 +1,6 @@
 #include "game/survival/PlayerHealth.h"
 
+#include "game/shared/Keys.h"
 #include "game/shared/QuestTable.h"
 #include "game/shared/Vitals.h"
 #include "platform/core/Log.h"
@@ -42,7 +43,7 @@ void PlayerHealth::setFill(const dw::Ref<dw::Image>& bar, float value) {
 void PlayerHealth::start() {
     instances::PlayerHealth = this;
     dw::setShown(HealthstopButtonspenal, false);
-    valueOfquest = dw::Prefs::getInt("Quests");
+    valueOfquest = keys::Quests.get();
 
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(true);
     dw::Time::setTimeScale(1);
@@ -73,9 +74,9 @@ void PlayerHealth::start() {
     }
 
     dw::setShown(failedob, false);
-    setFill(healthSlider, dw::Prefs::getFloat("health"));
-    setFill(HungerObject, dw::Prefs::getFloat("hunger"));
-    setFill(ThirstObject, dw::Prefs::getFloat("thirst"));
+    setFill(healthSlider, keys::health.get());
+    setFill(HungerObject, keys::hunger.get());
+    setFill(ThirstObject, keys::thirst.get());
     dw::setShown(raftHealthPanel, false);
 }
 
@@ -87,16 +88,16 @@ void PlayerHealth::onDestroy() {
 void PlayerHealth::update() {
     if (runOver_) return;
 
-    dw::Prefs::setFloat("health", fill(healthSlider));
-    dw::Prefs::setFloat("hunger", fill(HungerObject));
-    dw::Prefs::setFloat("thirst", fill(ThirstObject));
+    keys::health.set(fill(healthSlider));
+    keys::hunger.set(fill(HungerObject));
+    keys::thirst.set(fill(ThirstObject));
 
-    const int quest = dw::Prefs::getInt("Quests");
+    const int quest = keys::Quests.get();
     if (quests::isFirstRaft(quest)) {
         setFill(ThirstObject, 1.0f);
         setFill(HungerObject, 1.0f);
     }
-    if (dw::Prefs::getInt("RaftHealthLevel") == 2) dw::setShown(arrow, false);
+    if (keys::RaftHealthLevel.get() == 2) dw::setShown(arrow, false);
 
     drainAndJumpHint(quest);
     hungerSteps(fill(HungerObject));
@@ -104,7 +105,7 @@ void PlayerHealth::update() {
     thirstSteps(fill(ThirstObject));
     if (runOver_) return;
 
-    if (dw::Prefs::getInt("RaftHealthLevel") == 1) dw::setShown(raftHealthPanel, false);
+    if (keys::RaftHealthLevel.get() == 1) dw::setShown(raftHealthPanel, false);
     healthSteps(fill(healthSlider));
     if (runOver_) return;
     ignoreGunPlane();
@@ -117,7 +118,7 @@ void PlayerHealth::drainAndJumpHint(int quest) {
     const bool onRaft = grounded || !physicsRan_;
     if (!(onRaft || quest <= 0)) {
         rate = bands::drainInSea;
-        if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && dw::Prefs::getInt("JumT") != 1) {
+        if (!checkTthirst && !checkThunger && !questOrSharkHintShown() && keys::JumT.get() != 1) {
             checkTjump = true;
             dw::setShown(JumpT, true);
         }
@@ -135,31 +136,30 @@ void PlayerHealth::openRefillHelp() {
 }
 
 void PlayerHealth::hungerSteps(float hunger) {
-    if (grounded && hunger > bands::failBelow && hunger < bands::hintBelow && dw::Prefs::getInt("Tgameplay") == 1 &&
-        !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") != 1) {
+    if (grounded && hunger > bands::failBelow && hunger < bands::hintBelow && keys::Tgameplay.get() == 1 &&
+        !questOrSharkHintShown() && !checkTjump && keys::HungerT.get() != 1) {
         dw::setShown(HungerT, true);
         checkThunger = true;
     }
 
     if (hunger > bands::failBelow && hunger < bands::warnBelow) {
         dw::setShown(refillmsghunger, true);
-        dw::log("Food" + std::to_string(dw::Prefs::getInt("food")));
-        if (dw::Prefs::getInt("HealthLevel") == 0 && dw::Prefs::getInt("food") <= 0 &&
-            dw::Prefs::getInt("bottle") <= 0) {
+        dw::log("Food" + std::to_string(keys::food.get()));
+        if (keys::HealthLevel.get() == 0 && keys::food.get() <= 0 && keys::bottle.get() <= 0) {
             openRefillHelp();
             // A first taste of each, so the help has something to offer.
-            dw::Prefs::setInt("food", 1);
-            dw::Prefs::setInt("bottle", 1);
+            keys::food.set(1);
+            keys::bottle.set(1);
         }
         if (shown(UseAbblePanel)) {
-            dw::Prefs::setInt("HealthLevel", 1);
+            keys::HealthLevel.set(1);
             dw::Time::setTimeScale(0);
         }
     } else if (hunger < bands::failBelow) {
         failed();
     } else {
         dw::setShown(refillmsghunger, false);
-        if (dw::Prefs::getInt("HealthLevel") == 1) {
+        if (keys::HealthLevel.get() == 1) {
             dw::setShown(thirstmsg, false);
             dw::setShown(hungermsg, false);
         }
@@ -167,26 +167,25 @@ void PlayerHealth::hungerSteps(float hunger) {
 }
 
 void PlayerHealth::thirstSteps(float thirst) {
-    if (grounded && thirst > bands::failBelow && thirst < bands::hintBelow && dw::Prefs::getInt("Tgameplay") == 1 &&
-        !questOrSharkHintShown() && !checkTjump && dw::Prefs::getInt("HungerT") == 1 &&
-        dw::Prefs::getInt("ThirstT") != 1) {
+    if (grounded && thirst > bands::failBelow && thirst < bands::hintBelow && keys::Tgameplay.get() == 1 &&
+        !questOrSharkHintShown() && !checkTjump && keys::HungerT.get() == 1 && keys::ThirstT.get() != 1) {
         dw::setShown(ThirstT, true);
         checkTthirst = true;
     }
 
     if (thirst > bands::failBelow && thirst < bands::warnBelow) {
         dw::setShown(refillmsgthirst, true);
-        dw::log("Bottle" + std::to_string(dw::Prefs::getInt("bottle")));
-        if (dw::Prefs::getInt("HealthLevel") == 0) openRefillHelp();
+        dw::log("Bottle" + std::to_string(keys::bottle.get()));
+        if (keys::HealthLevel.get() == 0) openRefillHelp();
         if (shown(UseAbblePanel)) {
-            dw::Prefs::setInt("HealthLevel", 1);
+            keys::HealthLevel.set(1);
             dw::Time::setTimeScale(0);
         }
     } else if (thirst < bands::failBelow) {
         failed();
     } else {
         dw::setShown(refillmsgthirst, false);
-        if (dw::Prefs::getInt("HealthLevel") == 1) {
+        if (keys::HealthLevel.get() == 1) {
             const bool helpWasOpen = shown(UseAbblePanel);
             dw::setShown(hungermsg, false);
             dw::setShown(thirstmsg, false);
@@ -199,7 +198,7 @@ void PlayerHealth::thirstSteps(float thirst) {
 }
 
 void PlayerHealth::healthSteps(float health) {
-    if (health > bands::failBelow && health < bands::raftHealthBelow && dw::Prefs::getInt("RaftHealthLevel") == 0)
+    if (health > bands::failBelow && health < bands::raftHealthBelow && keys::RaftHealthLevel.get() == 0)
         dw::setShown(raftHealthPanel, true);
     if (health > bands::failBelow && health < bands::warnBelow) {
         dw::setShown(Refillmsghealth, true);

@@ -2,6 +2,7 @@
 // also steps the quest ladder back, the timed calls that stop the clock behind
 // the interstitial, and the restart.
 #include "game/shared/EventReport.h"
+#include "game/shared/Keys.h"
 #include "game/survival/PlayerHealth.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -32,9 +33,9 @@ dw::GameObject* spawnerAdNotice(const dw::Ref<dw::GameObject>& fallback) {
 void PlayerHealth::stopRunForFailure() {
     runOver_ = true;
     for (auto& o : whenFailed) dw::setShown(o, false);
-    dw::Prefs::setFloat("health", 1.0f);
-    dw::Prefs::setFloat("hunger", 1.0f);
-    dw::Prefs::setFloat("thirst", 1.0f);
+    keys::health.set(1.0f);
+    keys::hunger.set(1.0f);
+    keys::thirst.set(1.0f);
 }
 
 void PlayerHealth::failed() {
@@ -80,15 +81,15 @@ void PlayerHealth::failedwasted() {
     if (dw::FirstPersonController* c = fps.get()) c->setEnabled(false);
 
     // Back one quest, never below the first.
-    const int quest = dw::Prefs::getInt("Quests");
+    const int quest = keys::Quests.get();
     if (quest <= 1) {
-        dw::Prefs::setInt("build", -1);
-        dw::Prefs::setInt("Quests", 0);
-        dw::Prefs::setInt("Value", 0);
+        keys::build.set(-1);
+        keys::Quests.set(0);
+        keys::Value.set(0);
     } else {
-        dw::Prefs::addInt("build", -1);
-        dw::Prefs::setInt("Quests", quest - 1);
-        dw::Prefs::addInt("Value", -1);
+        keys::build.add(-1);
+        keys::Quests.set(quest - 1);
+        keys::Value.add(-1);
     }
 
     if (flag == 0) {

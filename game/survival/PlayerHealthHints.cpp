@@ -1,5 +1,6 @@
 // The vitals' small button targets: the hint acknowledgements, the raft-health
 // panel, the tutorial's bar settings and the move to the repair spot.
+#include "game/shared/Keys.h"
 #include "game/shared/Vitals.h"
 #include "game/survival/PlayerHealth.h"
 #include "game/survival/RepairZone.h"
@@ -32,16 +33,16 @@ ZonePieces repairZonePieces(dw::Component* zone) {
 
 void PlayerHealth::CheckRaftHealth() {
     if (raftHealthPanel) raftHealthPanel->setActive(false);
-    dw::Prefs::setInt("RaftHealthLevel", 1);
+    keys::RaftHealthLevel.set(1);
     // Enough for one wooden plank, so the first repair can be made.
-    if (dw::Prefs::getInt("plank") <= 0 && dw::Prefs::getInt("barrels") <= 0 && dw::Prefs::getInt("crates") <= 0) {
-        dw::Prefs::setInt("plank", 1);
-        dw::Prefs::setInt("barrels", 1);
-        dw::Prefs::setInt("crates", 1);
+    if (keys::plank.get() <= 0 && keys::barrels.get() <= 0 && keys::crates.get() <= 0) {
+        keys::plank.set(1);
+        keys::barrels.set(1);
+        keys::crates.set(1);
     }
 }
 
-void PlayerHealth::Seting() { dw::Prefs::setInt("RaftHealthLevel", 2); }
+void PlayerHealth::Seting() { keys::RaftHealthLevel.set(2); }
 
 void PlayerHealth::ChangePosition() {
     ZonePieces pieces = repairZonePieces(raft2.get());
@@ -56,16 +57,16 @@ void PlayerHealth::ChangePosition() {
 
 void PlayerHealth::okjump() {
     checkTjump = false;
-    dw::Prefs::setInt("JumT", 1);
+    keys::JumT.set(1);
 }
 
 void PlayerHealth::Okhunger() {
-    dw::Prefs::setInt("HungerT", 1);
+    keys::HungerT.set(1);
     checkThunger = false;
 }
 
 void PlayerHealth::Okthirst() {
-    dw::Prefs::setInt("ThirstT", 1);
+    keys::ThirstT.set(1);
     checkTthirst = false;
 }
 

@@ -1,5 +1,6 @@
 #include "game/survival/RepairRaft.h"
 
+#include "game/shared/Keys.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/Prefs.h"
@@ -27,16 +28,16 @@ bool shownInScene(const dw::Ref<dw::GameObject>& o) {
 } // namespace
 
 void RepairZoneBase::start() {
-    valueOfquest = dw::Prefs::getInt("Quests");
+    valueOfquest = keys::Quests.get();
     dw::setShown(RaftRepair_btn, false);
     if (dw::Button* b = RaftRepair.get()) b->interactable = false;
-    RaftRepair_Value = dw::Prefs::getInt("wood");
+    RaftRepair_Value = keys::wood.get();
     dw::setShown(FpsFrontobject, false);
-    CurrentHealth = dw::Prefs::getFloat("health");
+    CurrentHealth = keys::health.get();
 }
 
 void RepairZoneBase::update() {
-    RaftRepair_Value = dw::Prefs::getInt("wood");
+    RaftRepair_Value = keys::wood.get();
     if (dw::Label* l = totalPlanks.get()) l->text = std::to_string(RaftRepair_Value);
     repairflag = RaftRepair_Value > 0;
     if (dw::Button* b = RaftRepair.get()) b->interactable = repairflag;
@@ -89,9 +90,9 @@ void RepairZoneBase::repair() {
     // else a press would spend a plank and mend nothing.
     if (!(flag1 && out1) && !(flag2 && out2)) return;
     // The button may still be usable after the last plank went: no plank, no repair.
-    if (dw::Prefs::getInt("wood") <= 0) return;
+    if (keys::wood.get() <= 0) return;
     dw::setShown(FpsFrontobject, false);
-    dw::Prefs::setInt("wood", dw::Prefs::getInt("wood") - 1);
+    keys::wood.set(keys::wood.get() - 1);
     if (out1 != out2) {
         CurrentHealth = 1;
     } else {
@@ -99,7 +100,7 @@ void RepairZoneBase::repair() {
         // scene began): a repair never lowers it.
         CurrentHealth = std::min(1.0f, currentHealth() + partialRepair);
     }
-    dw::Prefs::setFloat("health", CurrentHealth);
+    keys::health.set(CurrentHealth);
     if (dw::Image* bar = healthSlider.get()) bar->fillAmount = dw::math::clamp01(CurrentHealth);
     if (flag1) {
         dw::setShown(break1, true);
@@ -116,11 +117,11 @@ void RepairZoneBase::repair() {
 
 float RepairZoneBase::currentHealth() const {
     if (const dw::Image* bar = healthSlider.get()) return bar->fillAmount;
-    return dw::Prefs::getFloat("health");
+    return keys::health.get();
 }
 
 void RepairRaft::RaftRepair_pressbtn() {
-    dw::Prefs::setInt("RaftHealthLevel", 2);
+    keys::RaftHealthLevel.set(2);
     if (acting()) repair();
 }
 

@@ -18,13 +18,13 @@ void TorchSetting::update() {
     // Take torch shows only when it can be used: a torch held and none in hand
     // (the put-out button takes its place while one burns).
     if (dw::Button* b = torchactive.get()) {
-        const bool held = dw::Prefs::getInt(keys::Torch) > 0;
+        const bool held = keys::Torch.get() > 0;
         b->interactable = held;
         b->gameObject().setActive(held && !burning);
     }
     for (int i = 0; i < kSpots; ++i) {
         const std::size_t k = std::size_t(i);
-        if (dw::Prefs::getInt(fireKey(i + 1)) == 1) {
+        if (keys::firePlaces[k].get() == 1) {
             dw::setShown(ParticleOB[k], false);
             dw::setShown(ColliderOB[k], false);
             dw::setShown(FireOB[k], true);
@@ -41,7 +41,7 @@ void TorchSetting::update() {
     if (dw::GameObject* spot = getCollider.get(); spot && !spot->activeInHierarchy()) setFireButton(false);
     dw::setShown(torchinhand, burning);
     dw::setShown(torchoff, burning);
-    dw::setShown(alltorches, burning && dw::Prefs::getInt(keys::Torch) > 1);
+    dw::setShown(alltorches, burning && keys::Torch.get() > 1);
 }
 
 void TorchSetting::inSpot(dw::Collider& other) {
@@ -60,11 +60,11 @@ void TorchSetting::noFireTorchActive() { firetorchactive = 0; }
 
 void TorchSetting::FirebtnCall() {
     setFireButton(false);
-    dw::Prefs::setInt(keys::Torch, 0);
+    keys::Torch.set(0);
     if (dw::GameObject* spot = getCollider.get()) {
         const std::string& name = spot->name();
         for (int i = 1; i <= kSpots; ++i)
-            if (name == std::to_string(i)) dw::Prefs::setInt(fireKey(i), 1);
+            if (name == std::to_string(i)) keys::firePlaces[std::size_t(i - 1)].set(1);
     }
     // The torch in hand went into the fire. Left burning, it would keep the
     // other spots open and light all five with the one torch.
