@@ -20,7 +20,7 @@ set_target_properties(driftwood PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${DW_WEB_SI
 target_link_options(driftwood PRIVATE
   -sUSE_SDL=0 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMAXIMUM_MEMORY=536870912 -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,callMain"
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,callMain,ccall"
   # SDL's sound calls these helpers of Emscripten's own library, which are left out unless asked for.
   "SHELL:-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/page.js"
@@ -29,14 +29,33 @@ target_link_options(driftwood PRIVATE
 set_property(TARGET driftwood APPEND PROPERTY LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js")
 
 # The page, its service worker and manifest, and the icons painted from the game's own art.
-set(dw_web_files index.html no-webgl.html manifest.webmanifest style.css)
+set(dw_web_files index.html no-webgl.html style.css)
+# The icons are painted by the desktop build (driftwood-appicon, which scripts/web-play runs first); without
+# them the manifest lists none, and browsers do not offer to install the app.
+set(DW_WEB_ICONS "${CMAKE_SOURCE_DIR}/build/web-icons" CACHE PATH "Where icon-192.png and icon-512.png are")
+set(dw_web_icons "")
+if(EXISTS "${DW_WEB_ICONS}/icon-192.png" AND EXISTS "${DW_WEB_ICONS}/icon-512.png")
+  set(dw_web_icons icon-192.png icon-512.png)
+else()
+  message(WARNING "No app icons in ${DW_WEB_ICONS} (scripts/web-play paints them): the app manifest lists none")
+endif()
 set(dw_web_outputs "")
-foreach(f ${dw_web_files})
+foreach(f ${dw_web_files} ${dw_web_icons})
+  set(src "${CMAKE_SOURCE_DIR}/web/${f}")
+  if(f MATCHES "^icon-")
+    set(src "${DW_WEB_ICONS}/${f}")
+  endif()
   add_custom_command(OUTPUT "${DW_WEB_SITE}/${f}"
-    COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/web/${f}" "${DW_WEB_SITE}/${f}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/web/${f}")
+    COMMAND ${CMAKE_COMMAND} -E copy "${src}" "${DW_WEB_SITE}/${f}"
+    DEPENDS "${src}")
   list(APPEND dw_web_outputs "${DW_WEB_SITE}/${f}")
 endforeach()
+string(REPLACE ";" "," dw_web_icon_list "${dw_web_icons}")
+add_custom_command(OUTPUT "${DW_WEB_SITE}/manifest.webmanifest"
+  COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/web/manifest.webmanifest -DOUT=${DW_WEB_SITE}/manifest.webmanifest
+          "-DICONS=${dw_web_icon_list}" -P "${CMAKE_SOURCE_DIR}/cmake/WebManifest.cmake"
+  DEPENDS "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${CMAKE_SOURCE_DIR}/cmake/WebManifest.cmake")
+list(APPEND dw_web_outputs "${DW_WEB_SITE}/manifest.webmanifest")
 add_custom_target(web_site ALL DEPENDS ${dw_web_outputs})
 # The build's version, which the service worker's cache is named after: a hash of everything it serves.
 add_custom_command(TARGET driftwood POST_BUILD

@@ -1,7 +1,7 @@
 # After each link of the browser build: the service worker, named after a hash of every file it
 # keeps, with the list of those files and their SHA-256, so a new build replaces the whole old one
 # and a damaged copy is never kept.  cmake -DSITE=<folder> -P WebVersion.cmake
-set(files index.html no-webgl.html style.css manifest.webmanifest driftwood.js driftwood.wasm driftwood.data)
+set(files index.html no-webgl.html style.css manifest.webmanifest icon-192.png icon-512.png driftwood.js driftwood.wasm driftwood.data)
 set(list "")
 set(all "")
 foreach(f ${files})

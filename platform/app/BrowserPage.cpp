@@ -4,7 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/store/Prefs.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/UIRect.h"
 
 #include <SDL2/SDL.h>
 #include <emscripten.h>
@@ -86,6 +89,59 @@ void afterFrame() {
 }
 
 void firstFrameShown() { dw_page_ready(); }
+
+// What the page's tests read of the game, through Module.ccall: where a widget is drawn, a saved value,
+// and an item put where the hook lies, so a real throw can catch it.
+extern "C" {
+// "x y w h" in the screen's pixels (the drawing buffer's), or "" while the object is not shown.
+// "ad-close" is a full-screen ad's close button, once it can be pressed.
+EMSCRIPTEN_KEEPALIVE const char* dw_page_rect(const char* path) {
+    static std::string out;
+    out.clear();
+    Rect c;
+    if (std::string_view(path) == "ad-close") {
+        const auto& ad = AdNetwork::screen().fullScreen;
+        if (!AdNetwork::covering() || !ad || !ad->closeButton) return out.c_str();
+        AdNetwork::Box b = AdNetwork::closeButtonBox(UI::system().canvasSize());
+        c = Rect{b.x, b.y, b.w, b.h};
+    } else {
+        GameObject* o = World::current().find(path);
+        UIRect* r = o ? o->getComponent<UIRect>() : nullptr;
+        if (!r) return out.c_str();
+        c = r->canvasRect();
+    }
+    Vec2 a = UI::system().canvasToScreen(c.min()), b = UI::system().canvasToScreen(c.max());
+    out = std::to_string(a.x) + " " + std::to_string(a.y) + " " + std::to_string(b.x - a.x) + " " + std::to_string(b.y - a.y);
+    return out.c_str();
+}
+// The saved value of `key` as text, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* dw_page_key(const char* key) {
+    static std::string out;
+    out.clear();
+    for (const auto& e : Prefs::entries())
+        if (e.key == key) out = e.valueText();
+    return out.c_str();
+}
+// "x y z", where an active object is in the world, or "" when there is none.
+EMSCRIPTEN_KEEPALIVE const char* dw_page_position(const char* path) {
+    static std::string out;
+    out.clear();
+    if (GameObject* o = World::current().find(path)) {
+        Vec3 p = o->transform().position();
+        out = std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.z);
+    }
+    return out.c_str();
+}
+// Puts a copy of `templatePath` where `near` is; false when either is missing.
+EMSCRIPTEN_KEEPALIVE int dw_page_spawn_at(const char* templatePath, const char* near) {
+    World& w = World::current();
+    GameObject* t = w.findIncludingInactive(templatePath);
+    GameObject* n = w.find(near);
+    if (!t || !n) return 0;
+    w.instantiate(*t, n->transform().position(), t->transform().rotation());
+    return 1;
+}
+}
 
 void showFault(const std::string& text) {
     log(text);

@@ -48,10 +48,16 @@ public:
         stopping_ = false;
         done_ = false;
         damaged_ = false;
+#ifdef __EMSCRIPTEN__
+        // The browser build has no threads: the check and the trim run in place, once, at the start.
+        trim(path, identity, keep, days);
+        done_ = true;
+#else
         worker_ = std::thread([this, path, identity, keep, days] {
             trim(path, identity, keep, days);
             done_ = true;
         });
+#endif
     }
     void stop() {
         stopping_ = true;

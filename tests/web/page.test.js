@@ -66,6 +66,99 @@ test("the page draws the game at a phone's size, fills the screen, and writes no
   await context.close();
 });
 
+// Where the game lays a widget out, in the page's CSS pixels: { x, y, w, h }, or null while it is not shown.
+async function rectOf(page, name) {
+  return page.evaluate((n) => {
+    const r = Module.ccall("dw_page_rect", "string", ["string"], [n]);
+    if (!r) return null;
+    const [x, y, w, h] = r.split(" ").map(Number);
+    const c = document.getElementById("canvas"), box = c.getBoundingClientRect(), k = box.width / c.width;
+    return { x: box.left + x * k, y: box.top + y * k, w: w * k, h: h * k };
+  }, name);
+}
+const shownRect = (page, name, timeout = 180000) => page.waitForFunction((n) => {
+  try { return !!Module.ccall("dw_page_rect", "string", ["string"], [n]); } catch (e) { return false; }
+}, name, { timeout, polling: 250 }).then(() => rectOf(page, name));
+const savedKey = (page, key) => page.evaluate((k) => Module.ccall("dw_page_key", "string", ["string"], [k]), key);
+// A finger on the screen through the browser's own touch events: down, held, up.
+async function touch(page, cdp, at, holdMs = 80) {
+  const p = [{ x: at.x, y: at.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: p });
+  await page.waitForTimeout(holdMs);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+const centre = (r) => ({ x: r.x + r.w / 2, y: r.y + r.h / 2 });
+
+test("taps go through the language screen and the menu to play; a held throw catches what floats at the hook", async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await open(context);
+  const cdp = await context.newCDPSession(page);
+  await firstFrame(page);
+  // The first start's story plays out (its end saves StartGame) into the language screen, where each
+  // language is named in its own letters.
+  await page.waitForFunction(() => Module.ccall("dw_page_key", "string", ["string"], ["StartGame"]) === "1", null,
+    { timeout: 180000, polling: 250 });
+  const select = await shownRect(page, "languagescreen/card/selectbtn");
+  await page.waitForTimeout(1000); // its fade-in
+  await shot(page, "language.png");
+  await touch(page, cdp, centre(await rectOf(page, "lang0")));
+  await touch(page, cdp, centre(select));
+  await page.waitForFunction(() => !Module.ccall("dw_page_rect", "string", ["string"], ["languagescreen"]), null,
+    { timeout: 30000, polling: 250 });
+  // The menu's start button lies inside the screen where the layout puts it, and the picture there is drawn
+  // (not one flat colour); a tap at its centre starts the game.
+  const start = await shownRect(page, "Startbtn", 30000);
+  assert.ok(start.w > 20 && start.h > 10 && start.x >= 0 && start.y >= 0 && start.x + start.w <= 915 &&
+    start.y + start.h <= 412, `the start button is at ${JSON.stringify(start)}`);
+  await page.waitForTimeout(1000);
+  const clip = await page.screenshot({ type: "png", clip: { x: start.x, y: start.y, width: start.w, height: start.h } });
+  const flat = await page.screenshot({ type: "png", clip: { x: 0, y: 0, width: 1, height: 1 } });
+  assert.ok(clip.length > flat.length * 4, "nothing is drawn where the start button is laid out");
+  const menuScene = await page.evaluate(() => Module.dwPage.scene);
+  await touch(page, cdp, centre(start));
+  // The game loads, maybe behind a full-screen ad, closed with a tap on its close button once it shows.
+  for (let until = Date.now() + 120000; ;) {
+    const state = await page.waitForFunction((s) => Module.dwPage.scene !== s && Module.dwPage.scene >= 0 ? "play" :
+      Module.ccall("dw_page_rect", "string", ["string"], ["ad-close"]) ? "ad" : false, menuScene,
+      { timeout: Math.max(1000, until - Date.now()), polling: 250 }).then((h) => h.jsonValue());
+    if (state === "play") break;
+    await touch(page, cdp, centre(await rectOf(page, "ad-close")));
+    await page.waitForTimeout(500);
+  }
+  // Play: a held finger on the throw button throws the hook; a barrel where it lies is reeled in.
+  const fire = await shownRect(page, "FireButton", 120000);
+  // A first game opens with the tutorial's notes, which a tap on Continue puts away.
+  const next = await shownRect(page, "NewTutorial/Next", 20000).catch(() => null);
+  if (next) {
+    await page.waitForTimeout(1000);
+    await shot(page, "play-notes.png");
+    await touch(page, cdp, centre(next));
+    await page.waitForFunction(() => !Module.ccall("dw_page_rect", "string", ["string"], ["NewTutorial"]), null,
+      { timeout: 30000, polling: 250 });
+  }
+  await page.waitForTimeout(1000);
+  await shot(page, "play.png");
+  const before = Number((await savedKey(page, "barrels")) || 0);
+  await touch(page, cdp, centre(fire), 500);
+  // The hook flies out and comes to rest in the water, well out from the raft (it rides the waves there).
+  const settled = await page.waitForFunction(() => {
+    const p = Module.ccall("dw_page_position", "string", ["string"], ["Hook(Clone)"]).split(" ").map(Number);
+    const s = Module.dwHookSeen = Module.dwHookSeen || [];
+    s.push(p);
+    const q = s[s.length - 5];
+    return p.length === 3 && q && q.length === 3 && Math.abs(p[1]) < 1.5 && Math.hypot(p[0] - q[0], p[2] - q[2]) < 0.5;
+  }, null, { timeout: 60000, polling: 250 }).then(() => true, () => false);
+  assert.ok(settled, "no hook came to rest after the held throw: " +
+    JSON.stringify(await page.evaluate(() => (Module.dwHookSeen || []).slice(-3))));
+  assert.strictEqual(await page.evaluate(() =>
+    Module.ccall("dw_page_spawn_at", "number", ["string", "string"], ["templates/barrel_1", "Hook(Clone)"])), 1,
+    "the held throw button threw no hook");
+  await page.waitForFunction((b) => Number(Module.ccall("dw_page_key", "string", ["string"], ["barrels"]) || 0) > b,
+    before, { timeout: 60000, polling: 250 });
+  assert.deepStrictEqual(page.faults, []);
+  await context.close();
+});
+
 test("in portrait the turn screen covers the game, and turning back uncovers it", async () => {
   const context = await browser.newContext({ ...PHONE, viewport: { width: 412, height: 915 } });
   const page = await open(context);
