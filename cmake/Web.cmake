@@ -50,6 +50,9 @@ set_target_properties(PkgConfig::EPOXY PROPERTIES INTERFACE_INCLUDE_DIRECTORIES 
 add_library(PkgConfig::CURL INTERFACE IMPORTED GLOBAL)
 set_target_properties(PkgConfig::CURL PROPERTIES INTERFACE_LINK_OPTIONS "-sFETCH=1")
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
+# This libc++ has only the coroutines TS, which its clang calls deprecated: a warning about the
+# compiler's own header, not our code, so warnings as errors leave it out.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 # The C++20 pieces this libc++ lacks, and Debian's header-only stb (libstb-dev) for the PNG code.
 add_compile_options("SHELL:$<$<COMPILE_LANGUAGE:CXX>:-include ${CMAKE_SOURCE_DIR}/cmake/web/include/dw-libcxx-compat.h>")
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/web-include")
