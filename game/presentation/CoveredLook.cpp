@@ -38,9 +38,7 @@ void CoveredLook::lateUpdate() {
     covered_ = covered;
     for (const Face& f : faces_)
         if (dw::Image* img = f.image.get())
-            img->color = covered ? dw::Color(f.normal.r * kFaded.r, f.normal.g * kFaded.g, f.normal.b * kFaded.b,
-                                             f.normal.a * kFaded.a)
-                                 : f.normal;
+            img->color = covered ? DisabledLook::faded(f.normal) : f.normal;
 }
 
 } // namespace game

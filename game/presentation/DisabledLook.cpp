@@ -28,9 +28,7 @@ void DisabledLook::lateUpdate() {
     const bool usable = b->isInteractable();
     for (const Face& f : faces_)
         if (dw::Image* img = f.image.get())
-            img->color = usable ? f.normal
-                                : dw::Color(f.normal.r * kFaded.r, f.normal.g * kFaded.g, f.normal.b * kFaded.b,
-                                            f.normal.a * kFaded.a);
+            img->color = usable ? f.normal : faded(f.normal);
 }
 
 } // namespace game

@@ -18,6 +18,11 @@ public:
     dw::Ref<dw::Button> button;
     static constexpr dw::Color kFaded{0.45f, 0.45f, 0.45f, 0.55f}; // times the picture's own colour
 
+    // A picture's colour as an unusable control shows it.
+    static constexpr dw::Color faded(const dw::Color& c) {
+        return {c.r * kFaded.r, c.g * kFaded.g, c.b * kFaded.b, c.a * kFaded.a};
+    }
+
     // Takes the images under the button (not its background) with their colours now.
     void takeFaces();
     void lateUpdate() override;
