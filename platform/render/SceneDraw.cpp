@@ -5,6 +5,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderThread.h"
 #include "platform/render/SceneRenderer.h"
@@ -193,7 +194,7 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     } else if (tex.sprite) {
         reflection = cache_.texture(tex.sprite);
     }
-    GlProgram& prog = reflection ? seaMirror_ : sea_;
+    GlProgram& prog = reflection ? seaMirror_ : Quality::fineSea() ? sea_ : seaPlain_;
     applyCommon(prog, p);
     Vec2 follow(0);
     if (!surface || surface->followCamera) {

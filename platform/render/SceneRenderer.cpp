@@ -55,6 +55,8 @@ bool SceneRenderer::init() {
     sea_.declare("sea", seaVertex, common + shaders::seaWaves + shaders::seaFragment, samplers);
     seaMirror_.declare("sea mirror", seaVertex, "#define SEA_MIRROR\n" + common + shaders::seaWaves + shaders::seaFragment,
                        samplers);
+    seaPlain_.declare("sea plain", seaVertex, "#define SEA_PLAIN\n" + common + shaders::seaWaves + shaders::seaFragment,
+                      samplers);
     sky_.declare("sky", shaders::skyVertex, common + shaders::skyFragment, samplers);
     skyImage_.declare("sky image", shaders::skyVertex, shaders::skyImageFragment,
                       [](GlProgram& p) { glUniform1i(p.uniform("uSkyImage"), 4); });
@@ -66,7 +68,7 @@ bool SceneRenderer::init() {
 }
 
 void SceneRenderer::compileAll() {
-    for (GlProgram* p : {&lit_, &sea_, &seaMirror_, &sky_, &skyImage_, &shadow_, &fx_}) p->ready();
+    for (GlProgram* p : {&lit_, &sea_, &seaMirror_, &seaPlain_, &sky_, &skyImage_, &shadow_, &fx_}) p->ready();
     noiseTexture();
 }
 

@@ -88,8 +88,9 @@ private:
     GLuint noiseTexture(); // made the first time a sky or a sea needs it
     void makeNoiseTexture();
 
-    // The sea comes in two programs: mirroring the reflection's target, or the sky alone.
-    GlProgram lit_, sea_, seaMirror_, sky_, skyImage_, shadow_, fx_;
+    // The sea comes in three programs: mirroring the reflection's target, the sky
+    // alone, or the sky and no fine detail (the cheapest quality levels).
+    GlProgram lit_, sea_, seaMirror_, seaPlain_, sky_, skyImage_, shadow_, fx_;
     GpuCache cache_;
     ShadowMap shadowMap_;
     FxBatch fxBatch_;

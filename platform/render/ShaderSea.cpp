@@ -45,7 +45,9 @@ void main() {
 // body colour runs from deep to a lighter green-blue where the light passes
 // through a crest; the sky (or the mirror's image) comes in by a Fresnel term;
 // the sun leaves a glint; foam gathers on the highest crests; fog and the fade
-// into the horizon come last.
+// into the horizon come last. The plain sea of the cheapest quality levels has
+// neither the short waves' nor the ripples' shading, nor foam: too fine for the
+// small screens those levels are for.
 const char* const seaFragment = R"GLSL(
 in vec3 vWorld;
 in vec4 vShadow;
@@ -81,6 +83,7 @@ vec3 rippleNormal(vec2 xz, float dist) {
     // The two long trains' slope comes from the vertices; the short ones change
     // within a cell, so they are worked out here, with the same calm as the heights.
     vec2 s = vSwellSlope;
+#ifndef SEA_PLAIN
     float viewer = distance(xz, uViewer);
     for (int i = 2; i < 4; ++i) {
         vec2 d = vec2(uWave[i].x, uWave[i].y);
@@ -92,6 +95,7 @@ vec3 rippleNormal(vec2 xz, float dist) {
     vec2 d1 = vec2(0.8, 0.6), d2 = vec2(-0.45, 0.89);
     float p1 = dot(d1, xz) * 4.1 + uRipplePhase.x, p2 = dot(d2, xz) * 6.3 - uRipplePhase.y;
     s += (d1 * cheapCos(p1) * 0.09 + d2 * cheapCos(p2) * 0.07) * near;
+#endif
     return normalize(vec3(-s.x, 1.0, -s.y));
 }
 
@@ -131,11 +135,13 @@ void main() {
     c += uSunColor * (s320 * s80 * 3.0 + s40 * 0.12) * shade;
     // Foam: broken white streaks on the highest crests, thinning as the crest
     // falls, and gone in the distance where it would only band.
+#ifndef SEA_PLAIN
     float crest = smoothstep(0.3, 0.8, vCrest) * (1.0 - smoothstep(25.0, 80.0, dist));
     vec2 uv = vWorld.xz * 0.23 + vec2(uFoamDrift, 0.0);
     float grain = texture(uNoise, uv).b;
     float foam = smoothstep(0.6, 0.78, grain + crest * 0.3) * crest;
     c = mix(c, vec3(0.92, 0.96, 0.97) * (uAmbient + uSunColor * 0.6 * shade), foam * 0.7);
+#endif
     float rim = smoothstep(uRim.x, uRim.y, length(vWorld.xz - uCameraPos.xz));
     c = mix(mix(uFogColor, c, fog), skyAtHorizon(-v.xz * inversesqrt(max(dot(v.xz, v.xz), 1e-8))), rim);
     // From below: a bright window straight up, the water's own colour towards the sides.
