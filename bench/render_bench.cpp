@@ -3,7 +3,7 @@
 // gameplay scene with its HUD, then the same with one part left out at a time
 // (the mirror, the shadows, the HUD, the sea, every 3D pass), so what each
 // costs is the difference, and at the device tuning's smaller tiers. Counters
-// give what the last frame drew, in all and by pass (`scene_calls`,
+// give what a frame drew (the first timed one), in all and by pass (`scene_calls`,
 // `scene_tris`, ... `hud_tris`), and what the renderer keeps on the GPU
 // (`gpu_MB`). The window submits its GL on its render thread, as
 // the game's does: the CPU column is the main thread's own time (the frame's
@@ -46,9 +46,8 @@ double processMs() {
            (double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-3);
 }
 
-// What the last frame drew: in all and by pass ("scene_calls", "scene_tris", ...).
-void countDraws(benchmark::State& state, dw::WindowBackend& backend) {
-    const dw::FrameCounts& c = backend.renderer()->frameCounts();
+// What a frame drew: in all and by pass ("scene_calls", "scene_tris", ...).
+void countDraws(benchmark::State& state, const dw::FrameCounts& c) {
     state.counters["draw_calls"] = c.total().drawCalls;
     state.counters["triangles"] = double(c.total().triangles);
     state.counters["gpu_MB"] = double(c.gpuBytes) / (1024.0 * 1024.0);
@@ -122,6 +121,7 @@ void BM_RenderFrame(benchmark::State& state) {
     dw::UIDrawList ui = fullCanvas(atlas, icon);
     backend.setUISource([&] { return &ui; });
     world.frame(1.0 / 60); // first uploads
+    const dw::FrameCounts counts = backend.renderer()->frameCounts();
     const double submitting = backend.renderThread().cpuMs();
     for (auto _ : state) {
         world.frame(1.0 / 60);
@@ -129,7 +129,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     // The render thread's own work a frame: Mesa's vertex work and binning, handed off the main thread.
     state.counters["render_thread_ms"] = (backend.renderThread().cpuMs() - submitting) / double(state.iterations());
-    countDraws(state, backend);
+    countDraws(state, counts);
     state.counters["meshes"] = backend.renderer()->scene().stats().meshesDrawn;
 }
 BENCHMARK(BM_RenderFrame)->Apply(timedFrames);
@@ -176,6 +176,11 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without, int memory
     if (without == Without::Shadows) dw::Quality::setShadows(false);
     if (without == Without::Sea) world.find("Sea")->setActive(false);
     if (without == Without::Scene) dw::Camera::main()->setEnabled(false);
+    // The draws are counted on the first frame timed: a faster build runs more frames in
+    // the same time, and the longer game would have more items afloat by its last.
+    world.frame(1.0 / 60);
+    backend.finish();
+    const dw::FrameCounts counts = backend.renderer()->frameCounts();
     const double work = processMs();
     const long waits = backend.renderThread().calls();
     const double submitting = backend.renderThread().cpuMs();
@@ -202,7 +207,7 @@ void BM_GameplayRenderFrame(benchmark::State& state, Without without, int memory
     const double screen = double(ui.canvasSize.x) * double(ui.canvasSize.y);
     state.counters["hud_screens"] = screen > 0 ? area / screen : 0;
     state.counters["hud_unseen"] = area > 0 ? unseen / area : 0;
-    countDraws(state, backend);
+    countDraws(state, counts);
     state.counters["camera_passes"] = backend.renderer()->scene().stats().cameraPasses;
     dw::Quality::reset();
 }

@@ -57,7 +57,15 @@ std::vector<std::uint8_t> makeNoiseRgba(int size, std::uint32_t seed) {
         for (std::size_t i = 0; i < n; ++i)
             out[i * 4 + std::size_t(c)] = std::uint8_t((ch[c][i] - low) / span * 255.0f + 0.5f);
     }
-    for (std::size_t i = 0; i < n; ++i) out[i * 4 + 2] = 0;
+    // Blue: the sea's foam grain, the green channel over the red one at twice its
+    // frequency, so the foam reads one texel where it would read two.
+    const auto at = [&](int c, int x, int y) {
+        return float(out[(std::size_t(y % size) * std::size_t(size) + std::size_t(x % size)) * 4 + std::size_t(c)]);
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            out[(std::size_t(y) * std::size_t(size) + std::size_t(x)) * 4 + 2] = std::uint8_t(
+                at(1, x, y) * 0.6f + at(0, 2 * x + size / 2, 2 * y + size / 5) * 0.4f + 0.5f);
     return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A tiling cloud noise for the sky and the sea's foam: two unrelated channels
 // (red coarse, green finer) of fractal value noise, each repeating seamlessly
-// every `size` pixels. Made once on the CPU; the same seed, the same picture.
+// every `size` pixels, and in blue the two mixed for the sea's foam. Made once on the CPU; the same seed, the same picture.
 #include <cstdint>
 #include <vector>
 

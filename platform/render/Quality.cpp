@@ -17,11 +17,15 @@ struct Preset {
     float view;
     bool reflections; // the water mirrors the scene (else the sky alone)
     float renderScale;
+    bool fineSea;
 };
 constexpr Preset kPresets[] = {
-    {"Very Low", false, 512, 20, 0, 0.5f, 150, false, 0.5f},  {"Low", false, 512, 25, 0, 0.75f, 300, false, 0.5f},
-    {"Medium", true, 1024, 30, 1, 1.0f, 600, false, 0.75f},   {"High", true, 1024, 40, 2, 1.0f, 1000, true, 1.0f},
-    {"Very High", true, 2048, 50, 3, 1.0f, 1500, true, 1.0f}, {"Ultra", true, 2048, 70, 4, 1.0f, 2000, true, 1.0f},
+    {"Very Low", false, 512, 20, 0, 0.5f, 150, false, 0.5f, false},
+    {"Low", false, 512, 25, 0, 0.75f, 300, false, 0.5f, false},
+    {"Medium", true, 1024, 30, 1, 1.0f, 600, false, 0.75f, true},
+    {"High", true, 1024, 40, 2, 1.0f, 1000, true, 1.0f, true},
+    {"Very High", true, 2048, 50, 3, 1.0f, 1500, true, 1.0f, true},
+    {"Ultra", true, 2048, 70, 4, 1.0f, 2000, true, 1.0f, true},
 };
 constexpr int kCount = int(std::size(kPresets));
 constexpr int kStartLevel = 4;
@@ -62,6 +66,7 @@ bool reflections() { return g.reflections; }
 void setReflections(bool on) { g.reflections = on; }
 float viewDistance() { return kPresets[g.level].view; }
 float renderScale() { return kPresets[g.level].renderScale; }
+bool fineSea() { return kPresets[g.level].fineSea; }
 
 void reset() { g = State{}; }
 

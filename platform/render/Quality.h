@@ -28,6 +28,9 @@ float viewDistance();
 // The share of the screen's width and height the 3D picture is drawn at (the
 // UI always at the full size): the cheaper levels draw fewer pixels and stretch them.
 float renderScale();
+// Whether the sea shows its finest detail (the short waves' shading, ripples, foam);
+// the cheapest levels, for small screens, go without.
+bool fineSea();
 
 void reset(); // level 4, as a fresh app run starts
 

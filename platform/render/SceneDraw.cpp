@@ -5,6 +5,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Quality.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderThread.h"
 #include "platform/render/SceneRenderer.h"
@@ -32,6 +33,50 @@ using Mat3 = glm::mat3;
 Mat3 normalMatrix(const Mat4& model) { return glm::transpose(glm::inverse(glm::mat3(model))); }
 } // namespace
 
+void SceneRenderer::skyUniforms(const Pass& p) {
+    applyCommon(sky_, p);
+    const double t = Time::time();
+    RenderThread::post([invRot = glm::inverse(glm::mat3(p.view)),
+                        proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
+                        drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
+                        invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
+                        driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"),
+                        noise = noiseTexture()] {
+        glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
+        glUniform4fv(projLoc, 1, &proj[0]);
+        glUniform2fv(driftLoc, 1, &drift[0]);
+        glUniform1f(cloudsLoc, kCloudCover);
+        glActiveTexture(GL_TEXTURE3);
+        glBindTexture(GL_TEXTURE_2D, noise);
+        glActiveTexture(GL_TEXTURE0);
+    });
+}
+
+void SceneRenderer::prepareSky(const Pass& p) {
+    const SkyImage* image =
+        skyImage(std::max((p.width + kSkyShrink - 1) / kSkyShrink, 1), std::max((p.height + kSkyShrink - 1) / kSkyShrink, 1));
+    if (!image) return; // drawn at the full size instead
+    preparedSky_ = *image;
+    skyUniforms(p);
+    // The whole image, whatever part of its frame the pass draws: it is small.
+    RenderThread::post([s = preparedSky_, vao = emptyVao_] {
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.fbo);
+        glViewport(0, 0, s.width, s.height);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(vao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    });
+    counted(pass_, 1);
+}
+
 void SceneRenderer::drawSky(const Pass& p) {
     RenderThread::post([] {
         glEnable(GL_DEPTH_TEST);
@@ -40,21 +85,18 @@ void SceneRenderer::drawSky(const Pass& p) {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);
     });
-    applyCommon(sky_, p);
-    const double t = Time::time();
-    RenderThread::post([invRot = glm::inverse(glm::mat3(p.view)),
-                        proj = Vec4(p.proj[0][0], p.proj[1][1], p.proj[2][0], p.proj[2][1]),
-                        drift = Vec2(wrapped(t, kCloudWind[0], 1.0), wrapped(t, kCloudWind[1], 1.0)),
-                        invRotLoc = sky_.uniform("uInvViewRot"), projLoc = sky_.uniform("uProjXY"),
-                        driftLoc = sky_.uniform("uCloudDrift"), cloudsLoc = sky_.uniform("uClouds"),
-                        noise = noiseTexture(), vao = emptyVao_] {
-        glUniformMatrix3fv(invRotLoc, 1, GL_FALSE, &invRot[0][0]);
-        glUniform4fv(projLoc, 1, &proj[0]);
-        glUniform2fv(driftLoc, 1, &drift[0]);
-        glUniform1f(cloudsLoc, kCloudCover);
-        glActiveTexture(GL_TEXTURE3);
-        glBindTexture(GL_TEXTURE_2D, noise);
-        glActiveTexture(GL_TEXTURE0);
+    GLuint image = 0;
+    if (preparedSky_.ok && skyImage_.use()) {
+        image = preparedSky_.color;
+    } else {
+        skyUniforms(p);
+    }
+    RenderThread::post([image, vao = emptyVao_] {
+        if (image) {
+            glActiveTexture(GL_TEXTURE4);
+            glBindTexture(GL_TEXTURE_2D, image);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glBindVertexArray(vao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -146,7 +188,14 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     if (!buf) return;
     auto* surface = r.gameObject().getComponent<SeaSurface>();
     MaterialPtr mat = r.sharedMaterial();
-    applyCommon(sea_, p);
+    GLuint reflection = 0;
+    if (MaterialTexture tex = mat->texture("_ReflectionTex"); tex.target) {
+        if (const auto* gt = cache_.target(tex.target)) reflection = gt->color;
+    } else if (tex.sprite) {
+        reflection = cache_.texture(tex.sprite);
+    }
+    GlProgram& prog = reflection ? seaMirror_ : Quality::fineSea() ? sea_ : seaPlain_;
+    applyCommon(prog, p);
     Vec2 follow(0);
     if (!surface || surface->followCamera) {
         Vec3 centre = r.transform().position();
@@ -163,12 +212,6 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
     const double turn = 2.0 * double(math::pi);
     float rimEnd = std::min(kSeaHalfExtent * 0.85f, p.farClip * 0.95f);
     Color deep = RenderSettings::seaDeep(), shallow = RenderSettings::seaShallow();
-    GLuint reflection = 0;
-    if (MaterialTexture tex = mat->texture("_ReflectionTex"); tex.target) {
-        if (const auto* gt = cache_.target(tex.target)) reflection = gt->color;
-    } else if (tex.sprite) {
-        reflection = cache_.texture(tex.sprite);
-    }
     struct Sea {
         Mat4 model;
         WaveSet w;
@@ -194,13 +237,12 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
                 buf,
                 buf->indexCount};
     struct Locs {
-        GLint model, follow, viewer, wave, amp, phase, fade, ripple, foam, rim, deep, shallow, viewport, underwater,
-            hasReflection;
-    } const loc{sea_.uniform("uModel"),    sea_.uniform("uFollow"),      sea_.uniform("uViewer"),
-                sea_.uniform("uWave"),     sea_.uniform("uWaveAmp"),     sea_.uniform("uWavePhase"),
-                sea_.uniform("uWaveFade"), sea_.uniform("uRipplePhase"), sea_.uniform("uFoamDrift"),
-                sea_.uniform("uRim"),      sea_.uniform("uSeaDeep"),     sea_.uniform("uSeaShallow"),
-                sea_.uniform("uViewport"), sea_.uniform("uUnderwater"),  sea_.uniform("uHasReflection")};
+        GLint model, follow, viewer, wave, amp, phase, fade, ripple, foam, rim, deep, shallow, viewport, underwater;
+    } const loc{prog.uniform("uModel"),    prog.uniform("uFollow"),      prog.uniform("uViewer"),
+                prog.uniform("uWave"),     prog.uniform("uWaveAmp"),     prog.uniform("uWavePhase"),
+                prog.uniform("uWaveFade"), prog.uniform("uRipplePhase"), prog.uniform("uFoamDrift"),
+                prog.uniform("uRim"),      prog.uniform("uSeaDeep"),     prog.uniform("uSeaShallow"),
+                prog.uniform("uViewport"), prog.uniform("uUnderwater")};
     RenderThread::post([sea, loc] {
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE); // seen from below when the player falls in
@@ -218,7 +260,6 @@ void SceneRenderer::drawSea(const Pass& p, MeshRenderer& r) {
         glUniform3fv(loc.shallow, 1, &sea.shallow[0]);
         glUniform2fv(loc.viewport, 1, &sea.viewport[0]);
         glUniform1f(loc.underwater, sea.underwater);
-        glUniform1f(loc.hasReflection, sea.reflection ? 1.0f : 0.0f);
         glActiveTexture(GL_TEXTURE2);
         glBindTexture(GL_TEXTURE_2D, sea.reflection);
         glActiveTexture(GL_TEXTURE3);

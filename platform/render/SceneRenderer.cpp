@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DriverAllocations.h"
+#include "platform/render/FrameTarget.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -50,9 +51,15 @@ bool SceneRenderer::init() {
     };
     std::string common = shaders::fragmentCommon;
     lit_.declare("lit", shaders::litVertex, common + shaders::litFragment, samplers);
-    sea_.declare("sea", std::string("precision highp float;\n") + shaders::seaWaves + shaders::seaVertex,
-                 common + shaders::seaWaves + shaders::seaFragment, samplers);
+    const std::string seaVertex = std::string("precision highp float;\n") + shaders::seaWaves + shaders::seaVertex;
+    sea_.declare("sea", seaVertex, common + shaders::seaWaves + shaders::seaFragment, samplers);
+    seaMirror_.declare("sea mirror", seaVertex, "#define SEA_MIRROR\n" + common + shaders::seaWaves + shaders::seaFragment,
+                       samplers);
+    seaPlain_.declare("sea plain", seaVertex, "#define SEA_PLAIN\n" + common + shaders::seaWaves + shaders::seaFragment,
+                      samplers);
     sky_.declare("sky", shaders::skyVertex, common + shaders::skyFragment, samplers);
+    skyImage_.declare("sky image", shaders::skyVertex, shaders::skyImageFragment,
+                      [](GlProgram& p) { glUniform1i(p.uniform("uSkyImage"), 4); });
     shadow_.declare("shadow", shaders::shadowVertex, shaders::shadowFragment);
     fx_.declare("fx", shaders::fxVertex, common + shaders::fxFragment, samplers);
     RenderThread::call([this] { glGenVertexArrays(1, &emptyVao_); });
@@ -61,15 +68,49 @@ bool SceneRenderer::init() {
 }
 
 void SceneRenderer::compileAll() {
-    for (GlProgram* p : {&lit_, &sea_, &sky_, &shadow_, &fx_}) p->ready();
+    for (GlProgram* p : {&lit_, &sea_, &seaMirror_, &seaPlain_, &sky_, &skyImage_, &shadow_, &fx_}) p->ready();
     noiseTexture();
 }
 
 SceneRenderer::~SceneRenderer() {
-    RenderThread::post([noise = noise_, vao = emptyVao_] {
+    RenderThread::post([noise = noise_, vao = emptyVao_, skies = skyImages_] {
         if (noise) glDeleteTextures(1, &noise);
         if (vao) glDeleteVertexArrays(1, &vao);
+        for (const SkyImage& s : skies) {
+            glDeleteFramebuffers(1, &s.fbo);
+            glDeleteTextures(1, &s.color);
+            glDeleteRenderbuffers(1, &s.depth);
+        }
     });
+}
+
+SceneRenderer::SkyImage* SceneRenderer::skyImage(int width, int height) {
+    for (SkyImage& s : skyImages_)
+        if (s.width == width && s.height == height) return s.ok ? &s : nullptr;
+    // A few sizes at most (the screen's, the mirror's); a new one after a resize takes the oldest's place.
+    if (skyImages_.size() >= 3) {
+        RenderThread::post([s = skyImages_.front()] {
+            glDeleteFramebuffers(1, &s.fbo);
+            glDeleteTextures(1, &s.color);
+            glDeleteRenderbuffers(1, &s.depth);
+        });
+        skyImages_.erase(skyImages_.begin());
+    }
+    SkyImage s;
+    s.width = width;
+    s.height = height;
+    s.ok = RenderThread::call([&s] {
+        bool ok = makeColorDepthTarget(s.width, s.height, GL_LINEAR, s.color, s.depth, s.fbo);
+        glBindTexture(GL_TEXTURE_2D, s.color);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return ok;
+    });
+    if (!s.ok) log("the sky's image of " + std::to_string(width) + "x" + std::to_string(height) +
+                   " could not be made; the sky is drawn at the full size");
+    skyImages_.push_back(s);
+    return s.ok ? &skyImages_.back() : nullptr;
 }
 
 GLuint SceneRenderer::noiseTexture() {
@@ -214,7 +255,9 @@ void SceneRenderer::renderShadows(Camera* cam) {
 
 std::size_t SceneRenderer::gpuBytes() const {
     const auto shadow = std::size_t(shadowMap_.size());
-    return cache_.bytes() + shadow * shadow * 4 + (noise_ ? std::size_t(256 * 256 * 4) * 4 / 3 : 0);
+    std::size_t skies = 0;
+    for (const SkyImage& s : skyImages_) skies += std::size_t(s.width) * std::size_t(s.height) * 8; // colour and depth
+    return cache_.bytes() + shadow * shadow * 4 + (noise_ ? std::size_t(256 * 256 * 4) * 4 / 3 : 0) + skies;
 }
 
 void SceneRenderer::counted(RenderPass pass, long long triangles, int draws) {
@@ -361,6 +404,8 @@ void SceneRenderer::renderCamera(Camera& cam, GLuint fbo, int width, int height)
         bg.a = 1;
         clear = CameraClear::SolidColor;
     }
+    preparedSky_ = {};
+    if (clear == CameraClear::Skybox) prepareSky(p);
     const Vec4 rect = glm::clamp(cam.drawnRect, Vec4(0), Vec4(1));
     const bool part = rect != Vec4(0, 0, 1, 1);
     RenderThread::post([fbo, width, height, bg, clear, part, rect] {

@@ -63,7 +63,19 @@ private:
     };
     void gather(World& world);
     void renderShadows(Camera* mainCamera);
+    // The sky is worked out at a quarter of the pass's width and height, before the
+    // pass starts, and stretched over what nothing covers: its gradient and clouds
+    // change slowly across the screen, and a full-size sky was most of a frame's pixels.
+    void prepareSky(const Pass& p);
     void drawSky(const Pass& p);
+    void skyUniforms(const Pass& p);
+    static constexpr int kSkyShrink = 4;
+    struct SkyImage {
+        int width = 0, height = 0;
+        GLuint fbo = 0, color = 0, depth = 0;
+        bool ok = false;
+    };
+    SkyImage* skyImage(int width, int height); // nullptr when the GPU cannot make one
     void drawMeshes(const Pass& p, const std::vector<MeshRenderer*>& list, bool transparent);
     void drawSea(const Pass& p, MeshRenderer& r);
     void counted(RenderPass pass, long long triangles, int draws = 1);
@@ -76,12 +88,16 @@ private:
     GLuint noiseTexture(); // made the first time a sky or a sea needs it
     void makeNoiseTexture();
 
-    GlProgram lit_, sea_, sky_, shadow_, fx_;
+    // The sea comes in three programs: mirroring the reflection's target, the sky
+    // alone, or the sky and no fine detail (the cheapest quality levels).
+    GlProgram lit_, sea_, seaMirror_, seaPlain_, sky_, skyImage_, shadow_, fx_;
     GpuCache cache_;
     ShadowMap shadowMap_;
     FxBatch fxBatch_;
     GLuint emptyVao_ = 0;
     GLuint noise_ = 0; // clouds and foam, tiling
+    std::vector<SkyImage> skyImages_; // by size: the screen's, the mirror's
+    SkyImage preparedSky_;             // the image the pass drawn now stretches (none: not ok)
     World* world_ = nullptr;
     bool inFrame_ = false;
     int depth_ = 0;

@@ -23,31 +23,36 @@ uniform vec4 uScreenTint; // the screen tints, laid over what every 3D shader wr
 
 vec3 tinted(vec3 c) { return mix(c, uScreenTint.rgb, uScreenTint.a); }
 
-vec3 applyFog(vec3 c, float dist) {
-    if (uFog.x < 0.5) return c;
-    float f;
-    if (uFog.y < 0.5) {
-        f = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-    } else if (uFog.y < 1.5) {
-        f = exp(-uFog.z * dist);
-    } else {
-        float k = uFog.z * dist;
-        f = exp(-k * k);
-    }
-    return mix(uFogColor, c, f);
+// How much of a colour at `dist` shows through the fog, 1 with no fog. Without
+// branches: a software renderer runs both sides of every branch, so the mode
+// picks the exponent's argument and there is one exp() whatever the mode.
+float fogFactor(float dist) {
+    float k = uFog.z * dist;
+    float e = exp(-mix(k, k * k, step(1.5, uFog.y)));
+    float lin = clamp((uFogRange.y - dist) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+    return mix(1.0, mix(lin, e, step(0.5, uFog.y)), step(0.5, uFog.x));
 }
 
+vec3 applyFog(vec3 c, float dist) { return mix(uFogColor, c, fogFactor(dist)); }
+
+// The sun's glow and disc seen along a direction `s` (the cosine to the sun) from it.
 // Powers by multiplying: a software renderer spends far longer on pow().
+vec3 sunLight(float s) {
+    s = max(s, 0.0);
+    float s4 = s * s;
+    s4 *= s4;
+    return uSunColor * (s4 * s4 * s4 * 0.22 + smoothstep(0.9994, 0.9997, s) * 0.9);
+}
+
 vec3 skyColor(vec3 dir) {
     float y = dir.y;
     vec3 c = y > 0.0 ? mix(uSkyHorizon, uSkyTop, sqrt(min(y, 1.0)))
                      : mix(uSkyHorizon, uSkyGround, clamp(-y * 5.0, 0.0, 1.0));
-    float s = max(dot(dir, uSunDir), 0.0);
-    float s4 = s * s;
-    s4 *= s4;
-    c += uSunColor * (s4 * s4 * s4 * 0.22 + smoothstep(0.9994, 0.9997, s) * 0.9);
-    return c;
+    return c + sunLight(dot(dir, uSunDir));
 }
+
+// The sky along a level direction (x, z of unit length): the horizon's colour and the sun.
+vec3 skyAtHorizon(vec2 dirXZ) { return uSkyHorizon + sunLight(dot(dirXZ, uSunDir.xz)); }
 
 // One filtered tap (the driver's 2x2 comparison): for the sea, which fills half the screen.
 float shadowAtOnce(vec4 shadowCoord) {

@@ -2,8 +2,9 @@
 
 namespace dw::shaders {
 
-// One triangle over the whole viewport at the far plane, drawn after the opaque
-// meshes and the sea: only the pixels nothing else covers run its shader.
+// One triangle over the whole viewport at the far plane: into the sky's small
+// image, or stretching that image after the opaque meshes and the sea, so that
+// only the pixels nothing else covers run its shader.
 const char* const skyVertex = R"GLSL(
 precision highp float;
 out vec2 vNdc;
@@ -46,6 +47,15 @@ void main() {
     }
     fragColor = vec4(tinted(c), 1.0);
 }
+)GLSL";
+
+// The sky's small image, stretched over the pixels nothing covers.
+const char* const skyImageFragment = R"GLSL(
+precision highp float;
+in vec2 vNdc;
+uniform sampler2D uSkyImage;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texture(uSkyImage, vNdc * 0.5 + 0.5).rgb, 1.0); }
 )GLSL";
 
 const char* const shadowVertex = R"GLSL(

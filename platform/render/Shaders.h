@@ -10,6 +10,7 @@ extern const char* const seaVertex;
 extern const char* const seaFragment;
 extern const char* const skyVertex;
 extern const char* const skyFragment;
+extern const char* const skyImageFragment;
 extern const char* const shadowVertex;
 extern const char* const shadowFragment;
 extern const char* const fxVertex;

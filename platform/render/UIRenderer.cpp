@@ -13,7 +13,14 @@ namespace dw {
 
 namespace {
 enum Mode { Plain = 0, Coverage = 1, Rgba = 2 };
+// What the GPU reads: the draw list's vertex and how its texture counts, so that
+// commands of different modes (a panel, the text on it) go in one draw.
+struct GpuVertex {
+    UIVertex v;
+    float mode;
+};
 static_assert(sizeof(UIVertex) == sizeof(float) * 8, "UIVertex is read as 8 floats");
+static_assert(sizeof(GpuVertex) == sizeof(float) * 9, "GpuVertex is read as 9 floats");
 // Two triangles that split an axis-aligned rectangle along a diagonal, and that
 // rectangle holds the whole canvas.
 bool coversCanvas(const UIDrawList& list, const UIDrawCmd& cmd, Vec2 canvas) {
@@ -99,11 +106,13 @@ void UIRenderer::makeBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), (void*)offsetof(UIVertex, pos));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(UIVertex, pos));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UIVertex), (void*)offsetof(UIVertex, uv));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(UIVertex, uv));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UIVertex), (void*)offsetof(UIVertex, color));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(UIVertex, color));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), (void*)offsetof(GpuVertex, mode));
     glBindVertexArray(0);
     program_.use();
     glUniform1i(program_.uniform("uTexture"), 0);
@@ -152,53 +161,76 @@ void UIRenderer::draw(const UIDrawList& list, GpuCache& cache, int width, int he
 
     if (!list.commands.empty() && !list.vertices.empty()) {
         // The draw list is rebuilt for the next frame at once: the render thread draws from copies.
-        struct Cmd {
+        // Each vertex carries its command's mode, so a run of commands needs one draw as long as
+        // it reads at most one texture: a plain panel joins the text or the picture beside it.
+        struct Run {
             GLuint texture;
-            int mode;
             std::uint32_t first, count;
         };
-        std::vector<Cmd> cmds;
-        cmds.reserve(list.commands.size());
+        std::vector<Run> runs;
+        runs.reserve(list.commands.size());
+        std::vector<GpuVertex> vertices(list.vertices.size());
+        std::vector<std::uint32_t> indices(list.indices);
+        std::vector<signed char> modeOf(list.vertices.size(), -1);
+        for (std::size_t i = 0; i < list.vertices.size(); ++i) vertices[i].v = list.vertices[i];
         int first = std::max(coveringCommand(list, cache), 0);
         for (std::size_t i = std::size_t(first); i < list.commands.size(); ++i) {
             const UIDrawCmd& cmd = list.commands[i];
             if (cmd.indexCount == 0 || std::size_t(cmd.firstIndex) + cmd.indexCount > list.indices.size()) continue;
-            Cmd c{0, Plain, cmd.firstIndex, cmd.indexCount};
+            GLuint texture = 0;
+            Mode mode = Plain;
             if (cmd.texture == UIDrawCmd::Texture::GlyphAtlas && atlas_) {
-                c.texture = atlas_;
-                c.mode = Coverage;
+                texture = atlas_;
+                mode = Coverage;
             } else if (cmd.texture == UIDrawCmd::Texture::Sprite) {
                 bool mips = cmd.sprite && !cache.mipmapped(cmd.sprite) && cmd.sprite->width > 0 &&
                             drawnSmaller(list, cmd, Vec2(float(cmd.sprite->width), float(cmd.sprite->height)),
                                          Vec2(float(width), float(height)) / canvas);
-                c.texture = cache.texture(cmd.sprite, mips);
-                if (!c.texture) continue; // a sprite with no pixels draws nothing rather than a white box
-                c.mode = cmd.alphaMask ? Coverage : Rgba;
+                texture = cache.texture(cmd.sprite, mips);
+                if (!texture) continue; // a sprite with no pixels draws nothing rather than a white box
+                mode = cmd.alphaMask ? Coverage : Rgba;
             }
+            bool bad = false;
+            for (std::uint32_t k = cmd.firstIndex; k < cmd.firstIndex + cmd.indexCount; ++k) {
+                std::uint32_t& index = indices[k];
+                if (index >= vertices.size()) {
+                    bad = true;
+                    break;
+                }
+                if (modeOf[index] < 0) {
+                    modeOf[index] = static_cast<signed char>(mode);
+                } else if (modeOf[index] != mode) {
+                    // A vertex two commands of different modes share: each gets its own copy.
+                    vertices.push_back(vertices[index]);
+                    modeOf.push_back(static_cast<signed char>(mode));
+                    index = std::uint32_t(vertices.size() - 1);
+                }
+                vertices[index].mode = float(mode);
+            }
+            if (bad) continue; // an index past the vertices: the driver would read out of bounds
             counts_.triangles += cmd.indexCount / 3;
-            // Runs of the same texture and mode, one after the other in the list, are one draw.
-            if (!cmds.empty() && cmds.back().texture == c.texture && cmds.back().mode == c.mode &&
-                cmds.back().first + cmds.back().count == c.first) {
-                cmds.back().count += c.count;
+            if (!runs.empty() && runs.back().first + runs.back().count == cmd.firstIndex &&
+                (texture == 0 || runs.back().texture == 0 || runs.back().texture == texture)) {
+                runs.back().count += cmd.indexCount;
+                if (texture) runs.back().texture = texture;
                 continue;
             }
-            cmds.push_back(c);
+            runs.push_back({texture, cmd.firstIndex, cmd.indexCount});
             ++counts_.drawCalls;
         }
-        RenderThread::post([vertices = list.vertices, indices = list.indices, cmds = std::move(cmds), vao = vao_,
-                            vbo = vbo_, ibo = ibo_, modeLoc = program_.uniform("uMode")] {
+        RenderThread::post([vertices = std::move(vertices), indices = std::move(indices), runs = std::move(runs),
+                            vao = vao_, vbo = vbo_, ibo = ibo_] {
             glBindVertexArray(vao);
             glBindBuffer(GL_ARRAY_BUFFER, vbo);
-            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(UIVertex)), vertices.data(),
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                          GL_STREAM_DRAW);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
             glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(std::uint32_t)), indices.data(),
                          GL_STREAM_DRAW);
-            for (const Cmd& c : cmds) {
-                if (c.texture) glBindTexture(GL_TEXTURE_2D, c.texture);
-                glUniform1i(modeLoc, c.mode);
-                glDrawElements(GL_TRIANGLES, GLsizei(c.count), GL_UNSIGNED_INT,
-                               (void*)(std::uintptr_t(c.first) * sizeof(std::uint32_t)));
+            for (const Run& r : runs) {
+                if (r.texture) glBindTexture(GL_TEXTURE_2D, r.texture);
+                glDrawElements(GL_TRIANGLES, GLsizei(r.count), GL_UNSIGNED_INT,
+                               (void*)(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
             }
         });
     }
@@ -219,20 +251,19 @@ void UIRenderer::drawOverlays(const UIDrawList& list, GpuCache& cache, const Vec
         const std::uint32_t idx[] = {0, 1, 2, 0, 2, 3};
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(idx), idx, GL_STREAM_DRAW);
     });
-    const GLint modeLoc = program_.uniform("uMode");
     for (const auto& o : list.overlays) {
         if (o.color.a <= 0) continue;
-        struct Quad {
-            UIVertex v[4];
-        } const quad{{{{0, 0}, {0, 0}, o.color},
-                      {{c.x, 0}, {1, 0}, o.color},
-                      {{c.x, c.y}, {1, 1}, o.color},
-                      {{0, c.y}, {0, 1}, o.color}}};
         GLuint t = o.sprite ? cache.texture(o.sprite) : 0;
-        RenderThread::post([quad, t, modeLoc] {
+        const float mode = t ? Rgba : Plain;
+        struct Quad {
+            GpuVertex v[4];
+        } const quad{{{{{0, 0}, {0, 0}, o.color}, mode},
+                      {{{c.x, 0}, {1, 0}, o.color}, mode},
+                      {{{c.x, c.y}, {1, 1}, o.color}, mode},
+                      {{{0, c.y}, {0, 1}, o.color}, mode}}};
+        RenderThread::post([quad, t] {
             glBufferData(GL_ARRAY_BUFFER, sizeof(quad.v), quad.v, GL_STREAM_DRAW);
             if (t) glBindTexture(GL_TEXTURE_2D, t);
-            glUniform1i(modeLoc, t ? Rgba : Plain);
             glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
         });
         counts_.add(2);

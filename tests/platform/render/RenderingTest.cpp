@@ -8,6 +8,7 @@
 #include "platform/ui/PngFile.h"
 #include "tests/platform/render/GlFixture.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -85,6 +86,34 @@ TEST_F(Rendering, AScreenshotHasTheFramesSizeWithSkyAboveAndSeaBelow) {
     Log::setEcho(true);
     ASSERT_FALSE(Log::lines().empty());
     EXPECT_NE(Log::lines().back().find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+// The sky is worked out small and stretched: its edges must not wrap round to the
+// other side of the image (the high sky into the horizon), and what covers it stays.
+TEST_F(Rendering, TheStretchedSkyRunsSmoothlyToTheFramesEdges) {
+    addSun(world(), {40, 150, 0}); // behind the camera: no sun disc in view
+    addCamera(world(), {0, 2, 0}, {-30, 0, 0}).fieldOfView = 60; // from the horizon up to 60 degrees
+    auto& box = world().createObject("Box");
+    box.transform().setPosition({0, 2 + 10 * std::tan(glm::radians(30.0f)), 10});
+    box.addComponent<MeshRenderer>(Meshes::box(Vec3(1.5f), {0.9f, 0.1f, 0.1f}));
+    const Picture p = frame(2);
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+    const auto row = [&](int y) { return p.mean(0, float(y) / float(p.height), 1, float(y + 1) / float(p.height)); };
+    const auto column = [&](int x) { return p.mean(float(x) / float(p.width), 0, float(x + 1) / float(p.width), 1); };
+    const struct {
+        Vec3 edge, inside;
+        const char* what;
+    } edges[] = {
+        {row(0), row(2), "the top row"},
+        {row(p.height - 1), row(p.height - 3), "the bottom row"},
+        {column(0), column(2), "the left column"},
+        {column(p.width - 1), column(p.width - 3), "the right column"},
+    };
+    for (const auto& e : edges)
+        EXPECT_LT(glm::length(e.edge - e.inside), 0.03f) << e.what << " goes on as the rows inside it do";
+    EXPECT_GT(luminance(row(p.height - 1)), luminance(row(0)) + 0.05f) << "the pale horizon under the deeper sky";
+    const Vec3 centre = p.mean(0.48f, 0.48f, 0.52f, 0.52f);
+    EXPECT_GT(centre.r, centre.b + 0.2f) << "the box in front of the sky stays";
 }
 
 TEST_F(Rendering, FogDensityChangesTheFarColour) {

@@ -76,6 +76,63 @@ TEST_F(UIRendering, TrianglesGlyphsAndSpritesLandWhereTheCanvasPutsThem) {
     EXPECT_GT(frame().at(120, 70).r, 0.95f) << "a faded-out overlay draws nothing";
 }
 
+// Panels, text and pictures that follow one another share draws where they can; each
+// pixel must still come out as if every command had been blended on its own, in order.
+TEST_F(UIRendering, CommandsSharingADrawBlendAsIfDrawnOneByOne) {
+    auto& cam = world().createObject("cam").addComponent<Camera>();
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    UIDrawList list;
+    list.canvasSize = {640, 360}; // one canvas pixel to a window pixel
+    std::vector<std::uint8_t> atlas = {255, 0, 0, 255}; // coverage on the diagonal
+    list.atlasWidth = list.atlasHeight = 2;
+    list.atlasPixels = atlas.data();
+    list.atlasVersion = 1;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->width = sprite->height = 2;
+    for (int i = 0; i < 4; ++i) sprite->rgba.insert(sprite->rgba.end(), {0, 0, 255, 128});
+    using T = UIDrawCmd::Texture;
+    rect(list, {0, 0}, {320, 180}, {1, 0, 0, 1});                   // a red panel
+    rect(list, {0, 0}, {320, 180}, {0, 1, 0, 1}, T::GlyphAtlas);    // green text on it
+    rect(list, {200, 0}, {440, 180}, {1, 1, 1, 0.5f});              // a see-through panel over both
+    rect(list, {0, 100}, {200, 180}, {1, 1, 1, 1}, T::Sprite, sprite); // a half see-through picture
+    rect(list, {0, 160}, {640, 180}, {0, 1, 0, 0.5f});              // a green band over everything
+    // A glyph quad drawn on the vertices of a plain one: each keeps its own mode.
+    rect(list, {480, 0}, {640, 120}, {1, 1, 1, 0.5f});
+    rect(list, {0, 0}, {0, 0}, {1, 1, 1, 0.5f}, T::GlyphAtlas);
+    for (int k = 0; k < 6; ++k) list.indices[list.indices.size() - 6 + std::size_t(k)] -= 4;
+    backend().setUISource([&] { return &list; });
+
+    const Picture p = frame();
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+    const float a = 128.0f / 255.0f;
+    const Vec3 half(0.5f), green(0, 1, 0), red(1, 0, 0);
+    const auto over = [](Vec3 under, Vec3 c, float alpha) { return c * alpha + under * (1 - alpha); };
+    const struct {
+        int x, y;
+        Vec3 expected;
+        const char* what;
+    } probes[] = {
+        {80, 45, green, "text covers the panel"},
+        {240, 45, over(red, Vec3(1), 0.5f), "the see-through panel over the red where the text leaves it"},
+        {240, 135, over(green, Vec3(1), 0.5f), "the see-through panel over the text"},
+        {400, 45, half, "the see-through panel over the camera's black"},
+        {80, 150, over(red, Vec3(0, 0, 1), a), "the picture over the red"},
+        {80, 170, over(over(red, Vec3(0, 0, 1), a), green, 0.5f), "the band over the picture"},
+        {400, 170, over(half, green, 0.5f), "the band over the see-through panel"},
+        {600, 170, over(Vec3(0), green, 0.5f), "the band over the black"},
+        {520, 30, Vec3(0.75f), "plain, then text where the atlas covers"},
+        {600, 30, half, "plain, then text where the atlas leaves it"},
+    };
+    for (const auto& probe : probes) {
+        const Vec3 got = p.at(probe.x, probe.y);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(got[c], probe.expected[c], 0.02f) << probe.what << " at " << probe.x << ", " << probe.y;
+    }
+    // The panels join the atlas's run and the picture's: the atlas, the picture, the atlas again.
+    EXPECT_EQ(backend().renderer()->frameCounts()[RenderPass::Hud].drawCalls, 3);
+}
+
 TEST_F(UIRendering, BadCommandsAreSkippedNotDrawn) {
     auto& cam = world().createObject("cam").addComponent<Camera>();
     cam.clearFlags = CameraClear::SolidColor;
