@@ -9,10 +9,16 @@
 // or a huge file in its place costs nothing. A folder that cannot be written
 // only means painting in memory on every run.
 //
+// Pixels are read from the file when a picture is asked for, never the whole file
+// into memory: a picture handed out by `bake` can be read again, so the renderer
+// keeps its GPU copy only (`Sprite::reload`). Pictures painted in a run are kept
+// in memory until `save` has written them, then read back the same way.
+//
 // Not opened (a headless run, a tool), `bake` simply paints.
 #include "platform/ui/DrawList.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -23,14 +29,20 @@ namespace dw {
 class SpriteCache {
 public:
     static SpriteCache& shared();
+    SpriteCache() = default;
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
 
     // The file and the version its pictures must be of; read at the first look-up.
     void open(std::string path, std::uint32_t version);
-    // Forgets the file and every picture read from it (nothing is written).
+    // Forgets the file and every picture read from it (nothing is written). The pictures
+    // handed out that let their pixels go get them back first: they are drawn on as before.
     void close();
     bool isOpen() const { return !path_.empty(); }
 
     // The picture of `key`: a copy of the one in the file, else `paint()` (kept for the next save).
+    // Either way it can read its pixels again from here once they are in the file.
     SpritePtr bake(const std::string& key, const std::function<SpritePtr()>& paint);
     // Copies the picture of `key` into `into` (its name, size, pixels, a new version); false when the file has none.
     bool fill(const std::string& key, Sprite& into);
@@ -50,18 +62,30 @@ private:
     struct Entry {
         std::string name;
         int width = 0, height = 0;
-        std::vector<std::uint8_t> rgba; // painted this run
-        std::size_t offset = 0;         // else where its pixels lie in the file's bytes
+        std::vector<std::uint8_t> rgba; // painted this run and not written yet
+        std::uint64_t offset = 0;       // else where its pixels lie in the file
+        std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
+    };
+    // A picture handed out by `bake`, which may let its pixels go once they are in the file.
+    struct Lent {
+        std::string key;
+        std::weak_ptr<Sprite> sprite;
+        std::uint64_t version = 0; // of the pixels the file holds
     };
     void load();
-    const std::uint8_t* pixels(const Entry& e) const;
+    bool readPixels(const Entry& e, std::uint8_t* into) const;
+    bool reload(const std::string& key, Sprite& s);
+    void lend(const std::string& key, const SpritePtr& s);
+    void letReload(Sprite& s, const std::string& key);
+    bool write(std::FILE* f, std::unordered_map<std::string, std::uint64_t>& offsets);
 
     std::string path_;
     std::uint32_t version_ = 0;
     bool loaded_ = false, dirty_ = false, unwritable_ = false;
-    std::vector<std::uint8_t> file_; // the file as read
+    int fd_ = -1; // the file the entries' offsets are in, open while the cache is
     std::unordered_map<std::string, Entry> entries_;
     std::vector<std::string> order_; // keys in the order they are written
+    std::vector<Lent> lent_;
     Stats stats_;
 };
 
