@@ -132,7 +132,41 @@ SpriteCache& SpriteCache::shared() {
     return cache;
 }
 
-SpriteCache::~SpriteCache() { close(); }
+SpriteCache::Store::~Store() {
+    if (fd >= 0) ::close(fd);
+}
+
+const SpriteCache::Entry* SpriteCache::Store::find(const std::string& key) const {
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &it->second;
+}
+
+bool SpriteCache::Store::read(const Entry& e, std::uint8_t* into) const {
+    if (!e.rgba.empty()) {
+        std::memcpy(into, e.rgba.data(), e.bytes());
+        return true;
+    }
+    return fd >= 0 && readAt(fd, into, e.bytes(), e.offset);
+}
+
+bool SpriteCache::Store::readInto(const std::string& key, Sprite& s) const {
+    const Entry* e = find(key);
+    if (!e || e->width != s.width || e->height != s.height) return false;
+    std::vector<std::uint8_t> px(e->bytes());
+    if (!read(*e, px.data())) return false;
+    s.rgba = std::move(px);
+    return true;
+}
+
+void SpriteCache::Store::put(const std::string& key, const Sprite& s) {
+    auto [it, added] = entries.try_emplace(key);
+    if (added) order.push_back(key);
+    it->second.name = s.name;
+    it->second.width = s.width;
+    it->second.height = s.height;
+    it->second.rgba = s.rgba;
+    dirty = true;
+}
 
 void SpriteCache::open(std::string path, std::uint32_t version) {
     close();
@@ -141,40 +175,30 @@ void SpriteCache::open(std::string path, std::uint32_t version) {
 }
 
 void SpriteCache::close() {
-    for (const Lent& l : lent_) {
-        SpritePtr s = l.sprite.lock();
-        if (!s || !s->canReload()) continue;
-        if (s->rgba.empty() && !reload(l.key, *s))
-            log("pictures cache: the picture \"" + s->name + "\" could not be read back from " + path_);
-        s->reload = nullptr;
-    }
-    lent_.clear();
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     path_.clear();
-    loaded_ = dirty_ = unwritable_ = false;
-    entries_.clear();
-    order_.clear();
+    loaded_ = unwritable_ = false;
+    store_ = std::make_shared<Store>();
     stats_ = {};
 }
 
 void SpriteCache::load() {
     loaded_ = true;
+    Store& store = *store_;
     // Not blocking: a FIFO in the file's place must not hold the start.
     const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         log("pictures cache: none at " + path_ + " yet; the pictures are painted and kept there");
-        dirty_ = true;
+        store.dirty = true;
         return;
     }
     struct stat st;
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     auto refuse = [&](const std::string& why) {
         ::close(fd);
-        entries_.clear();
-        order_.clear();
+        store.entries.clear();
+        store.order.clear();
         log("pictures cache: " + path_ + " " + why);
-        dirty_ = true;
+        store.dirty = true;
     };
     auto damaged = [&](const std::string& why) {
         refuse("is damaged (" + why + "); the pictures are painted again");
@@ -218,106 +242,106 @@ void SpriteCache::load() {
         e.offset = in.at;
         if (in.end - in.at < e.bytes()) return damaged("a picture runs past the end");
         in.at += e.bytes();
-        if (entries_.emplace(key, std::move(e)).second) order_.push_back(std::move(key));
+        if (store.entries.emplace(key, std::move(e)).second) store.order.push_back(std::move(key));
     }
     if (in.at != fileSize) return damaged("bytes after the last picture");
-    fd_ = fd;
-}
-
-bool SpriteCache::readPixels(const Entry& e, std::uint8_t* into) const {
-    if (!e.rgba.empty()) {
-        std::memcpy(into, e.rgba.data(), e.bytes());
-        return true;
-    }
-    return fd_ >= 0 && readAt(fd_, into, e.bytes(), e.offset);
+    store.fd = fd;
 }
 
 bool SpriteCache::fill(const std::string& key, Sprite& into) {
     if (!isOpen()) return false;
     if (!loaded_) load();
-    auto it = entries_.find(key);
-    if (it == entries_.end()) return false;
-    const Entry& e = it->second;
-    std::vector<std::uint8_t> px(e.bytes());
-    if (!readPixels(e, px.data())) {
+    const Entry* e = store_->find(key);
+    if (!e) return false;
+    std::vector<std::uint8_t> px(e->bytes());
+    if (!store_->read(*e, px.data())) {
         log("pictures cache: " + path_ + " cannot be read (" + std::string(std::strerror(errno)) +
             "); the picture is painted again");
         return false;
     }
-    into.name = e.name;
-    into.width = e.width;
-    into.height = e.height;
+    into.name = e->name;
+    into.width = e->width;
+    into.height = e->height;
     into.rgba = std::move(px);
     ++into.version;
     ++stats_.read;
     return true;
 }
 
-bool SpriteCache::reload(const std::string& key, Sprite& s) {
-    auto it = entries_.find(key);
-    if (it == entries_.end() || it->second.width != s.width || it->second.height != s.height) return false;
-    std::vector<std::uint8_t> px(it->second.bytes());
-    if (!readPixels(it->second, px.data())) return false;
-    s.rgba = std::move(px);
-    return true;
-}
-
-void SpriteCache::letReload(Sprite& s, const std::string& key) {
-    s.reloadVersion = s.version;
-    s.reload = [this, key](Sprite& into) { return reload(key, into); };
-}
-
-void SpriteCache::lend(const std::string& key, const SpritePtr& s) {
-    // Pictures of a screen built again are handed out again: the gone ones are let go now and then.
-    if (lent_.size() >= 64 && lent_.size() == lent_.capacity())
-        std::erase_if(lent_, [](const Lent& l) { return l.sprite.expired(); });
-    lent_.push_back({key, s, s->version});
-}
-
 void SpriteCache::put(const std::string& key, const Sprite& s) {
     if (!isOpen() || s.width <= 0 || s.height <= 0) return;
     if (s.rgba.size() != std::size_t(s.width) * std::size_t(s.height) * 4) return;
     if (!loaded_) load();
-    auto [it, added] = entries_.try_emplace(key);
-    if (added) order_.push_back(key);
-    it->second.name = s.name;
-    it->second.width = s.width;
-    it->second.height = s.height;
-    it->second.rgba = s.rgba;
-    dirty_ = true;
+    store_->put(key, s);
+}
+
+void SpriteCache::letReload(Sprite& s, const std::shared_ptr<Store>& store, const std::string& key) {
+    s.reloadVersion = s.version;
+    s.reload = [store, key](Sprite& into) { return store->readInto(key, into); };
 }
 
 SpritePtr SpriteCache::bake(const std::string& key, const std::function<SpritePtr()>& paint) {
     if (!isOpen()) return paint();
     auto s = std::make_shared<Sprite>();
     if (fill(key, *s)) {
-        // Read from the file: it can be read again.
-        if (entries_[key].rgba.empty()) letReload(*s, key);
-        lend(key, s);
+        letReload(*s, store_, key);
         return s;
     }
     SpritePtr painted = paint();
     if (painted) {
         put(key, *painted);
-        lend(key, painted);
+        if (store_->find(key)) letReload(*painted, store_, key);
         ++stats_.painted;
     }
     return painted;
 }
 
+SpritePtr SpriteCache::bake(const std::string& key, std::string name, int width, int height,
+                            std::function<SpritePtr()> paint) {
+    if (!isOpen() || width <= 0 || height <= 0) return paint();
+    if (!loaded_) load();
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->width = width;
+    s->height = height;
+    if (const Entry* e = store_->find(key); e && e->width == width && e->height == height) {
+        ++stats_.read;
+        letReload(*s, store_, key);
+        return s;
+    }
+    ++stats_.painted;
+    s->reloadVersion = s->version;
+    s->reload = [store = store_, key, paint = std::move(paint), refused = false](Sprite& into) mutable {
+        if (store->readInto(key, into)) return true;
+        if (refused) return false; // said once: a picture that paints wrong is not painted every frame
+        SpritePtr painted = paint();
+        if (!painted || painted->width != into.width || painted->height != into.height ||
+            painted->rgba.size() != std::size_t(into.width) * std::size_t(into.height) * 4) {
+            log("picture \"" + key + "\" was not painted at the size it was asked for; it is not drawn");
+            refused = true;
+            return false;
+        }
+        store->put(key, *painted);
+        into.rgba = std::move(painted->rgba);
+        return true;
+    };
+    return s;
+}
+
 bool SpriteCache::write(std::FILE* f, std::unordered_map<std::string, std::uint64_t>& offsets) {
+    const Store& store = *store_;
     std::uint64_t size = 0;
-    for (const auto& key : order_) size += key.size() + entries_[key].name.size() + 16 + entries_[key].bytes();
+    for (const auto& key : store.order) size += key.size() + store.find(key)->name.size() + 16 + store.find(key)->bytes();
     Writer out{f, {}, 0, true};
     out.put(kMark, sizeof kMark);
     out.put(version_);
-    out.put(std::uint32_t(order_.size()));
+    out.put(std::uint32_t(store.order.size()));
     out.put(size);
     out.put(std::uint64_t(0)); // the body's checksum, once it is written
     out.sum = {};
     std::vector<std::uint8_t> piece;
-    for (const auto& key : order_) {
-        const Entry& e = entries_[key];
+    for (const auto& key : store.order) {
+        const Entry& e = *store.find(key);
         out.putText(key);
         out.putText(e.name);
         out.put(std::uint32_t(e.width));
@@ -331,7 +355,7 @@ bool SpriteCache::write(std::FILE* f, std::unordered_map<std::string, std::uint6
         piece.resize(std::size_t(256) << 10);
         for (std::uint64_t at = 0; at < e.bytes() && out.ok;) {
             const std::size_t n = std::size_t(std::min<std::uint64_t>(piece.size(), e.bytes() - at));
-            out.ok = fd_ >= 0 && readAt(fd_, piece.data(), n, e.offset + at);
+            out.ok = store.fd >= 0 && readAt(store.fd, piece.data(), n, e.offset + at);
             out.put(piece.data(), n);
             at += n;
         }
@@ -342,7 +366,7 @@ bool SpriteCache::write(std::FILE* f, std::unordered_map<std::string, std::uint6
 }
 
 bool SpriteCache::save() {
-    if (!isOpen() || !dirty_ || unwritable_) return !unwritable_;
+    if (!isOpen() || !store_->dirty || unwritable_) return !unwritable_;
     // Written aside and moved into place: a run that stops half-way leaves the old file whole.
     std::string aside = path_ + ".new";
     std::unordered_map<std::string, std::uint64_t> offsets;
@@ -373,17 +397,15 @@ bool SpriteCache::save() {
         unwritable_ = true;
         return false;
     }
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = written;
-    for (auto& [key, e] : entries_) {
+    Store& store = *store_;
+    if (store.fd >= 0) ::close(store.fd);
+    store.fd = written;
+    for (auto& [key, e] : store.entries) {
         e.offset = offsets[key];
         e.rgba.clear();
         e.rgba.shrink_to_fit();
     }
-    // What was painted this run is in the file now: it can be read again from there.
-    for (const Lent& l : lent_)
-        if (SpritePtr s = l.sprite.lock(); s && !s->reload && s->version == l.version) letReload(*s, l.key);
-    dirty_ = false;
+    store.dirty = false;
     return true;
 }
 

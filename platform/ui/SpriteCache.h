@@ -29,21 +29,22 @@ namespace dw {
 class SpriteCache {
 public:
     static SpriteCache& shared();
-    SpriteCache() = default;
-    SpriteCache(const SpriteCache&) = delete;
-    SpriteCache& operator=(const SpriteCache&) = delete;
-    ~SpriteCache();
 
     // The file and the version its pictures must be of; read at the first look-up.
     void open(std::string path, std::uint32_t version);
     // Forgets the file and every picture read from it (nothing is written). The pictures
-    // handed out that let their pixels go get them back first: they are drawn on as before.
+    // handed out keep what they need to read or paint their pixels again.
     void close();
     bool isOpen() const { return !path_.empty(); }
 
-    // The picture of `key`: a copy of the one in the file, else `paint()` (kept for the next save).
-    // Either way it can read its pixels again from here once they are in the file.
+    // The picture of `key`: the one in the file, else `paint()` (kept for the next save).
+    // Either way it can read its pixels again from here (`Sprite::reload`).
     SpritePtr bake(const std::string& key, const std::function<SpritePtr()>& paint);
+    // The same for a picture whose name and size are known before it is painted: its pixels
+    // are read or painted only when they are first asked for (when it is first drawn), so a
+    // screen never shown costs nothing. `paint` is kept for then and must own what it uses;
+    // the pixels are the same bytes `paint` gives at once. Not opened, it paints at once.
+    SpritePtr bake(const std::string& key, std::string name, int width, int height, std::function<SpritePtr()> paint);
     // Copies the picture of `key` into `into` (its name, size, pixels, a new version); false when the file has none.
     bool fill(const std::string& key, Sprite& into);
     void put(const std::string& key, const Sprite& s);
@@ -66,26 +67,27 @@ private:
         std::uint64_t offset = 0;       // else where its pixels lie in the file
         std::size_t bytes() const { return std::size_t(width) * std::size_t(height) * 4; }
     };
-    // A picture handed out by `bake`, which may let its pixels go once they are in the file.
-    struct Lent {
-        std::string key;
-        std::weak_ptr<Sprite> sprite;
-        std::uint64_t version = 0; // of the pixels the file holds
+    // The file's index and the file itself, shared with the pictures handed out so that
+    // they can read their pixels again for as long as they live.
+    struct Store {
+        int fd = -1;
+        bool dirty = false;
+        std::unordered_map<std::string, Entry> entries;
+        std::vector<std::string> order; // keys in the order they are written
+        ~Store();
+        const Entry* find(const std::string& key) const;
+        bool read(const Entry& e, std::uint8_t* into) const;
+        bool readInto(const std::string& key, Sprite& s) const; // pixels only, of a sprite of that size
+        void put(const std::string& key, const Sprite& s);
     };
     void load();
-    bool readPixels(const Entry& e, std::uint8_t* into) const;
-    bool reload(const std::string& key, Sprite& s);
-    void lend(const std::string& key, const SpritePtr& s);
-    void letReload(Sprite& s, const std::string& key);
+    static void letReload(Sprite& s, const std::shared_ptr<Store>& store, const std::string& key);
     bool write(std::FILE* f, std::unordered_map<std::string, std::uint64_t>& offsets);
 
     std::string path_;
     std::uint32_t version_ = 0;
-    bool loaded_ = false, dirty_ = false, unwritable_ = false;
-    int fd_ = -1; // the file the entries' offsets are in, open while the cache is
-    std::unordered_map<std::string, Entry> entries_;
-    std::vector<std::string> order_; // keys in the order they are written
-    std::vector<Lent> lent_;
+    bool loaded_ = false, unwritable_ = false;
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
     Stats stats_;
 };
 

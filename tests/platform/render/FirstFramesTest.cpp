@@ -180,4 +180,47 @@ TEST_F(FirstFrames, APictureGetsMipmapsTheFirstTimeItIsDrawnSmallerThanItIs) {
     }
 }
 
+// A picture that can read its pixels again keeps only its GPU copy, draws the
+// same as one that keeps its own, and is read again for a GPU that has none.
+TEST_F(FirstFrames, APictureThatCanReadItsPixelsAgainKeepsOnlyItsGpuCopy) {
+    auto scene = [](SpritePtr checker, SpritePtr veil) {
+        UIDrawList list;
+        list.canvasSize = {320, 180};
+        rect(list, {0, 0}, {320, 180}, {1, 0, 0, 1});
+        rect(list, {0, 0}, {320, 180}, {1, 1, 1, 1}, veil); // nearly opaque: what is under it shows
+        rect(list, {10, 10}, {74, 74}, {1, 1, 1, 1}, checker);
+        return list;
+    };
+    UIDrawList own = scene(finestChecker(), plainSprite(0, 0, 255, 0));
+    backend().setUISource([&] { return &own; });
+    const Picture expected = frame();
+
+    int reads = 0;
+    auto lend = [&](SpritePtr s) {
+        auto master = std::make_shared<std::vector<std::uint8_t>>(s->rgba);
+        s->reloadVersion = s->version;
+        s->reload = [master, &reads](Sprite& into) { return ++reads, into.rgba = *master, true; };
+        return s;
+    };
+    SpritePtr checker = lend(finestChecker()), veil = lend(plainSprite(0, 0, 255, 0));
+    UIDrawList lent = scene(checker, veil);
+    backend().setUISource([&] { return &lent; });
+    EXPECT_EQ(frame().rgba, expected.rgba);
+    EXPECT_TRUE(checker->rgba.empty()) << "uploaded, its pixels are let go";
+    EXPECT_TRUE(veil->rgba.empty());
+    EXPECT_EQ(frame().rgba, expected.rgba) << "and it draws on from the GPU's copy";
+    EXPECT_EQ(reads, 0);
+
+    GpuCache another; // a GPU that has no copy yet
+    EXPECT_NE(another.texture(checker), 0u);
+    EXPECT_FALSE(another.opaque(veil));
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(checker->rgba.empty());
+    EXPECT_TRUE(veil->rgba.empty());
+    checker->reload = nullptr; // one that cannot read them again keeps what it has
+    checker->rgba = finestChecker()->rgba;
+    EXPECT_NE(another.texture(checker), 0u);
+    EXPECT_FALSE(checker->rgba.empty());
+}
+
 } // namespace
