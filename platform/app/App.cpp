@@ -26,6 +26,9 @@
 #include <iostream>
 #include <sstream>
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -97,6 +100,24 @@ std::string whyNotWritten(const std::string& path) {
     return "the frame could not be read back (the log says more)";
 }
 
+// What building a scene and its first draws leave freed (painted pictures, their
+// read-back pixels, the old scene) stays with the allocator unless it is handed
+// back; a window hands it back to the system a few frames into each scene.
+class GiveBackFreedMemory : public System {
+public:
+    void sceneLoaded(int) override { framesToGo_ = kFramesAfterLoad; }
+    void endFrame() override {
+        if (framesToGo_ < 0 || framesToGo_-- > 0) return;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+
+private:
+    static constexpr int kFramesAfterLoad = 3; // the scene's first pictures are on the GPU by then
+    int framesToGo_ = -1;
+};
+
 // One line when the first frame is on screen: the figure start-up work is judged by.
 void logFirstFrame() {
     RenderThread::finish(); // the frame is recorded; this is when it is drawn and swapped
@@ -162,6 +183,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
     }
     world.setBackend(window.get());
     installEngineSystems(world);
+    world.addSystem<GiveBackFreedMemory>();
     UISystem::of(world).setScreenMatch(game.uiScreenMatch);
     fitWindowUi(*window);
     int rc = 0;
