@@ -5,6 +5,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/RunLimits.h"
 #include "platform/app/SaveCommand.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
@@ -26,9 +27,6 @@
 #include <iostream>
 #include <sstream>
 #include <fcntl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -99,24 +97,6 @@ std::string whyNotWritten(const std::string& path) {
     if (!existed) std::filesystem::remove(path, ec);
     return "the frame could not be read back (the log says more)";
 }
-
-// What building a scene and its first draws leave freed (painted pictures, their
-// read-back pixels, the old scene) stays with the allocator unless it is handed
-// back; a window hands it back to the system a few frames into each scene.
-class GiveBackFreedMemory : public System {
-public:
-    void sceneLoaded(int) override { framesToGo_ = kFramesAfterLoad; }
-    void endFrame() override {
-        if (framesToGo_ < 0 || framesToGo_-- > 0) return;
-#if defined(__GLIBC__)
-        malloc_trim(0);
-#endif
-    }
-
-private:
-    static constexpr int kFramesAfterLoad = 3; // the scene's first pictures are on the GPU by then
-    int framesToGo_ = -1;
-};
 
 // One line when the first frame is on screen: the figure start-up work is judged by.
 void logFirstFrame() {

@@ -2,6 +2,7 @@
 // sooner, a picture gets mipmaps only once it is drawn smaller than it is, and
 // nothing under an opaque full-screen panel is drawn, while the
 // picture stays exactly what it would be.
+#include "platform/app/ResidentMemory.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuCache.h"
@@ -221,6 +222,24 @@ TEST_F(FirstFrames, APictureThatCanReadItsPixelsAgainKeepsOnlyItsGpuCopy) {
     checker->rgba = finestChecker()->rgba;
     EXPECT_NE(another.texture(checker), 0u);
     EXPECT_FALSE(checker->rgba.empty());
+}
+
+// The driver's shader compiler dropped from memory between frames changes
+// nothing drawn, and a program compiled after it still compiles and draws.
+TEST_F(FirstFrames, DroppingTheShaderCompilersCodeChangesNothingDrawn) {
+    redBox(world(), CameraClear::SolidColor);
+    const Picture before = frame(2);
+    const std::size_t dropped = dropDriverCompilerCode();
+    RecordProperty("dropped_bytes", std::to_string(dropped)); // 0 on a driver without LLVM
+    EXPECT_EQ(frame().rgba, before.rgba);
+
+    UIDrawList list;
+    list.canvasSize = {320, 180};
+    rect(list, {0, 0}, {64, 64}, {1, 1, 1, 1}, plainSprite(0, 255, 0, 255));
+    backend().setUISource([&] { return &list; });
+    Picture after = frame();
+    EXPECT_GT(after.at(10, 10).g, 0.9f) << "the UI's program, compiled after the drop, draws";
+    EXPECT_LT(after.at(10, 10).r, 0.1f);
 }
 
 } // namespace
