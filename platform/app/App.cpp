@@ -194,8 +194,8 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
         rc = rc ? rc : 1;
     }
     pictures.save(); // what was painted later in the run (the story's pages)
+    pictures.close();
     shutdownEngine();
-    pictures.close(); // after the renderer: the pictures it held get their pixels back, not alongside its copies
     return rc;
 }
 
