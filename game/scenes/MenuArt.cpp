@@ -173,6 +173,11 @@ dw::SpritePtr baked(const std::string& key, const std::function<dw::SpritePtr()>
     return dw::SpriteCache::shared().bake(key, paint);
 }
 
+dw::SpritePtr baked(const std::string& key, std::string name, int width, int height,
+                    std::function<dw::SpritePtr()> paint) {
+    return dw::SpriteCache::shared().bake(key, std::move(name), width, height, std::move(paint));
+}
+
 std::string keyOf(const char* what, std::initializer_list<float> numbers) {
     std::string key = what;
     char text[32];
@@ -188,7 +193,7 @@ std::string keyOf(const char* what, std::initializer_list<float> numbers) {
 dw::SpritePtr panel(int w, int h, float radius, Color fill, Color border, float borderWidth) {
     std::string key = keyOf("panel", {float(w), float(h), radius, fill.r, fill.g, fill.b, fill.a, border.r, border.g,
                                       border.b, border.a, borderWidth});
-    return baked(key, [&] {
+    return baked(key, "panel", w, h, [=] {
         Picture p(w, h);
         Shape outer = rect(0.5f, 0.5f, float(w) - 1, float(h) - 1, radius);
         p.fill(outer, border);
@@ -204,7 +209,7 @@ static dw::SpritePtr paintButton(int w, int h, Color top, Color bottom);
 dw::SpritePtr button(int w, int h, Color top, Color bottom) {
     std::string key =
         keyOf("button", {float(w), float(h), top.r, top.g, top.b, top.a, bottom.r, bottom.g, bottom.b, bottom.a});
-    return baked(key, [&] { return paintButton(w, h, top, bottom); });
+    return baked(key, "button", w, h, [=] { return paintButton(w, h, top, bottom); });
 }
 
 static dw::SpritePtr paintButton(int w, int h, Color top, Color bottom) {
@@ -230,7 +235,8 @@ dw::SpritePtr icon(Icon which, int size) {
     static std::map<std::pair<int, int>, dw::SpritePtr> painted;
     auto& cached = painted[{int(which), size}];
     if (!cached)
-        cached = baked(keyOf("icon", {float(int(which)), float(size)}), [&] { return paintIcon(which, size); });
+        cached = baked(keyOf("icon", {float(int(which)), float(size)}), "icon", size, size,
+                       [=] { return paintIcon(which, size); });
     return cached;
 }
 

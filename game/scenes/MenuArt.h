@@ -21,6 +21,10 @@ inline constexpr std::uint32_t kPicturesVersion = 1;
 // The picture a key names, from the pictures cache when a windowed run has one,
 // else painted by `paint` now. The key holds every number the painting depends on.
 dw::SpritePtr baked(const std::string& key, const std::function<dw::SpritePtr()>& paint);
+// The same for a picture of a known name and size, painted (or read) only when it is
+// first drawn; `paint` is kept until then, so it holds copies of what it uses.
+dw::SpritePtr baked(const std::string& key, std::string name, int width, int height,
+                    std::function<dw::SpritePtr()> paint);
 // "what" and the numbers, exactly (a colour counts as its four channels).
 std::string keyOf(const char* what, std::initializer_list<float> numbers);
 

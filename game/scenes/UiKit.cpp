@@ -300,7 +300,7 @@ static dw::SpritePtr paintFrame(int w, int h);
 
 dw::SpritePtr frame(int w, int h) {
     return cached(101, w, h, [&] {
-        return art::baked(art::keyOf("frame", {float(w), float(h)}), [&] { return paintFrame(w, h); });
+        return art::baked(art::keyOf("frame", {float(w), float(h)}), "frame", w, h, [=] { return paintFrame(w, h); });
     });
 }
 

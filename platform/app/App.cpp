@@ -5,6 +5,7 @@
 #include "platform/app/CommandLine.h"
 #include "platform/app/RunLimits.h"
 #include "platform/app/SaveCommand.h"
+#include "platform/app/ResidentMemory.h"
 #include "platform/app/Scenario.h"
 #include "platform/core/Log.h"
 #include "platform/core/Printable.h"
@@ -162,6 +163,7 @@ int runWindowed(const CommandLine& cl, const GameDefinition& game, const std::st
     }
     world.setBackend(window.get());
     installEngineSystems(world);
+    world.addSystem<GiveBackFreedMemory>();
     UISystem::of(world).setScreenMatch(game.uiScreenMatch);
     fitWindowUi(*window);
     int rc = 0;

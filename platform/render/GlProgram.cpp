@@ -103,6 +103,9 @@ bool GlProgram::buildHere(const std::string& name, const std::string& vertexBody
     glAttachShader(p, vs);
     glAttachShader(p, fs);
     glLinkProgram(p);
+    // Detached, the shaders' sources and compiled forms are freed now, not kept with the program.
+    glDetachShader(p, vs);
+    glDetachShader(p, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -116,9 +116,17 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
     return &b;
 }
 
+namespace {
+bool hasPixels(const Sprite& s) { return s.rgba.size() >= std::size_t(s.width) * std::size_t(s.height) * 4; }
+} // namespace
+
 GLuint GpuCache::texture(const SpritePtr& s, bool mipmaps) {
     if (!s || s->width <= 0 || s->height <= 0) return 0;
-    if (s->rgba.size() < std::size_t(s->width) * std::size_t(s->height) * 4) {
+    auto known = textures_.find(s.get());
+    const bool onGpu = known != textures_.end() && known->second.id && known->second.version == s->version &&
+                       known->second.owner.lock() == s;
+    // A picture that let its pixels go reads them again for a GPU that has no copy.
+    if (!onGpu && !hasPixels(*s) && !(s->canReload() && s->reload(*s) && hasPixels(*s))) {
         static const void* warned = nullptr;
         if (warned != s.get()) log("sprite \"" + s->name + "\" has fewer pixels than its size; it is not drawn");
         warned = s.get();
@@ -130,7 +138,10 @@ GLuint GpuCache::texture(const SpritePtr& s, bool mipmaps) {
         t.owner = s;
     }
     bool fresh = t.id && t.version == s->version;
-    if (fresh && (t.mipmapped || !mipmaps)) return t.id;
+    if (fresh && (t.mipmapped || !mipmaps)) {
+        letGo(*s, t);
+        return t.id;
+    }
     t.mipmapped = t.mipmapped || mipmaps;
     if (fresh) {
         RenderThread::post([id = t.id] {
@@ -139,10 +150,25 @@ GLuint GpuCache::texture(const SpritePtr& s, bool mipmaps) {
             glGenerateMipmap(GL_TEXTURE_2D);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         });
+        letGo(*s, t);
         return t.id;
     }
     RenderThread::call([&] { upload(*s, t); });
+    letGo(*s, t);
     return t.id;
+}
+
+// The GPU's copy is the one kept of a picture that can read its pixels again;
+// what is asked of them later (are they opaque) is worked out first.
+void GpuCache::letGo(Sprite& s, Texture& t) {
+    if (!s.canReload() || s.rgba.empty()) return;
+    if (t.opaqueVersion != s.version) {
+        t.opaque = true;
+        for (std::size_t i = 3; i < s.rgba.size() && t.opaque; i += 4) t.opaque = s.rgba[i] == 255;
+        t.opaqueVersion = s.version;
+    }
+    s.rgba.clear();
+    s.rgba.shrink_to_fit();
 }
 
 void GpuCache::upload(const Sprite& sprite, Texture& t) {

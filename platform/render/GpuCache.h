@@ -49,7 +49,8 @@ public:
 
     // Null for no mesh or one without triangles. The entry stays put until its mesh is gone.
     const MeshBuffers* mesh(const MeshPtr& m);
-    // 0 when the sprite has no pixels. Mipmaps are made the first time they are asked
+    // 0 when the sprite has no pixels. A sprite that can read its pixels again
+    // (`Sprite::canReload`) lets them go once they are uploaded. Mipmaps are made the first time they are asked
     // for: a picture only ever drawn at its size or larger never needs them (and making
     // the first ones costs a software rasteriser a shader of its own).
     GLuint texture(const SpritePtr& s, bool mipmaps = true);
@@ -65,6 +66,7 @@ public:
 
 private:
     static void upload(const Sprite& s, Texture& t);
+    static void letGo(Sprite& s, Texture& t);
     static bool make(const RenderTarget& rt, Target& t);
     static void freeMesh(std::unique_ptr<MeshBuffers>& slot);
     static void freeTexture(Texture& t);

@@ -4,6 +4,7 @@
 // window), in draw order. The renderer owns every GPU object; the UI only
 // describes what to draw, so it runs the same with no GPU at all.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct Sprite {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba; // width*height*4, top row first
     std::uint64_t version = 1;
+    // Set where the pixels of `reloadVersion` can be read again (the pictures cache):
+    // the renderer then lets `rgba` go once its GPU copy is made and calls `reload`
+    // to fill it again (a new context), so a picture lives in memory once, not twice.
+    std::function<bool(Sprite&)> reload;
+    std::uint64_t reloadVersion = 0;
+    bool canReload() const { return reload && reloadVersion == version; }
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

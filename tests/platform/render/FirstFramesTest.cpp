@@ -2,6 +2,7 @@
 // sooner, a picture gets mipmaps only once it is drawn smaller than it is, and
 // nothing under an opaque full-screen panel is drawn, while the
 // picture stays exactly what it would be.
+#include "platform/app/ResidentMemory.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GpuCache.h"
@@ -178,6 +179,67 @@ TEST_F(FirstFrames, APictureGetsMipmapsTheFirstTimeItIsDrawnSmallerThanItIs) {
             EXPECT_GT(p.at(1, 0).r, 0.9f);
         }
     }
+}
+
+// A picture that can read its pixels again keeps only its GPU copy, draws the
+// same as one that keeps its own, and is read again for a GPU that has none.
+TEST_F(FirstFrames, APictureThatCanReadItsPixelsAgainKeepsOnlyItsGpuCopy) {
+    auto scene = [](SpritePtr checker, SpritePtr veil) {
+        UIDrawList list;
+        list.canvasSize = {320, 180};
+        rect(list, {0, 0}, {320, 180}, {1, 0, 0, 1});
+        rect(list, {0, 0}, {320, 180}, {1, 1, 1, 1}, veil); // nearly opaque: what is under it shows
+        rect(list, {10, 10}, {74, 74}, {1, 1, 1, 1}, checker);
+        return list;
+    };
+    UIDrawList own = scene(finestChecker(), plainSprite(0, 0, 255, 0));
+    backend().setUISource([&] { return &own; });
+    const Picture expected = frame();
+
+    int reads = 0;
+    auto lend = [&](SpritePtr s) {
+        auto master = std::make_shared<std::vector<std::uint8_t>>(s->rgba);
+        s->reloadVersion = s->version;
+        s->reload = [master, &reads](Sprite& into) { return ++reads, into.rgba = *master, true; };
+        return s;
+    };
+    SpritePtr checker = lend(finestChecker()), veil = lend(plainSprite(0, 0, 255, 0));
+    UIDrawList lent = scene(checker, veil);
+    backend().setUISource([&] { return &lent; });
+    EXPECT_EQ(frame().rgba, expected.rgba);
+    EXPECT_TRUE(checker->rgba.empty()) << "uploaded, its pixels are let go";
+    EXPECT_TRUE(veil->rgba.empty());
+    EXPECT_EQ(frame().rgba, expected.rgba) << "and it draws on from the GPU's copy";
+    EXPECT_EQ(reads, 0);
+
+    GpuCache another; // a GPU that has no copy yet
+    EXPECT_NE(another.texture(checker), 0u);
+    EXPECT_FALSE(another.opaque(veil));
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(checker->rgba.empty());
+    EXPECT_TRUE(veil->rgba.empty());
+    checker->reload = nullptr; // one that cannot read them again keeps what it has
+    checker->rgba = finestChecker()->rgba;
+    EXPECT_NE(another.texture(checker), 0u);
+    EXPECT_FALSE(checker->rgba.empty());
+}
+
+// The driver's shader compiler dropped from memory between frames changes
+// nothing drawn, and a program compiled after it still compiles and draws.
+TEST_F(FirstFrames, DroppingTheShaderCompilersCodeChangesNothingDrawn) {
+    redBox(world(), CameraClear::SolidColor);
+    const Picture before = frame(2);
+    const std::size_t dropped = dropDriverCompilerCode();
+    RecordProperty("dropped_bytes", std::to_string(dropped)); // 0 on a driver without LLVM
+    EXPECT_EQ(frame().rgba, before.rgba);
+
+    UIDrawList list;
+    list.canvasSize = {320, 180};
+    rect(list, {0, 0}, {64, 64}, {1, 1, 1, 1}, plainSprite(0, 255, 0, 255));
+    backend().setUISource([&] { return &list; });
+    Picture after = frame();
+    EXPECT_GT(after.at(10, 10).g, 0.9f) << "the UI's program, compiled after the drop, draws";
+    EXPECT_LT(after.at(10, 10).r, 0.1f);
 }
 
 } // namespace

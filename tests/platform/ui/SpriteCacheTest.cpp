@@ -173,6 +173,59 @@ TEST_F(SpriteCacheTest, AFolderThatCannotBeWrittenMeansPaintingInMemory) {
     EXPECT_EQ(linesWith("cannot be written"), 1) << "said once for the whole run";
 }
 
+// The pixels of a picture handed out, as the renderer asks for them once it let its own go.
+std::vector<std::uint8_t> pixelsOf(Sprite& s) {
+    s.rgba.clear();
+    EXPECT_TRUE(s.canReload());
+    EXPECT_TRUE(s.reload && s.reload(s));
+    return s.rgba;
+}
+
+TEST_F(SpriteCacheTest, APictureOfAKnownSizeIsPaintedWhenFirstAskedForAsTheSameBytes) {
+    int painted = 0;
+    auto paint = [&] { return ++painted, checker(16, 8, 1); };
+    SpritePtr kept;
+    {
+        SpriteCache c;
+        c.open(path, 1);
+        SpritePtr a = c.bake("a 16x8", "checker", 16, 8, paint);
+        EXPECT_EQ(painted, 0) << "nothing is painted before it is drawn";
+        EXPECT_EQ(a->name, "checker");
+        EXPECT_EQ(a->width, 16);
+        EXPECT_EQ(a->height, 8);
+        EXPECT_TRUE(a->rgba.empty());
+        EXPECT_EQ(pixelsOf(*a), checker(16, 8, 1)->rgba);
+        EXPECT_EQ(pixelsOf(*a), checker(16, 8, 1)->rgba);
+        EXPECT_EQ(painted, 1) << "painted once, read back after that";
+        EXPECT_TRUE(c.save());
+        kept = a;
+    }
+    EXPECT_EQ(pixelsOf(*kept), checker(16, 8, 1)->rgba) << "a picture outlives its cache and still reads";
+
+    SpriteCache c;
+    c.open(path, 1);
+    SpritePtr again = c.bake("a 16x8", "checker", 16, 8, paint);
+    EXPECT_EQ(pixelsOf(*again), checker(16, 8, 1)->rgba);
+    EXPECT_EQ(painted, 1) << "the next run reads it from the file";
+    // A picture painted at once comes out the same as one painted when asked for.
+    SpritePtr atOnce = c.bake("b 4x4", [] { return checker(4, 4, 2); });
+    SpritePtr later = SpriteCache().bake("b 4x4", "checker", 4, 4, [] { return checker(4, 4, 2); });
+    EXPECT_EQ(atOnce->rgba, checker(4, 4, 2)->rgba) << "not opened, it paints at once";
+    EXPECT_EQ(pixelsOf(*atOnce), later->rgba);
+}
+
+TEST_F(SpriteCacheTest, APictureThatPaintsAtAnotherSizeIsNotDrawnAndSaidOnce) {
+    SpriteCache c;
+    c.open(path, 1);
+    int painted = 0;
+    SpritePtr a = c.bake("a 16x8", "checker", 16, 8, [&] { return ++painted, checker(8, 8, 1); });
+    Log::clear();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(a->reload(*a));
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(linesWith("was not painted at the size it was asked for"), 1);
+    EXPECT_TRUE(a->rgba.empty());
+}
+
 TEST_F(SpriteCacheTest, NotOpenedItOnlyPaints) {
     SpriteCache c;
     int painted = 0;
