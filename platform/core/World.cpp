@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "platform/core/Log.h"
@@ -29,8 +30,14 @@ World::~World() {
     routines_.clear();
     objects_.clear();
     systemOrder_.clear();
+    systemSlots_.clear();
     systems_.clear();
     g_current = (before == this) ? previous_ : before;
+}
+
+std::size_t World::nextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 World& World::current() {

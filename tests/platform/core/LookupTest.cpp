@@ -1,7 +1,9 @@
-// getComponent remembers, per concrete class, whether it is the type asked
-// for and where that type sits in it: it must answer as dynamic_cast does,
-// for bases, for a type that sits behind another base (not at offset 0), for
-// classes that are not it, and after more classes than its table holds.
+// The look-ups that skip the slow way: getComponent remembers, per concrete
+// class, whether it is the type asked for and where that type sits in it, and
+// must answer as dynamic_cast does, for bases, for a type that sits behind
+// another base (not at offset 0), for classes that are not it, and after more
+// classes than its table holds. A world's systems sit in slots by class: each
+// world answers with its own, and with none it was not given.
 #include "platform/core/World.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,31 @@ TEST(ComponentCast, AnswersAsDynamicCastDoesEveryTimeItIsAsked) {
     o.getComponents<Hears>()[1]->heard = 5; // the pointer handed out is the interface itself
     EXPECT_EQ(loud->heard, 5);
     EXPECT_EQ(dw::componentCast<Hears>(static_cast<dw::Component*>(nullptr)), nullptr);
+}
+
+struct Counter : dw::System {
+    int frames = 0;
+    void endFrame() override { ++frames; }
+};
+struct Unused : dw::System {};
+
+TEST(SystemLookup, EachWorldAnswersWithItsOwnSystemsOnly) {
+    auto first = std::make_unique<dw::World>();
+    dw::World second;
+    EXPECT_EQ(first->system<Counter>(), nullptr);
+    Counter& mine = first->addSystem<Counter>();
+    EXPECT_EQ(first->system<Counter>(), &mine);
+    EXPECT_EQ(second.system<Counter>(), nullptr);
+    EXPECT_EQ(first->system<Unused>(), nullptr);
+    Counter& theirs = second.addSystem<Counter>();
+    second.frame(1.0 / 60);
+    EXPECT_EQ(second.system<Counter>(), &theirs);
+    EXPECT_EQ(theirs.frames, 1);
+    EXPECT_EQ(mine.frames, 0);
+    first.reset();
+    EXPECT_EQ(second.system<Counter>(), &theirs);
+    dw::World third;
+    EXPECT_EQ(third.system<Counter>(), nullptr);
 }
 
 } // namespace
