@@ -22,6 +22,7 @@ struct Seen {
     float depth;
     Vec3 point, normal;
     float impulse;
+    std::size_t order; // as found: points of one pair keep it (their impulses are summed in it)
 };
 
 struct Report {
@@ -33,7 +34,18 @@ struct Report {
     Rigidbody *ra, *rb;
     Vec3 point, normal;
     float impulse;
+    std::size_t order = 0;
 };
+
+// The step's scratch lists, kept between steps so that a step allocates none.
+struct Scratch {
+    std::vector<Seen> seen;
+    std::vector<Report> reports;
+};
+Scratch& scratch() {
+    static thread_local Scratch s;
+    return s;
+}
 
 PairKey keyOf(const Collider& x, const Collider& y, bool& swapped) {
     auto kx = std::tuple(x.gameObject().id(), x.serial());
@@ -108,7 +120,11 @@ void send(const Report& r, bool toA) {
 
 void PhysicsImpl::report() {
     // 1. Every touching point, named by its pair of colliders.
-    std::vector<Seen> seen;
+    Scratch& lists = scratch();
+    std::vector<Seen>& seen = lists.seen;
+    std::vector<Report>& reports = lists.reports;
+    seen.clear();
+    reports.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -129,7 +145,7 @@ void PhysicsImpl::report() {
             // A point the solver pushed on is a contact even short of touching (a fast body's predicted contact).
             float depth = pt.getAppliedImpulse() > 0 ? std::min(pt.getDistance(), 0.0f) : pt.getDistance();
             seen.push_back({kind, key, swapped ? c1 : c0, swapped ? c0 : c1, depth, point, swapped ? -normal : normal,
-                            pt.getAppliedImpulse()});
+                            pt.getAppliedImpulse(), seen.size()});
         }
     }
     for (const TriggerTouch& t : dispatcher.touches) {
@@ -138,15 +154,16 @@ void PhysicsImpl::report() {
         if (!c0 || !c1 || keptApart(*c0, *c1)) continue;
         bool swapped = false;
         PairKey key = keyOf(*c0, *c1, swapped);
-        seen.push_back(
-            {PairKind::Trigger, key, swapped ? c1 : c0, swapped ? c0 : c1, t.distance, Vec3(0.0f), Vec3(0.0f), 0});
+        seen.push_back({PairKind::Trigger, key, swapped ? c1 : c0, swapped ? c0 : c1, t.distance, Vec3(0.0f),
+                        Vec3(0.0f), 0, seen.size()});
     }
     dispatcher.touches.clear();
-    std::stable_sort(seen.begin(), seen.end(),
-                     [](const Seen& x, const Seen& y) { return std::tie(x.kind, x.key) < std::tie(y.kind, y.key); });
+    // By pair, in the order found within one (a stable sort, without its buffer).
+    std::sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) {
+        return std::tie(x.kind, x.key, x.order) < std::tie(y.kind, y.key, y.order);
+    });
 
     // 2. One entry per pair (the deepest point, the summed impulse), compared with the last step.
-    std::vector<Report> reports;
     std::map<PairKey, PairState> now[2];
     for (size_t i = 0; i < seen.size();) {
         Seen best = seen[i];
@@ -190,14 +207,20 @@ void PhysicsImpl::report() {
     for (const Ended& e : gone) reports.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
 
     // 4. Triggers first, then contacts; by pair; both sides of a pair in turn.
-    std::stable_sort(reports.begin(), reports.end(), [](const Report& x, const Report& y) {
+    for (std::size_t i = 0; i < reports.size(); ++i) reports[i].order = i;
+    std::sort(reports.begin(), reports.end(), [](const Report& x, const Report& y) {
         auto kx = x.kind == PairKind::Trigger ? 0 : 1, ky = y.kind == PairKind::Trigger ? 0 : 1;
-        return std::tie(kx, x.key, x.phase) < std::tie(ky, y.key, y.phase);
+        return std::tie(kx, x.key, x.phase, x.order) < std::tie(ky, y.key, y.phase, y.order);
     });
-    for (const Report& r : reports) {
+    // A report may step the physics again (a component's hook): this step's list is handed over first.
+    std::vector<Report> out;
+    out.swap(reports);
+    for (const Report& r : out) {
         send(r, true);
         send(r, false);
     }
+    out.clear();
+    if (out.capacity() > reports.capacity()) out.swap(reports);
 }
 
 void PhysicsImpl::endPairs(std::uint64_t serial) {

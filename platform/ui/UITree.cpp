@@ -78,6 +78,15 @@ Graphic* UITree::walkBack(const GameObject& o, const Rect& parentRect, const glm
     if (!o.activeSelf() || o.isDestroyed()) return nullptr;
     applyGroups(o, group);
     if (!group.blocksRaycasts) return nullptr;
+    // Most of what is walked is labels and hidden panels: a place is worked out
+    // only for an object with something below it or a widget that takes touches.
+    const auto& comps = o.components();
+    const auto& children = o.children();
+    bool takesTouches = false;
+    for (const auto& c : comps)
+        if (auto* g = componentCast<Graphic>(c.get()); g && !c->isDestroyed() && g->enabled() && g->raycastTarget)
+            takesTouches = true;
+    if (!takesTouches && children.empty()) return nullptr;
     Rect rect = parentRect;
     glm::mat3 m = parentM;
     if (isCanvasRoot) {
@@ -86,10 +95,9 @@ Graphic* UITree::walkBack(const GameObject& o, const Rect& parentRect, const glm
         rect = r->rectIn(parentRect);
         m = parentM * r->localMatrix(rect);
     }
-    const auto& children = o.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Graphic* g = walkBack(**it, rect, m, group, false, canvasRect, hits)) return g;
-    const auto& comps = o.components();
+    if (!takesTouches) return nullptr;
     for (auto it = comps.rbegin(); it != comps.rend(); ++it)
         if (auto* g = componentCast<Graphic>(it->get());
             g && !(*it)->isDestroyed() && g->enabled() && g->raycastTarget && hits(UIVisit{*g, rect, m, group}))
