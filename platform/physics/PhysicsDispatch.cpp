@@ -10,6 +10,10 @@ namespace dw::detail {
 
 namespace {
 
+// How near a threshold an exact test leaves the answer to the general search,
+// whose own rounding differs from the exact test's.
+constexpr float kNearBand = 1e-3f;
+
 // An object's shape as one convex shape where it is one, with its pose.
 struct ConvexView {
     const btConvexShape* shape = nullptr;
@@ -59,9 +63,40 @@ float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape
     return best;
 }
 
+// A sphere's core is its centre (its radius is its margin): the distance from
+// that point to a box without its margin, and whether the point is inside.
+float pointToBox(const btVector3& point, const btBoxShape& box, const btTransform& pose, bool& inside) {
+    const btVector3 p = pose.invXform(point);
+    const btVector3 e = box.getHalfExtentsWithoutMargin();
+    float outside = 0, deepest = -BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i) {
+        const float q = std::abs(p[i]) - e[i];
+        deepest = std::max(deepest, q);
+        if (q > 0) outside += q * q;
+    }
+    inside = deepest < -kNearBand;
+    return std::sqrt(outside);
+}
+
 // Margins are left out of the test and taken off the distance.
 float gap(const ConvexView& a, const ConvexView& b) {
     const float margins = a.shape->getMargin() + b.shape->getMargin();
+    const int ta = a.shape->getShapeType(), tb = b.shape->getShapeType();
+    if ((ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) ||
+        (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)) {
+        // A floating item in the large round zone about the raft: the point's
+        // distance decides, except within a hair of touching or of leaving,
+        // which is left to the general search. Only on which side of those two
+        // the gap falls matters to the reports.
+        const ConvexView& sphere = ta == SPHERE_SHAPE_PROXYTYPE ? a : b;
+        const ConvexView& box = ta == SPHERE_SHAPE_PROXYTYPE ? b : a;
+        bool inside = false;
+        const float d = pointToBox(sphere.pose.getOrigin(), *static_cast<const btBoxShape*>(box.shape), box.pose,
+                                   inside);
+        if (inside) return -1;
+        const float g = d - margins;
+        if (std::abs(g) > kNearBand && std::abs(g - kStayOffset) > kNearBand) return g;
+    }
     if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         // The common case, a floating item in a zone, without the general
         // search: overlapping boxes are in (as a penetration below), boxes
