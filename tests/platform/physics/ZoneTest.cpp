@@ -1,7 +1,8 @@
 // A zone hears a floating item (a body of one box off its centre) exactly
 // while the two boxes overlap, whatever their turn: the overlap test of a
 // zone against a box decides by the boxes' faces and edges, and only a gap
-// of about a centimetre is left to the general search. The same for a round
+// of about a centimetre (face to face, only a millimetre about touching and
+// about leaving) is left to the general search. The same for a round
 // zone and a box (by the distance from the centre), either way round.
 #include "PhysicsFixture.h"
 
@@ -38,7 +39,11 @@ TEST_P(ZoneTest, HearsAnItemWhileTheBoxesOverlap) {
 INSTANTIATE_TEST_SUITE_P(Cases, ZoneTest,
                          ::testing::Values(ZoneCase{"deep_inside", 0.0f, 0, true},
                                            ZoneCase{"across_the_face", 1.1f, 0, true},
+                                           ZoneCase{"resting_a_centimetre_in", 1.24f, 0, true},
+                                           ZoneCase{"two_centimetres_off", 1.27f, 0, false},
                                            ZoneCase{"five_centimetres_off", 1.3f, 0, false},
+                                           ZoneCase{"turned_a_little_two_centimetres_in", 1.263f, 10, true},
+                                           ZoneCase{"turned_a_little_three_centimetres_off", 1.313f, 10, false},
                                            ZoneCase{"a_corner_reaching_in", 1.30f, 45, true},
                                            ZoneCase{"a_corner_just_short", 1.41f, 45, false},
                                            ZoneCase{"turned_a_little_far_off", 2.0f, 30, false}),
