@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsImpl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace dw::detail {
@@ -40,11 +41,20 @@ struct Report {
 // The step's scratch lists, kept between steps so that a step allocates none.
 struct Scratch {
     std::vector<Seen> seen;
-    std::vector<Report> reports;
+    std::vector<Report> reports, exits, merged;
 };
 Scratch& scratch() {
     static thread_local Scratch s;
     return s;
+}
+
+// Trigger reports go out before contact reports.
+int rank(PairKind k) { return k == PairKind::Trigger ? 0 : 1; }
+
+bool goesFirst(const Report& x, const Report& y) {
+    if (rank(x.kind) != rank(y.kind)) return rank(x.kind) < rank(y.kind);
+    if (x.key != y.key) return x.key < y.key;
+    return std::tie(x.phase, x.order) < std::tie(y.phase, y.order);
 }
 
 PairKey keyOf(const Collider& x, const Collider& y, bool& swapped) {
@@ -158,9 +168,12 @@ void PhysicsImpl::report() {
                         Vec3(0.0f), 0, seen.size()});
     }
     dispatcher.touches.clear();
-    // By pair, in the order found within one (a stable sort, without its buffer).
+    // By pair, triggers first (the order reports go out in), in the order found
+    // within one pair (a stable sort, without its buffer).
     std::sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) {
-        return std::tie(x.kind, x.key, x.order) < std::tie(y.kind, y.key, y.order);
+        if (rank(x.kind) != rank(y.kind)) return rank(x.kind) < rank(y.kind);
+        if (x.key != y.key) return x.key < y.key;
+        return x.order < y.order;
     });
 
     // 2. One entry per pair (the deepest point, the summed impulse), compared with the last step.
@@ -187,11 +200,11 @@ void PhysicsImpl::report() {
             auto node = before.extract(it);
             fill(node.mapped());
             reports.push_back(reportOf(best.kind, Phase::Stay, best.key, node.mapped()));
-            now[int(best.kind)].insert(std::move(node));
+            now[int(best.kind)].insert(now[int(best.kind)].end(), std::move(node)); // keys come in order
         } else {
             PairState s{endOf(*best.a, attachedOf(*best.a)), endOf(*best.b, attachedOf(*best.b))};
             fill(s);
-            auto [at, _] = now[int(best.kind)].emplace(best.key, std::move(s));
+            auto at = now[int(best.kind)].emplace_hint(now[int(best.kind)].end(), best.key, std::move(s));
             reports.push_back(reportOf(best.kind, Phase::Enter, best.key, at->second));
         }
     }
@@ -204,23 +217,29 @@ void PhysicsImpl::report() {
         for (auto& [key, s] : pairs_[k]) gone.push_back({PairKind(k), key, std::move(s), {}});
         pairs_[k] = std::move(now[k]);
     }
-    for (const Ended& e : gone) reports.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
+    std::vector<Report>& exits = lists.exits;
+    exits.clear();
+    for (const Ended& e : gone) {
+        exits.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
+        exits.back().order = exits.size();
+    }
 
     // 4. Triggers first, then contacts; by pair; both sides of a pair in turn.
-    for (std::size_t i = 0; i < reports.size(); ++i) reports[i].order = i;
-    std::sort(reports.begin(), reports.end(), [](const Report& x, const Report& y) {
-        auto kx = x.kind == PairKind::Trigger ? 0 : 1, ky = y.kind == PairKind::Trigger ? 0 : 1;
-        return std::tie(kx, x.key, x.phase, x.order) < std::tie(ky, y.key, y.phase, y.order);
-    });
-    // A report may step the physics again (a component's hook): this step's list is handed over first.
+    // The enters and stays are in that order already (one per pair), the exits
+    // are put in it, and the two are merged.
+    std::sort(exits.begin(), exits.end(), goesFirst);
+    // A report may step the physics again (a component's hook): this step's list is its own.
     std::vector<Report> out;
-    out.swap(reports);
+    out.swap(lists.merged);
+    out.clear();
+    out.reserve(reports.size() + exits.size());
+    std::merge(exits.begin(), exits.end(), reports.begin(), reports.end(), std::back_inserter(out), goesFirst);
     for (const Report& r : out) {
         send(r, true);
         send(r, false);
     }
     out.clear();
-    if (out.capacity() > reports.capacity()) out.swap(reports);
+    if (out.capacity() > lists.merged.capacity()) out.swap(lists.merged);
 }
 
 void PhysicsImpl::endPairs(std::uint64_t serial) {
