@@ -230,8 +230,9 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 void World::onComponentAttached(Component& c) {
+    c.hooks_ = c.tickMask();
     for (int kind = 0; kind < kTickKinds; ++kind)
-        if (c.tickMask() & (1u << kind)) ticking_[kind].push_back({&c, c.weak_from_this()});
+        if (c.hooks_ & (1u << kind)) ticking_[kind].push_back({&c, c.weak_from_this()});
     if (building_ > 0) {
         pendingAwake_.push_back(c.weak_from_this());
         return;

@@ -95,7 +95,7 @@ template <class Fn> void deliver(GameObject& o, unsigned hears, Fn&& fn) {
     // By index: a report may add components (they hear the next report).
     const auto& comps = o.components();
     for (size_t i = 0, n = comps.size(); i < n && i < comps.size(); ++i)
-        if (Component* c = comps[i].get(); !c->isDestroyed() && (c->tickMask() & hears)) fn(*c);
+        if (Component* c = comps[i].get(); !c->isDestroyed() && (c->hooks() & hears)) fn(*c);
 }
 
 // To the collider's object and, when it rides on a body elsewhere, to the body's object.
