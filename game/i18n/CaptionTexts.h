@@ -16,6 +16,9 @@ namespace game::CaptionTexts {
 
 inline constexpr Texts pleaseWait = {"Please wait..", "请稍候", "mohon tunggu", "por favor",
                                      "Пожалуйста",    "โปรดรอ", "lütfen bekle", "vui lòng đợi"};
+inline constexpr Texts noInternet = {"Internet disconnected",       "互联网已断开连接",        "Internet terputus",
+                                     "Internet desconectada",       "Интернет отключен",       "อินเทอร์เน็ตถูกตัดการเชื่อมต่อ",
+                                     "İnternet bağlantısı kesildi", "Internet bị ngắt kết nối"};
 inline constexpr Texts repairRaft = {"Repair your Raft!",     "修理你的木筏!",       "Perbaiki Rakit Anda!",
                                      "Conserte sua jangada!", "Почините свой плот!", "ซ่อมแพของคุณ!",
                                      "Salınızı onarın!",      "Sửa chữa bè của bạn!"};
@@ -86,22 +89,15 @@ inline constexpr Texts sharkBitesRaft = {
 };
 
 // Every row, looked up by its English text.
-inline constexpr std::array<const Texts*, 16> all = {
-    &pleaseWait,
-    &repairRaft,
-    &resume,
-    &restart,
-    &menu,
-    &barRanEmpty,
-    &lostLastStage,
-    &adMayFollow,
-    &watchVideo,
-    &plusOneWatchVideo,
-    &noVideo,
-    &noVideoTryLater,
-    &noInternetForVideo,
-    &sharkBitesRaft,
-    &InventoryTexts::notenoughresources,
+inline constexpr std::array<const Texts*, 17> all = {
+    &pleaseWait,        &noInternet,
+    &repairRaft,        &resume,
+    &restart,           &menu,
+    &barRanEmpty,       &lostLastStage,
+    &adMayFollow,       &watchVideo,
+    &plusOneWatchVideo, &noVideo,
+    &noVideoTryLater,   &noInternetForVideo,
+    &sharkBitesRaft,    &InventoryTexts::notenoughresources,
     &tutorialtexts::ok,
 };
 

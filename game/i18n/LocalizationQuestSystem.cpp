@@ -44,9 +44,7 @@ constexpr Texts kwasted{kNotSet, "浪费了", "Terbuang", "Desperdiçado", "Вп
 constexpr const Texts& kpleasew8 = CaptionTexts::pleaseWait;
 constexpr Texts kloading{"Saving stats",          "保存统计", "Menyimpan statistik",     "Salvando estatísticas",
                          "Сохранение статистики", "บันทึกสถิติ",  "İstatistikleri kaydetme", "Lưu số liệu thống kê"};
-constexpr Texts knointernet{"Internet disconnected",       "互联网已断开连接",        "Internet terputus",
-                            "Internet desconectada",       "Интернет отключен",       "อินเทอร์เน็ตถูกตัดการเชื่อมต่อ",
-                            "İnternet bağlantısı kesildi", "Internet bị ngắt kết nối"};
+constexpr const Texts& knointernet = CaptionTexts::noInternet;
 constexpr Texts kraftlevelpause{"Raft level",    "筏水平", "Tingkat rakit", "Nível da jangada",
                                 "Уровень плота", "ระดับแพ", "Raft seviyesi", "Mức bè"};
 constexpr Texts kpausetext{"Game Paused",  "游戏暂停",     "Jeda game",      "Pausa do jogo",

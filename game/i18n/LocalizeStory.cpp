@@ -1,5 +1,6 @@
 #include "game/i18n/LocalizeStory.h"
 
+#include "game/i18n/CaptionTexts.h"
 #include "game/i18n/LocalizedLabels.h"
 
 namespace game {
@@ -87,9 +88,6 @@ constexpr Texts kstory6a{"Boom", "繁荣", "Ledakan", "estrondo", "Бум", "บ
 constexpr Texts knotenoughresources{
     "not enough resources!",  "没有足够的资源！", "tidak cukup sumber daya!", "não há recursos suficientes!",
     "недостаточно ресурсов!", "ทรัพยากรไม่เพียงพอ!", "Yeterli kaynak yok!",      "Không đủ tài nguyên!"};
-constexpr Texts knointernet{"Internet disconnected",       "互联网已断开连接",        "Internet terputus",
-                            "Internet desconectada",       "Интернет отключен",       "อินเทอร์เน็ตถูกตัดการเชื่อมต่อ",
-                            "İnternet bağlantısı kesildi", "Internet bị ngắt kết nối"};
 } // namespace
 
 void LocalizeStory::update() {
@@ -106,7 +104,7 @@ void LocalizeStory::update() {
     putText(story5a, kstory5a, language);
     putText(story6a, kstory6a, language);
     putText(notenoughresources, knotenoughresources, language);
-    putText(nointernet, knointernet, language);
+    putText(nointernet, CaptionTexts::noInternet, language);
 }
 
 } // namespace game

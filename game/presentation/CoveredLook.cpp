@@ -8,9 +8,9 @@
 namespace game {
 
 namespace {
-void gather(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
+void gatherWithSelf(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
     out.push_back(&o);
-    for (dw::GameObject* c : o.children()) gather(*c, out);
+    for (dw::GameObject* c : o.children()) gatherWithSelf(*c, out);
 }
 
 bool within(const dw::GameObject* o, const dw::GameObject& root) {
@@ -23,7 +23,7 @@ bool within(const dw::GameObject* o, const dw::GameObject& root) {
 void CoveredLook::takeFaces() {
     faces_.clear();
     std::vector<dw::GameObject*> under;
-    gather(gameObject(), under);
+    gatherWithSelf(gameObject(), under);
     for (dw::GameObject* o : under)
         if (auto* img = o->getComponent<dw::Image>()) faces_.push_back({img, img->color});
 }
@@ -37,8 +37,7 @@ void CoveredLook::lateUpdate() {
     if (covered == covered_) return;
     covered_ = covered;
     for (const Face& f : faces_)
-        if (dw::Image* img = f.image.get())
-            img->color = covered ? DisabledLook::faded(f.normal) : f.normal;
+        if (dw::Image* img = f.image.get()) img->color = covered ? DisabledLook::faded(f.normal) : f.normal;
 }
 
 } // namespace game

@@ -5,10 +5,10 @@
 namespace game {
 
 namespace {
-void gather(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
+void gatherBelow(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
     for (dw::GameObject* c : o.children()) {
         out.push_back(c);
-        gather(*c, out);
+        gatherBelow(*c, out);
     }
 }
 } // namespace
@@ -17,7 +17,7 @@ void DisabledLook::takeFaces() {
     faces_.clear();
     if (!button) return;
     std::vector<dw::GameObject*> under;
-    gather(button->gameObject(), under);
+    gatherBelow(button->gameObject(), under);
     for (dw::GameObject* o : under)
         if (auto* img = o->getComponent<dw::Image>()) faces_.push_back({img, img->color});
 }
@@ -27,8 +27,7 @@ void DisabledLook::lateUpdate() {
     if (!b) return;
     const bool usable = b->isInteractable();
     for (const Face& f : faces_)
-        if (dw::Image* img = f.image.get())
-            img->color = usable ? f.normal : faded(f.normal);
+        if (dw::Image* img = f.image.get()) img->color = usable ? f.normal : faded(f.normal);
 }
 
 } // namespace game

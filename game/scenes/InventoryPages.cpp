@@ -147,7 +147,8 @@ void buyButton(VitalsParts& v, dw::GameObject* page, const InventoryItem& item) 
           textStyle(28, dw::Label::HAlign::Right, sand))
         .bold = true;
     icon("shell", *page, rect(1198, 254, 40, 40), "shell");
-    dw::Button& buy = flatButton(std::string(item.buyButton), *page, rect(1040, 302, 206, 52), sea, "Purchase now", 24);
+    dw::Button& buy =
+        flatButton(std::string(item.buyButton), *page, rect(1040, 302, 206, 52), ui::sea, "Purchase now", 24);
     caption(buy, v.texts->purchasenow);
     buy.addClick(*v.logic, std::string(item.purchase->operation));
     v.inventory->adoptButton(buy);
@@ -175,7 +176,7 @@ void actionButtons(VitalsParts& v, dw::GameObject* page, const InventoryItem& it
 
     if (!item.takeButton.empty()) {
         // Over the craft button, clear of the banner along the bottom of the screen.
-        dw::Button& use = flatButton(std::string(item.takeButton), *page, rect(1050, 566, 196, 56), sea, "Use", 28);
+        dw::Button& use = flatButton(std::string(item.takeButton), *page, rect(1050, 566, 196, 56), ui::sea, "Use", 28);
         caption(use, texts.usebtn);
         use.addClick(*v.logic, std::string(item.takeOperation));
         use.interactable = false;

@@ -1,5 +1,7 @@
 // Painting is per-pixel work: keep it quick in debug builds too.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
+#endif
 
 #include "game/scenes/MenuArt.h"
 

@@ -1,5 +1,7 @@
 // The six pictures of the intro story, painted once per run and shared.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
+#endif
 
 #include "game/scenes/MenuArt.h"
 

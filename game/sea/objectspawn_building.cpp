@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
 int n(const Key<int>& key) { return key.get(); }
 
 // The settle delay after a piece is built (the fence's last piece settles sooner).
@@ -44,14 +43,15 @@ void objectspawn::buildingStart() {
 // --- the quest scripts (every 5 s)
 
 void objectspawn::conversionHints(Family f) {
-    const bool panelsOpen = shown(progresspanel) || shown(invetorypanel);
+    const bool panelsOpen = dw::isShown(progresspanel) || dw::isShown(invetorypanel);
     if (f == Fence || f == RoofFence) {
-        if (!shown(progresspanel) && !shown(invetorypanel) && !shown(plankcraftquest2) && !shown(nailstep) &&
-            !shown(ropecraftquest2) && !shown(Step12) && !shown(Step15) && !shown(Step14))
+        if (!dw::isShown(progresspanel) && !dw::isShown(invetorypanel) && !dw::isShown(plankcraftquest2) &&
+            !dw::isShown(nailstep) && !dw::isShown(ropecraftquest2) && !dw::isShown(Step12) && !dw::isShown(Step15) &&
+            !dw::isShown(Step14))
             plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = false;
         // The first hint shown holds the other two back until it is closed.
         auto hint = [&](dw::Ref<dw::GameObject>& panel, bool& flag, bool when) {
-            if (when && !shown(panel) && !flag && !panelsOpen) {
+            if (when && !dw::isShown(panel) && !flag && !panelsOpen) {
                 setShown(panel, true);
                 plankcraftStepIsactive = RopecraftStepIsactive = nailStepIsactive = true;
             }
@@ -61,13 +61,13 @@ void objectspawn::conversionHints(Family f) {
         hint(ropecraftquest2, RopecraftStepIsactive, n(keys::leaves) > 0 && n(keys::bush) > 0);
         hint(nailstep, nailStepIsactive, n(keys::metal) > 0);
     } else if (f == Wall || f == TopWall) {
-        if (!shown(plankcraftquest3) && n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 &&
+        if (!dw::isShown(plankcraftquest3) && n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 &&
             n(keys::metal) > 0 && !panelsOpen)
             setShown(plankcraftquest3, true);
-        if (f == TopWall && shown(progresspanel)) setShown(plankcraftquest3, false);
+        if (f == TopWall && dw::isShown(progresspanel)) setShown(plankcraftquest3, false);
     } else if (f == RoofTop) {
-        if (n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 && !panelsOpen && !shown(Step14) &&
-            !shown(nailstep))
+        if (n(keys::crates) > 0 && n(keys::plank) > 0 && n(keys::barrels) > 0 && !panelsOpen && !dw::isShown(Step14) &&
+            !dw::isShown(nailstep))
             setShown(plankcraftquest4, true);
     }
 }
@@ -139,8 +139,8 @@ void objectspawn::showGhost(Family f, int piece) {
         // The same piece comes again every 5 s until the counter moves on:
         // while it waits for the place button, or once it stands, the player
         // is not turned and held again.
-        const bool waiting = offeredHeld && counting == piece && shown(fam.ghost[i]);
-        if (!waiting && !shown(fam.built[i])) {
+        const bool waiting = offeredHeld && counting == piece && dw::isShown(fam.ghost[i]);
+        if (!waiting && !dw::isShown(fam.built[i])) {
             setShown(fam.ghost[i], true);
             animate(fam.ghost[i]);
             turnPlayerTo(fam.ghost[i]);
@@ -148,9 +148,10 @@ void objectspawn::showGhost(Family f, int piece) {
         }
     }
     // The place panel comes with a waiting ghost, never over a piece that stands.
-    const bool waits = piece >= 1 && piece <= fam.pieces && shown(fam.ghost[std::size_t(piece - 1)]);
+    const bool waits = piece >= 1 && piece <= fam.pieces && dw::isShown(fam.ghost[std::size_t(piece - 1)]);
     dw::Ref<dw::GameObject>& step = placePanel(f);
-    if (waits && !shown(step) && !shown(progresspanel) && !shown(invetorypanel) && !(f == RoofTop && shown(nailstep)))
+    if (waits && !dw::isShown(step) && !dw::isShown(progresspanel) && !dw::isShown(invetorypanel) &&
+        !(f == RoofTop && dw::isShown(nailstep)))
         setShown(step, true);
 }
 
@@ -162,7 +163,7 @@ void objectspawn::placePiece(Family f) {
     // Only the piece whose ghost waits: a second press, before or after it
     // stands, would build the next piece without its offer.
     const std::size_t offered = std::size_t(counting - 1);
-    if (!shown(fam.ghost[offered]) || shown(fam.built[offered]) || placing) return;
+    if (!dw::isShown(fam.ghost[offered]) || dw::isShown(fam.built[offered]) || placing) return;
     bool ok = true;
     switch (f) {
     case Wall:

@@ -16,9 +16,7 @@
 
 namespace game {
 
-namespace {
-bool shown(const dw::Ref<dw::GameObject>& o) { return o && o->activeSelf(); }
-} // namespace
+namespace {} // namespace
 
 // --- scene start
 
@@ -99,7 +97,7 @@ void objectspawn::crateStepTest() {
     // The rope step: after the bush, once its panel was closed, or as soon as
     // the rope is made (converting takes the bush, so it would never come).
     const bool ropeMade = keys::grass.get() > 0;
-    if (rope && ((keys::bush.get() > 0 && keys::leaves.get() >= 0 && !shown(Step3)) || ropeMade)) {
+    if (rope && ((keys::bush.get() > 0 && keys::leaves.get() >= 0 && !dw::isShown(Step3)) || ropeMade)) {
         rope = false;
         if (ropeMade) setShown(Step3, false);
         startRoutine(RopeSetting());
@@ -186,7 +184,7 @@ void objectspawn::OkOnStepSecond() {
 
 void objectspawn::OkOnBarrelSecond() {
     if (!quests::isFirstRaft(keys::Quests.get()) || keys::plank.get() <= 0 || keys::barrels.get() <= 0 ||
-        keys::crates.get() <= 0 || shown(Step7) || !wood)
+        keys::crates.get() <= 0 || dw::isShown(Step7) || !wood)
         return;
     setShown(HammerCrafingPanel, false);
     setShown(Step3, false);
@@ -210,7 +208,7 @@ void objectspawn::closeGuidancePanel() {
 
 void objectspawn::phaseAPanels() {
     // The nails are made: the next panel says what the hammer takes.
-    if (!ninthShown && shown(nailstep) && keys::nail.get() > 0) {
+    if (!ninthShown && dw::isShown(nailstep) && keys::nail.get() > 0) {
         ninthShown = true;
         setShown(nailstep, false);
         Waitforninth();
@@ -226,7 +224,8 @@ void objectspawn::phaseAPanels() {
 
 void objectspawn::LastStep() {
     dw::Time::setTimeScale(1);
-    if (quests::isFirstRaft(keys::Quests.get()) && keys::metal.get() > 0 && keys::plank.get() > 0 && keys::bush.get() > 0)
+    if (quests::isFirstRaft(keys::Quests.get()) && keys::metal.get() > 0 && keys::plank.get() > 0 &&
+        keys::bush.get() > 0)
         setShown(Step12, true);
 }
 
@@ -267,7 +266,8 @@ void objectspawn::OnWoodQuestCompleting() {
 }
 
 void objectspawn::OnMetalQuestCompleting() {
-    if (!quests::isFirstRaft(keys::Quests.get()) || keys::bush.get() <= 0 || keys::plank.get() <= 0 || keys::metal.get() < 0)
+    if (!quests::isFirstRaft(keys::Quests.get()) || keys::bush.get() <= 0 || keys::plank.get() <= 0 ||
+        keys::metal.get() < 0)
         return;
     metal1 = false;
     setShown(questStepwood5, false);
@@ -338,7 +338,7 @@ void objectspawn::metalTwoStep() {
 
 void objectspawn::raftPieceGuidance() {
     if (keys::crates.get() <= 0 || keys::plank.get() <= 0 || keys::barrels.get() <= 0) return;
-    if (shown(invetorypanel) || shown(progresspanel) || shown(Step13)) return;
+    if (dw::isShown(invetorypanel) || dw::isShown(progresspanel) || dw::isShown(Step13)) return;
     const int pieces = keys::raftpiece.get();
     bool hint = true;
     if (pieces == 0 && mesh1) {
@@ -385,7 +385,7 @@ void objectspawn::meshProperties(int piece) {
     // A piece placed already, or offered and waiting for the place button, is
     // not offered again: the player is not turned and held a second time.
     const std::size_t i = std::size_t(piece - 1);
-    if (!allowed || keys::FloorCount.get() >= piece || shown(*ghosts()[i])) return;
+    if (!allowed || keys::FloorCount.get() >= piece || dw::isShown(*ghosts()[i])) return;
     setShown(Step13, true);
     setShown(*ghosts()[i], true);
     setShown(piece == 4 ? Mesh3 : Mesh4, false);
@@ -401,7 +401,7 @@ void objectspawn::PlaceMeshPieces() {
     const int placed = keys::FloorCount.get();
     if (placed < 0 || placed > 3) return;
     // Only the floor whose ghost is waiting.
-    if (!shown(*ghosts()[std::size_t(placed)])) return;
+    if (!dw::isShown(*ghosts()[std::size_t(placed)])) return;
     HammerAnimations();
     invoke(waits[placed], steptimes::pieceAfterHammer);
 }

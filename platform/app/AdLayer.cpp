@@ -19,13 +19,13 @@ constexpr Color kBadge{0.98f, 0.77f, 0.18f, 1};
 constexpr Color kBadgeInk{0.12f, 0.1f, 0.05f, 1};
 constexpr Color kShade{0, 0, 0, 0.35f};
 
-struct Look {
+struct AdLook {
     Format format;
     Color background;
     Color accent;
     const char* title;
 };
-constexpr Look kLooks[] = {
+constexpr AdLook kLooks[] = {
     {Format::Interstitial, {0.2f, 0.16f, 0.42f, 1}, {0.45f, 0.38f, 0.85f, 1}, "Interstitial"},
     {Format::Rewarded, {0.07f, 0.3f, 0.24f, 1}, {0.2f, 0.75f, 0.5f, 1}, "Rewarded video"},
     {Format::RewardedInterstitial, {0.07f, 0.3f, 0.34f, 1}, {0.2f, 0.7f, 0.75f, 1}, "Rewarded interstitial"},
@@ -33,7 +33,7 @@ constexpr Look kLooks[] = {
     {Format::MRec, {0.36f, 0.14f, 0.22f, 1}, {0.85f, 0.35f, 0.45f, 1}, "Medium rectangle 300x250"},
     {Format::AppOpen, {0.1f, 0.1f, 0.12f, 1}, {0.9f, 0.45f, 0.2f, 1}, "App open"},
 };
-const Look& look(Format f) {
+const AdLook& look(Format f) {
     for (const auto& l : kLooks)
         if (l.format == f) return l;
     return kLooks[0];
@@ -83,7 +83,7 @@ private:
 };
 
 void paintView(Painter& p, const AdNetwork::Screen::View& v, Vec2 canvas, float pt) {
-    const Look& l = look(v.format);
+    const AdLook& l = look(v.format);
     const Box b = AdNetwork::viewBox(v.format, v.position, canvas);
     p.box(b, l.background);
     p.frame(b, 2 * pt, l.accent);
@@ -100,7 +100,7 @@ void paintView(Painter& p, const AdNetwork::Screen::View& v, Vec2 canvas, float 
 }
 
 void paintFullScreen(Painter& p, const AdNetwork::Screen::FullScreenAd& a, Vec2 canvas, float pt) {
-    const Look& l = look(a.format);
+    const AdLook& l = look(a.format);
     const Box all{0, 0, canvas.x, canvas.y};
     p.box(all, l.background);
     p.box({0, canvas.y * 0.3f, canvas.x, canvas.y * 0.34f}, l.accent);

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -6,9 +9,6 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Transform.h"
 
 namespace dw {
 
@@ -74,46 +74,40 @@ public:
     // Re-parents; keepWorld keeps the world pose (as a player would expect when
     // an item is picked up and carried), otherwise the local pose is kept.
     void setParent(GameObject* parent, bool keepWorld = true);
-    GameObject* child(std::string_view name) const;     // direct child by name (active or not)
-    GameObject* findPath(std::string_view path) const;  // "a/b/c" below this object
+    GameObject* child(std::string_view name) const;    // direct child by name (active or not)
+    GameObject* findPath(std::string_view path) const; // "a/b/c" below this object
     bool isChildOf(const GameObject* ancestor) const;
 
-    template <class T, class... Args>
-    T& addComponent(Args&&... args) {
+    template <class T, class... Args> T& addComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attach(std::move(c));
         return ref;
     }
-    template <class T>
-    T* getComponent() const {
+    template <class T> T* getComponent() const {
         for (auto& c : components_)
             if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> getComponents() const {
+    template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const {
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy())
             if (auto* t = getComponent<T>()) return t;
         for (auto* ch : children_)
             if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         collectInChildren<T>(out, includeInactive);
         return out;
     }
-    template <class T>
-    T* getComponentInParent() const {
+    template <class T> T* getComponentInParent() const {
         for (const GameObject* o = this; o; o = o->parent_)
             if (auto* t = o->getComponent<T>()) return t;
         return nullptr;
@@ -137,8 +131,7 @@ private:
     friend class World;
     friend class Component;
     void attach(std::shared_ptr<Component> c);
-    template <class T>
-    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (includeInactive || activeInHierarchy())
             for (auto* t : getComponents<T>()) out.push_back(t);
         for (auto* ch : children_) ch->collectInChildren<T>(out, includeInactive);
@@ -150,7 +143,7 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool persistent_ = false;
-    bool destroyed_ = false;     // freed at the end of the frame
+    bool destroyed_ = false; // freed at the end of the frame
     bool destroyQueued_ = false;
     std::uint64_t id_ = 0;
     Transform transform_{this};
@@ -159,13 +152,15 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
 };
 
+// Whether an object that may be gone is shown (its own flag; a gone one is not).
+inline bool isShown(const Ref<GameObject>& o) { return o && o->activeSelf(); }
 // Shows or hides an object that may be gone (then nothing happens).
 inline void setShown(const Ref<GameObject>& o, bool on) {
     if (GameObject* g = o.get()) g->setActive(on);
 }
 // The same for a widget or any component: its object shows or hides.
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 void setShown(const Ref<T>& c, bool on) {
     if (T* comp = c.get()) comp->gameObject().setActive(on);
 }

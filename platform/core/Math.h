@@ -1,7 +1,9 @@
 #pragma once
 // 3D maths for the whole game: glm types under engine names, and the
 // move-towards / lerp / slerp helpers the components lean on.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #define GLM_FORCE_RADIANS
 #define GLM_ENABLE_EXPERIMENTAL
@@ -31,6 +33,9 @@ struct Color {
 namespace math {
 inline constexpr float pi = 3.14159265358979f;
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// A colour channel of 0..1 as a byte (0..255, rounded).
+inline std::uint8_t unorm8(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 inline float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 inline Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
 inline Vec3 lerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }

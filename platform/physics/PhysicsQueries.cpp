@@ -17,7 +17,7 @@ using detail::Proxy;
 // for single-precision hit points.
 constexpr float kFarthest = 10000.0f;
 
-bool finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+using math::finite;
 
 bool accepts(const Proxy* p, QueryTriggers triggers) {
     return p && !p->colliders.empty() && (triggers == QueryTriggers::Collide || !p->trigger);

@@ -9,10 +9,6 @@
 
 namespace dw {
 
-namespace {
-std::uint8_t unorm(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-} // namespace
-
 FxBatch::~FxBatch() {
     if (vao_ || vbo_)
         RenderThread::post([vao = vao_, vbo = vbo_] {
@@ -36,7 +32,9 @@ void FxBatch::endRange() {
 // a-b along one side (colour ca), d-c along the other (colour cb); uv 0..1 across.
 void FxBatch::quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Color& ca, const Color& cb) {
     auto v = [](const Vec3& p, const Color& col, float u, float w) {
-        return Vertex{{p.x, p.y, p.z}, {unorm(col.r), unorm(col.g), unorm(col.b), unorm(col.a)}, {u, w}};
+        return Vertex{{p.x, p.y, p.z},
+                      {math::unorm8(col.r), math::unorm8(col.g), math::unorm8(col.b), math::unorm8(col.a)},
+                      {u, w}};
     };
     verts_.insert(verts_.end(),
                   {v(a, ca, 0, 0), v(b, ca, 1, 0), v(c, cb, 1, 1), v(a, ca, 0, 0), v(c, cb, 1, 1), v(d, cb, 0, 1)});

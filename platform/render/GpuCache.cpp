@@ -18,8 +18,6 @@ struct Vertex {
 };
 static_assert(sizeof(Vertex) == 36);
 
-std::uint8_t unorm(float v) { return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
 template <class Entry> bool gone(const Entry& e) { return e.owner.expired(); }
 template <class Entry> bool gone(const std::unique_ptr<Entry>& e) { return !e || e->owner.expired(); }
 
@@ -84,7 +82,10 @@ const GpuCache::MeshBuffers* GpuCache::mesh(const MeshPtr& m) {
         Vec3 n = i < m->normals.size() ? m->normals[i] : Vec3(0, 1, 0);
         Color c = i < m->colors.size() ? m->colors[i] : Color::white();
         Vec2 uv = i < m->uvs.size() ? m->uvs[i] : Vec2(0);
-        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {unorm(c.r), unorm(c.g), unorm(c.b), unorm(c.a)}, {uv.x, uv.y}};
+        v = {{p.x, p.y, p.z},
+             {n.x, n.y, n.z},
+             {math::unorm8(c.r), math::unorm8(c.g), math::unorm8(c.b), math::unorm8(c.a)},
+             {uv.x, uv.y}};
     }
     b.indexCount = GLsizei(m->indices.size());
     b.bytes = verts.size() * sizeof(Vertex) + m->indices.size() * sizeof(std::uint32_t);

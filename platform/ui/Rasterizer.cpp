@@ -40,9 +40,9 @@ float sampleCoverage(const UIDrawList& l, Vec2 uv) {
            (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
 }
 
-class Canvas {
+class TexelCanvas {
 public:
-    Canvas(int w, int h, Color bg) : w_(w), h_(h), px_(size_t(w) * size_t(h), Texel{bg.r, bg.g, bg.b, bg.a}) {}
+    TexelCanvas(int w, int h, Color bg) : w_(w), h_(h), px_(size_t(w) * size_t(h), Texel{bg.r, bg.g, bg.b, bg.a}) {}
 
     void blend(int x, int y, Texel s) {
         Texel& d = px_[size_t(y) * size_t(w_) + size_t(x)];
@@ -103,7 +103,7 @@ private:
 
 std::vector<std::uint8_t> rasterize(const UIDrawList& list, int w, int h, Color background) {
     if (w <= 0 || h <= 0) return {};
-    Canvas canvas(w, h, background);
+    TexelCanvas canvas(w, h, background);
     const Vec2 k(float(w) / std::max(1.0f, list.canvasSize.x), float(h) / std::max(1.0f, list.canvasSize.y));
     for (const UIDrawCmd& cmd : list.commands) {
         const Sprite* sprite = cmd.texture == UIDrawCmd::Texture::Sprite ? cmd.sprite.get() : nullptr;

@@ -21,11 +21,6 @@
 namespace inventorytest {
 namespace {
 
-struct Shape {
-    const char* what;
-    int w, h;
-};
-
 class AdsClearOfTheHud : public InventoryScene, public ::testing::WithParamInterface<Shape> {};
 
 bool overlap(const dw::AdNetwork::Box& a, const dw::Rect& b) {

@@ -1,7 +1,6 @@
 #pragma once
 // The real gameplay scene for the inventory's tests, with the debris spawner
 // and the quest ladder switched off so only the inventory changes counters.
-#include "tests/game/EngineReset.h"
 #include "game/collect/InstantiateHook.h"
 #include "game/inventory/MenuInventory.h"
 #include "game/scenes/Scenes.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "tests/game/EngineReset.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -91,6 +91,12 @@ protected:
 
     dw::World world;
     size_t eventMark = 0;
+};
+
+// A phone's screen shape, for the tests that lay the scene out at several.
+struct Shape {
+    const char* what;
+    int w, h;
 };
 
 } // namespace inventorytest

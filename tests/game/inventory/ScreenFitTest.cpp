@@ -9,11 +9,6 @@
 namespace inventorytest {
 namespace {
 
-struct Shape {
-    const char* what;
-    int w, h;
-};
-
 class ScreenFit : public InventoryScene, public ::testing::WithParamInterface<Shape> {
 protected:
     dw::UISystem& ui() { return dw::UISystem::of(world); }
