@@ -183,6 +183,7 @@ public:
 private:
     struct Timed {
         std::weak_ptr<Component> target;
+        const Component* targetAddress = nullptr; // tells most calls apart without the weak pointer
         std::string op;
         double due;
         double period; // < 0: once
