@@ -32,8 +32,14 @@ void LocalizeCaptions::start() {
 
 void LocalizeCaptions::update() {
     const int language = languageIndex();
-    for (const Entry& e : labels_)
-        if (dw::Label* l = e.label.get(); l && isOneOf(l->text, *e.texts)) putText(e.label, *e.texts, language);
+    const std::size_t column = std::size_t(language);
+    for (const Entry& e : labels_) {
+        dw::Label* l = e.label.get();
+        if (!l) continue;
+        // Showing its row's text in the language already: nothing to write.
+        if (language >= 0 && language <= 7 && isSet((*e.texts)[column]) && l->text == (*e.texts)[column]) continue;
+        if (isOneOf(l->text, *e.texts)) putText(e.label, *e.texts, language);
+    }
 }
 
 } // namespace game

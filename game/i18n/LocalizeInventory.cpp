@@ -4,6 +4,10 @@
 #include "game/i18n/LocalizedLabels.h"
 #include "game/shared/InventoryCatalogue.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -98,12 +102,19 @@ void LocalizeInventory::update() {
     const int lang = languageIndex();
     if (lang < 0 || lang > 7) return;
 
-    for (const InventoryItem& item : catalogue::items) {
-        if (const NameRow* n = nameRow(item.id)) {
+    // The catalogue's items never change: their rows are found once.
+    static const auto rows = [] {
+        std::array<std::pair<const NameRow*, const DetailsRow*>, catalogue::items.size()> r{};
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i] = {nameRow(catalogue::items[i].id), detailsRow(catalogue::items[i].description)};
+        return r;
+    }();
+    for (const auto& [n, d] : rows) {
+        if (n) {
             putText(this->*n->grid, *n->texts, lang);
             putText(this->*n->page, *n->texts, lang);
         }
-        if (const DetailsRow* d = detailsRow(item.description)) putText(this->*d->label, *d->texts, lang);
+        if (d) putText(this->*d->label, *d->texts, lang);
     }
 
     putText(inventoryname, T::inventoryname, lang);

@@ -18,7 +18,8 @@ inline bool isSet(std::string_view text) { return text.data() != nullptr; }
 inline void putText(const dw::Ref<dw::Label>& label, const Texts& texts, int language) {
     const std::string_view* t = pickText(texts, language);
     if (!t || !isSet(*t)) return;
-    if (dw::Label* l = label.get()) l->text.assign(t->data(), t->size());
+    // Most frames the label already shows it: a comparison, and no write.
+    if (dw::Label* l = label.get(); l && l->text != *t) l->text.assign(t->data(), t->size());
 }
 
 inline void putText(const std::vector<dw::Ref<dw::Label>>& labels, const Texts& texts, int language) {

@@ -21,9 +21,21 @@ struct Key;
 
 struct KeyName {
     std::string_view name;
-    bool has() const { return dw::Prefs::hasKey(name); }
+    constexpr KeyName(std::string_view n = {}) : name(n) {}
+    // A copy finds its key in the store afresh (and copies stay constant expressions).
+    constexpr KeyName(const KeyName& o) : name(o.name) {}
+    constexpr KeyName& operator=(const KeyName& o) {
+        name = o.name;
+        cache_ = {};
+        return *this;
+    }
+    bool has() const { return dw::Prefs::hasKey(name, cache_); }
     void remove() const { dw::Prefs::deleteKey(name); }
     constexpr operator std::string_view() const { return name; }
+
+protected:
+    // Where the store keeps the key's value: the game reads some keys many times a frame.
+    mutable dw::Prefs::KeyCache cache_{};
 };
 
 template <>
@@ -31,7 +43,7 @@ struct Key<int> : KeyName {
     int fallback = 0;
     constexpr Key(std::string_view n, int missing = 0) : KeyName{n}, fallback(missing) {}
     constexpr Key() : Key(std::string_view{}) {}
-    int get() const { return dw::Prefs::getInt(name, fallback); }
+    int get() const { return dw::Prefs::getInt(name, fallback, cache_); }
     void set(int value) const { dw::Prefs::setInt(name, value); }
     // A counter's change, stopping at the ends of the 32-bit range; the new count.
     int add(int delta) const { return dw::Prefs::addInt(name, delta, fallback); }
@@ -41,7 +53,7 @@ template <>
 struct Key<float> : KeyName {
     float fallback = 0;
     constexpr Key(std::string_view n, float missing = 0) : KeyName{n}, fallback(missing) {}
-    float get() const { return dw::Prefs::getFloat(name, fallback); }
+    float get() const { return dw::Prefs::getFloat(name, fallback, cache_); }
     void set(float value) const { dw::Prefs::setFloat(name, value); }
 };
 

@@ -63,6 +63,9 @@ public:
     virtual const char* className() const = 0;
     virtual std::shared_ptr<Component> cloneComponent() const = 0;
     virtual unsigned tickMask() const = 0;
+    // tickMask(), kept when the component is attached (the reports ask it of
+    // every component of both objects of every touching pair, every step).
+    unsigned hooks() const { return hooks_; }
     virtual const OperationTable& operationTable() const = 0;
 
     GameObject& gameObject() const { return *owner_; }
@@ -93,6 +96,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    unsigned hooks_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

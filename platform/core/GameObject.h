@@ -2,13 +2,49 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace dw {
 
 class World;
+
+// dynamic_cast<T*>(c), remembered per concrete class: whether a class is a T,
+// and where its T sits in it, never changes, and the UI walk and the
+// components' look-ups ask it of the same few classes many times a frame. A
+// small table per T and per thread, keyed by the class's type_info; a class
+// whose type_info is duplicated (across libraries) only misses the table.
+template <class T>
+T* componentCast(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        if (!c) return nullptr;
+        constexpr std::ptrdiff_t notAT = PTRDIFF_MIN;
+        struct Entry {
+            const std::type_info* type = nullptr;
+            std::ptrdiff_t offset = notAT;
+        };
+        thread_local Entry table[16];
+        const std::type_info* type = &typeid(*c);
+        Entry& e = table[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+        if (e.type != type) {
+            T* t = dynamic_cast<T*>(c);
+            e = {type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : notAT};
+            return t;
+        }
+        return e.offset == notAT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + e.offset);
+    }
+}
+template <class T>
+const T* componentCast(const Component* c) {
+    return componentCast<T>(const_cast<Component*>(c));
+}
 
 // A thing in a scene: name, tag, layer, active flag, parent and children, a
 // transform and components. Made and destroyed through the World (Objects::).
@@ -50,13 +86,13 @@ public:
     }
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = componentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     template <class T> T* getComponentInChildren(bool includeInactive = false) const {

@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 #include "platform/core/Log.h"
@@ -29,8 +30,14 @@ World::~World() {
     routines_.clear();
     objects_.clear();
     systemOrder_.clear();
+    systemSlots_.clear();
     systems_.clear();
     g_current = (before == this) ? previous_ : before;
+}
+
+std::size_t World::nextSystemSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 World& World::current() {
@@ -223,8 +230,9 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
 }
 
 void World::onComponentAttached(Component& c) {
+    c.hooks_ = c.tickMask();
     for (int kind = 0; kind < kTickKinds; ++kind)
-        if (c.tickMask() & (1u << kind)) ticking_[kind].push_back({&c, c.weak_from_this()});
+        if (c.hooks_ & (1u << kind)) ticking_[kind].push_back({&c, c.weak_from_this()});
     if (building_ > 0) {
         pendingAwake_.push_back(c.weak_from_this());
         return;

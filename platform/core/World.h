@@ -123,16 +123,21 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
     // --- systems (a system may be added during the frame, even from another system's hook)
+    // Components ask for their systems many times a frame: each system class
+    // has a slot of its own (numbered on first use), so asking costs no hash.
     template <class T>
     T* system() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = systemSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
     template <class T, class... Args>
     T& addSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T& r = *s;
         systemOrder_.push_back(s.get());
+        const std::size_t slot = systemSlot<T>();
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1, nullptr);
+        systemSlots_[slot] = s.get();
         systems_[std::type_index(typeid(T))] = std::move(s);
         return r;
     }
@@ -178,6 +183,7 @@ public:
 private:
     struct Timed {
         std::weak_ptr<Component> target;
+        const Component* targetAddress = nullptr; // tells most calls apart without the weak pointer
         std::string op;
         double due;
         double period; // < 0: once
@@ -249,6 +255,13 @@ private:
     std::vector<RoutineId> running_; // routines executing now (a routine may start another)
     std::unordered_map<std::type_index, std::unique_ptr<System>> systems_;
     std::vector<System*> systemOrder_;
+    std::vector<System*> systemSlots_; // by systemSlot<T>()
+    static std::size_t nextSystemSlot();
+    template <class T>
+    static std::size_t systemSlot() {
+        static const std::size_t slot = nextSystemSlot();
+        return slot;
+    }
     int activeScene_ = -1;
     int pendingScene_ = -1;
     std::uint64_t idCounter_ = 0;

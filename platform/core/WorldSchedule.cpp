@@ -33,6 +33,7 @@ void World::schedule(Component& c, std::string_view op, double firstDelay, doubl
     }
     Timed t;
     t.target = c.weak_from_this();
+    t.targetAddress = &c;
     t.op = std::string(op);
     t.due = gameTime_ + std::max(0.0, firstDelay);
     t.period = period < 0 ? -1 : std::max(period, 0.001);
@@ -69,13 +70,13 @@ std::size_t World::pendingCallCount() const {
 }
 
 bool World::isScheduled(const Component& c, std::string_view op) const {
-    // By owner, without taking a share of every target: `c` is alive, so a call
-    // with its owner is one of its own. Asked every frame by components that
-    // book a call only when none is waiting.
-    const std::weak_ptr<const Component> self = c.weak_from_this();
+    // By address, without taking a share of every target: `c` is alive, and a
+    // call whose target lives at its address is one of its own (one that died
+    // there has expired). Asked every frame by components that book a call
+    // only when none is waiting.
     for (auto& t : timed_) {
-        if (t.cancelled || t.callback || !(op.empty() || t.op == op)) continue;
-        if (!t.target.owner_before(self) && !self.owner_before(t.target)) return true;
+        if (t.targetAddress != &c || t.cancelled || t.callback || !(op.empty() || t.op == op)) continue;
+        if (!t.target.expired()) return true;
     }
     return false;
 }

@@ -10,6 +10,10 @@ namespace dw::detail {
 
 namespace {
 
+// How near a threshold an exact test leaves the answer to the general search,
+// whose own rounding differs from the exact test's.
+constexpr float kNearBand = 1e-3f;
+
 // An object's shape as one convex shape where it is one, with its pose.
 struct ConvexView {
     const btConvexShape* shape = nullptr;
@@ -30,8 +34,10 @@ ConvexView convexView(const btCollisionObject& o) {
 
 // Two boxes (without their margins) by the separating axes: the largest
 // separation along any of the fifteen axes, which is at most their distance,
-// and at most 0 exactly when they overlap.
-float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb) {
+// and at most 0 exactly when they overlap. `axis` names the axis it is found
+// on: 0-2 a's faces, 3-5 b's faces, 6 an edge against an edge.
+float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb,
+                   int& axis) {
     const btVector3 ea = a.getHalfExtentsWithoutMargin(), eb = b.getHalfExtentsWithoutMargin();
     const btMatrix3x3 r = ta.getBasis().transposeTimes(tb.getBasis());     // b's axes in a's frame
     const btVector3 t = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis(); // b's centre in a's frame
@@ -39,11 +45,17 @@ float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) ar[i][j] = std::abs(r[i][j]);
     float best = -BT_LARGE_FLOAT;
+    auto keep = [&](float s, int on) {
+        if (s > best) {
+            best = s;
+            axis = on;
+        }
+    };
     for (int i = 0; i < 3; ++i) // a's faces
-        best = std::max(best, std::abs(t[i]) - ea[i] - (eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]));
+        keep(std::abs(t[i]) - ea[i] - (eb[0] * ar[i][0] + eb[1] * ar[i][1] + eb[2] * ar[i][2]), i);
     for (int j = 0; j < 3; ++j) { // b's faces
         const float d = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
-        best = std::max(best, std::abs(d) - eb[j] - (ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j]));
+        keep(std::abs(d) - eb[j] - (ea[0] * ar[0][j] + ea[1] * ar[1][j] + ea[2] * ar[2][j]), 3 + j);
     }
     for (int i = 0; i < 3; ++i) { // edge against edge
         const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
@@ -53,24 +65,79 @@ float boxSeparation(const btBoxShape& a, const btTransform& ta, const btBoxShape
             const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
             const float radii = ea[i1] * ar[i2][j] + ea[i2] * ar[i1][j] + eb[j1] * ar[i][j2] + eb[j2] * ar[i][j1];
             const float d = std::abs(t[i2] * r[i1][j] - t[i1] * r[i2][j]);
-            best = std::max(best, (d - radii) / len);
+            keep((d - radii) / len, 6);
         }
     }
     return best;
 }
 
+// Whether the separation along a's face `i` is the boxes' distance itself:
+// so when b's corner nearest that face lies over it (the corner is then that
+// far from the face, and no two points of the boxes are nearer).
+bool overTheFace(const btBoxShape& a, const btTransform& ta, const btBoxShape& b, const btTransform& tb, int i) {
+    const btVector3 ea = a.getHalfExtentsWithoutMargin(), eb = b.getHalfExtentsWithoutMargin();
+    const btMatrix3x3 r = ta.getBasis().transposeTimes(tb.getBasis());
+    btVector3 v = (tb.getOrigin() - ta.getOrigin()) * ta.getBasis(); // b's centre, then its corner, in a's frame
+    const float side = v[i] >= 0 ? 1.0f : -1.0f;
+    for (int j = 0; j < 3; ++j) v -= r.getColumn(j) * ((side * r[i][j] >= 0 ? 1.0f : -1.0f) * eb[j]);
+    for (int k = 0; k < 3; ++k)
+        if (k != i && std::abs(v[k]) > ea[k]) return false;
+    return true;
+}
+
+// A sphere's core is its centre (its radius is its margin): the distance from
+// that point to a box without its margin, and whether the point is inside.
+float pointToBox(const btVector3& point, const btBoxShape& box, const btTransform& pose, bool& inside) {
+    const btVector3 p = pose.invXform(point);
+    const btVector3 e = box.getHalfExtentsWithoutMargin();
+    float outside = 0, deepest = -BT_LARGE_FLOAT;
+    for (int i = 0; i < 3; ++i) {
+        const float q = std::abs(p[i]) - e[i];
+        deepest = std::max(deepest, q);
+        if (q > 0) outside += q * q;
+    }
+    inside = deepest < -kNearBand;
+    return std::sqrt(outside);
+}
+
 // Margins are left out of the test and taken off the distance.
 float gap(const ConvexView& a, const ConvexView& b) {
     const float margins = a.shape->getMargin() + b.shape->getMargin();
+    const int ta = a.shape->getShapeType(), tb = b.shape->getShapeType();
+    if ((ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE) ||
+        (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)) {
+        // A floating item in the large round zone about the raft: the point's
+        // distance decides, except within a hair of touching or of leaving,
+        // which is left to the general search. Only on which side of those two
+        // the gap falls matters to the reports.
+        const ConvexView& sphere = ta == SPHERE_SHAPE_PROXYTYPE ? a : b;
+        const ConvexView& box = ta == SPHERE_SHAPE_PROXYTYPE ? b : a;
+        bool inside = false;
+        const float d = pointToBox(sphere.pose.getOrigin(), *static_cast<const btBoxShape*>(box.shape), box.pose,
+                                   inside);
+        if (inside) return -1;
+        const float g = d - margins;
+        if (std::abs(g) > kNearBand && std::abs(g - kStayOffset) > kNearBand) return g;
+    }
     if (a.shape->getShapeType() == BOX_SHAPE_PROXYTYPE && b.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         // The common case, a floating item in a zone, without the general
         // search: overlapping boxes are in (as a penetration below), boxes
         // apart by more than the gap are out; only the narrow band between
         // needs the distance itself.
-        const float s = boxSeparation(*static_cast<const btBoxShape*>(a.shape), a.pose,
-                                      *static_cast<const btBoxShape*>(b.shape), b.pose);
+        const auto& boxA = *static_cast<const btBoxShape*>(a.shape);
+        const auto& boxB = *static_cast<const btBoxShape*>(b.shape);
+        int axis = 0;
+        const float s = boxSeparation(boxA, a.pose, boxB, b.pose, axis);
         if (s < -1e-4f) return -1;
         if (s > kStayOffset + margins + 1e-4f) return s - margins;
+        // An item resting against a zone's face: face to face, the separation is
+        // the distance, and only a hair either side of touching or of leaving
+        // is left to the general search.
+        const bool exact = s >= 0 && (axis < 3 ? overTheFace(boxA, a.pose, boxB, b.pose, axis)
+                                      : axis < 6 ? overTheFace(boxB, b.pose, boxA, a.pose, axis - 3)
+                                                 : false);
+        const float g = s - margins;
+        if (exact && std::abs(g) > kNearBand && std::abs(g - kStayOffset) > kNearBand) return g;
     }
     btGjkEpaSolver2::sResults r;
     btVector3 guess = b.pose.getOrigin() - a.pose.getOrigin();

@@ -6,6 +6,7 @@
 #include "platform/physics/PhysicsImpl.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 
 namespace dw::detail {
@@ -22,6 +23,7 @@ struct Seen {
     float depth;
     Vec3 point, normal;
     float impulse;
+    std::size_t order; // as found: points of one pair keep it (their impulses are summed in it)
 };
 
 struct Report {
@@ -33,7 +35,27 @@ struct Report {
     Rigidbody *ra, *rb;
     Vec3 point, normal;
     float impulse;
+    std::size_t order = 0;
 };
+
+// The step's scratch lists, kept between steps so that a step allocates none.
+struct Scratch {
+    std::vector<Seen> seen;
+    std::vector<Report> reports, exits, merged;
+};
+Scratch& scratch() {
+    static thread_local Scratch s;
+    return s;
+}
+
+// Trigger reports go out before contact reports.
+int rank(PairKind k) { return k == PairKind::Trigger ? 0 : 1; }
+
+bool goesFirst(const Report& x, const Report& y) {
+    if (rank(x.kind) != rank(y.kind)) return rank(x.kind) < rank(y.kind);
+    if (x.key != y.key) return x.key < y.key;
+    return std::tie(x.phase, x.order) < std::tie(y.phase, y.order);
+}
 
 PairKey keyOf(const Collider& x, const Collider& y, bool& swapped) {
     auto kx = std::tuple(x.gameObject().id(), x.serial());
@@ -73,7 +95,7 @@ template <class Fn> void deliver(GameObject& o, unsigned hears, Fn&& fn) {
     // By index: a report may add components (they hear the next report).
     const auto& comps = o.components();
     for (size_t i = 0, n = comps.size(); i < n && i < comps.size(); ++i)
-        if (Component* c = comps[i].get(); !c->isDestroyed() && (c->tickMask() & hears)) fn(*c);
+        if (Component* c = comps[i].get(); !c->isDestroyed() && (c->hooks() & hears)) fn(*c);
 }
 
 // To the collider's object and, when it rides on a body elsewhere, to the body's object.
@@ -108,7 +130,11 @@ void send(const Report& r, bool toA) {
 
 void PhysicsImpl::report() {
     // 1. Every touching point, named by its pair of colliders.
-    std::vector<Seen> seen;
+    Scratch& lists = scratch();
+    std::vector<Seen>& seen = lists.seen;
+    std::vector<Report>& reports = lists.reports;
+    seen.clear();
+    reports.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -129,7 +155,7 @@ void PhysicsImpl::report() {
             // A point the solver pushed on is a contact even short of touching (a fast body's predicted contact).
             float depth = pt.getAppliedImpulse() > 0 ? std::min(pt.getDistance(), 0.0f) : pt.getDistance();
             seen.push_back({kind, key, swapped ? c1 : c0, swapped ? c0 : c1, depth, point, swapped ? -normal : normal,
-                            pt.getAppliedImpulse()});
+                            pt.getAppliedImpulse(), seen.size()});
         }
     }
     for (const TriggerTouch& t : dispatcher.touches) {
@@ -138,15 +164,19 @@ void PhysicsImpl::report() {
         if (!c0 || !c1 || keptApart(*c0, *c1)) continue;
         bool swapped = false;
         PairKey key = keyOf(*c0, *c1, swapped);
-        seen.push_back(
-            {PairKind::Trigger, key, swapped ? c1 : c0, swapped ? c0 : c1, t.distance, Vec3(0.0f), Vec3(0.0f), 0});
+        seen.push_back({PairKind::Trigger, key, swapped ? c1 : c0, swapped ? c0 : c1, t.distance, Vec3(0.0f),
+                        Vec3(0.0f), 0, seen.size()});
     }
     dispatcher.touches.clear();
-    std::stable_sort(seen.begin(), seen.end(),
-                     [](const Seen& x, const Seen& y) { return std::tie(x.kind, x.key) < std::tie(y.kind, y.key); });
+    // By pair, triggers first (the order reports go out in), in the order found
+    // within one pair (a stable sort, without its buffer).
+    std::sort(seen.begin(), seen.end(), [](const Seen& x, const Seen& y) {
+        if (rank(x.kind) != rank(y.kind)) return rank(x.kind) < rank(y.kind);
+        if (x.key != y.key) return x.key < y.key;
+        return x.order < y.order;
+    });
 
     // 2. One entry per pair (the deepest point, the summed impulse), compared with the last step.
-    std::vector<Report> reports;
     std::map<PairKey, PairState> now[2];
     for (size_t i = 0; i < seen.size();) {
         Seen best = seen[i];
@@ -170,11 +200,11 @@ void PhysicsImpl::report() {
             auto node = before.extract(it);
             fill(node.mapped());
             reports.push_back(reportOf(best.kind, Phase::Stay, best.key, node.mapped()));
-            now[int(best.kind)].insert(std::move(node));
+            now[int(best.kind)].insert(now[int(best.kind)].end(), std::move(node)); // keys come in order
         } else {
             PairState s{endOf(*best.a, attachedOf(*best.a)), endOf(*best.b, attachedOf(*best.b))};
             fill(s);
-            auto [at, _] = now[int(best.kind)].emplace(best.key, std::move(s));
+            auto at = now[int(best.kind)].emplace_hint(now[int(best.kind)].end(), best.key, std::move(s));
             reports.push_back(reportOf(best.kind, Phase::Enter, best.key, at->second));
         }
     }
@@ -187,17 +217,29 @@ void PhysicsImpl::report() {
         for (auto& [key, s] : pairs_[k]) gone.push_back({PairKind(k), key, std::move(s), {}});
         pairs_[k] = std::move(now[k]);
     }
-    for (const Ended& e : gone) reports.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
+    std::vector<Report>& exits = lists.exits;
+    exits.clear();
+    for (const Ended& e : gone) {
+        exits.push_back(reportOf(e.kind, Phase::Exit, e.key, e.state));
+        exits.back().order = exits.size();
+    }
 
     // 4. Triggers first, then contacts; by pair; both sides of a pair in turn.
-    std::stable_sort(reports.begin(), reports.end(), [](const Report& x, const Report& y) {
-        auto kx = x.kind == PairKind::Trigger ? 0 : 1, ky = y.kind == PairKind::Trigger ? 0 : 1;
-        return std::tie(kx, x.key, x.phase) < std::tie(ky, y.key, y.phase);
-    });
-    for (const Report& r : reports) {
+    // The enters and stays are in that order already (one per pair), the exits
+    // are put in it, and the two are merged.
+    std::sort(exits.begin(), exits.end(), goesFirst);
+    // A report may step the physics again (a component's hook): this step's list is its own.
+    std::vector<Report> out;
+    out.swap(lists.merged);
+    out.clear();
+    out.reserve(reports.size() + exits.size());
+    std::merge(exits.begin(), exits.end(), reports.begin(), reports.end(), std::back_inserter(out), goesFirst);
+    for (const Report& r : out) {
         send(r, true);
         send(r, false);
     }
+    out.clear();
+    if (out.capacity() > lists.merged.capacity()) out.swap(lists.merged);
 }
 
 void PhysicsImpl::endPairs(std::uint64_t serial) {

@@ -65,6 +65,10 @@ struct Range {
 
 struct State {
     KeyMap<Value> values;
+    // Moves on whenever a key is added to or removed from `values` (a value
+    // changed in place keeps its node): a KeyCache found under another layout
+    // looks its key up again.
+    std::uint64_t layout = 1;
     // Keys changed since the last commit; their current value (or absence) in
     // `values` is what gets written.
     KeySet dirty;
@@ -115,6 +119,7 @@ void put(std::string_view key, Value v) {
         it->second = std::move(v);
     } else {
         s.values.emplace(std::string(key), std::move(v));
+        ++s.layout;
     }
     markDirty(key);
 }
@@ -123,6 +128,17 @@ template <class T> const T* lookup(std::string_view key) {
     auto& s = state();
     auto it = s.values.find(key);
     return it == s.values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+// The key's value through its cache, found by name only when the store's keys changed since.
+const Value* cached(std::string_view key, KeyCache& cache) {
+    auto& s = state();
+    if (cache.layout != s.layout) {
+        auto it = s.values.find(key);
+        cache.value = it == s.values.end() ? nullptr : &it->second;
+        cache.layout = s.layout;
+    }
+    return static_cast<const Value*>(cache.value);
 }
 
 bool writeKey(FileStatements& st, const std::string& key, const Value* v) {
@@ -285,6 +301,7 @@ bool attach(State& s, sql::Opened opened, Link before) {
     s.link = Link::Attached;
     s.failing = false;
     s.sinceTry = 0;
+    ++s.layout;
     if (before == Link::Memory) {
         s.values = std::move(file);
         s.dirty.clear();
@@ -316,7 +333,10 @@ bool readOnly(State& s) {
     // Without a write-ahead log beside it, the main file alone is the whole store.
     if (!read && (ec || walSize <= 32 || strangeLog))
         read = ro.openReadOnly(s.path, true) && readFile(ro, s.path, file);
-    if (read) s.values = std::move(file);
+    if (read) {
+        s.values = std::move(file);
+        ++s.layout;
+    }
     return read;
 }
 
@@ -502,11 +522,24 @@ int addInt(std::string_view key, int delta, int def) {
 void setString(std::string_view key, std::string_view value) { put(key, std::string(value)); }
 bool hasKey(std::string_view key) { return state().values.contains(key); }
 
+int getInt(std::string_view key, int def, KeyCache& cache) {
+    const Value* v = cached(key, cache);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : def;
+}
+float getFloat(std::string_view key, float def, KeyCache& cache) {
+    const Value* v = cached(key, cache);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : def;
+}
+bool hasKey(std::string_view key, KeyCache& cache) { return cached(key, cache) != nullptr; }
+
 void deleteKey(std::string_view key) {
     auto& s = state();
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
+    ++s.layout;
     markDirty(key);
 }
 
@@ -514,6 +547,7 @@ void deleteAll() {
     auto& s = state();
     if (s.values.empty()) return;
     s.values.clear();
+    ++s.layout;
     s.dirty.clear();
     s.clearAll = s.link != Link::Memory;
 }
@@ -523,6 +557,7 @@ bool open(const std::string& dbPath) {
     auto& s = state();
     s.path = dbPath;
     s.values.clear();
+    ++s.layout;
     s.failing = false;
     s.sinceTry = 0;
     s.refused.clear();

@@ -78,6 +78,18 @@ void setInt(std::string_view key, int value);
 void setFloat(std::string_view key, float value);
 void setString(std::string_view key, std::string_view value);
 bool hasKey(std::string_view key);
+
+// Reads of a key many times a frame without hashing its name each time: the
+// cache remembers where the key's value lives in memory, and the store finds
+// it again by name only after keys have been added or removed since (a value
+// that changes is read where it is). One cache belongs to one key.
+struct KeyCache {
+    std::uint64_t layout = 0; // the store's layout it was filled in; 0: never
+    const void* value = nullptr;
+};
+int getInt(std::string_view key, int def, KeyCache& cache);
+float getFloat(std::string_view key, float def, KeyCache& cache);
+bool hasKey(std::string_view key, KeyCache& cache);
 // Adds `delta` (which may be negative) to a counter, stopping at the ends of the
 // 32-bit range instead of wrapping; writes and returns the new count.
 int addInt(std::string_view key, int delta, int def = 0);

@@ -17,13 +17,9 @@ bool usable(Button* b) { return b && b->isActiveAndEnabled() && b->isInteractabl
 } // namespace
 
 Graphic* UISystem::hitTest(Vec2 canvasPos) const {
-    Graphic* top = nullptr;
-    UITree::visit(*this, [&](const UIVisit& v) {
-        if (!v.graphic.raycastTarget || !v.group.blocksRaycasts) return;
-        const Vec2 local = Vec2(glm::inverse(v.toCanvas) * glm::vec3(canvasPos, 1.0f));
-        if (v.rect.contains(local)) top = &v.graphic; // later in the walk is drawn on top
+    return UITree::topmost(*this, [&](const UIVisit& v) {
+        return v.rect.contains(Vec2(glm::inverse(v.toCanvas) * glm::vec3(canvasPos, 1.0f)));
     });
-    return top;
 }
 
 bool UISystem::pointerOverUI(Vec2 canvasPos) const { return hitTest(canvasPos) != nullptr; }

@@ -32,6 +32,11 @@ struct UIVisit {
 class UITree {
 public:
     static void visit(const UISystem& ui, const std::function<void(const UIVisit&)>& fn);
+    // The same walk backwards, topmost widget first, over the widgets that take
+    // touches (raycast targets under groups that block raycasts): the first for
+    // which `hits` holds, or null. Stops there, so a touch on a widget drawn
+    // late costs no walk of what lies under it.
+    static Graphic* topmost(const UISystem& ui, const std::function<bool(const UIVisit&)>& hits);
     // The rect and transform of `o` as the walk would find them. False when `o`
     // is under no canvas (it then lays out against the whole canvas).
     static bool resolve(const GameObject& o, Rect& rect, glm::mat3& toCanvas);
@@ -39,6 +44,9 @@ public:
 private:
     static void walk(const GameObject& o, const Rect& parentRect, const glm::mat3& parentM, UIGroupState group,
                      bool isCanvasRoot, const Rect& canvasRect, const std::function<void(const UIVisit&)>& fn);
+    static Graphic* walkBack(const GameObject& o, const Rect& parentRect, const glm::mat3& parentM,
+                             UIGroupState group, bool isCanvasRoot, const Rect& canvasRect,
+                             const std::function<bool(const UIVisit&)>& hits);
 };
 
 } // namespace dw

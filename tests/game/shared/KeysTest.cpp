@@ -69,4 +69,32 @@ TEST_F(SaveKeys, ClearedAndKeptGroupsAreApart) {
     for (const auto& k : keys::firePlaces) EXPECT_TRUE(cleared.contains(k.name)) << k.name;
 }
 
+// The same key read through its constant, a copy of it in a group and by name
+// is one value: a write through any of them, a reset of the group or of the
+// whole store is read at once through all of them.
+TEST_F(SaveKeys, EveryCopyOfAKeyReadsTheSameValue) {
+    const Key<int>& inGroup = keys::counters[0];
+    ASSERT_EQ(inGroup.name, keys::plank.name);
+    EXPECT_EQ(keys::plank.get(), 0);
+    EXPECT_EQ(inGroup.get(), 0);
+    inGroup.set(5);
+    EXPECT_EQ(keys::plank.get(), 5);
+    keys::plank.add(2);
+    EXPECT_EQ(inGroup.get(), 7);
+    dw::Prefs::setInt("plank", 9);
+    EXPECT_EQ(keys::plank.get(), 9);
+    for (const auto& k : keys::clearedByHammer) k.set(0);
+    EXPECT_EQ(keys::plank.get(), 0);
+    dw::Prefs::deleteAll();
+    EXPECT_FALSE(inGroup.has());
+    EXPECT_EQ(keys::sound.get(), 1);
+
+    // A name given another key's reads that key.
+    game::KeyName which = keys::plank;
+    keys::crates.set(4);
+    EXPECT_FALSE(which.has());
+    which = keys::crates;
+    EXPECT_TRUE(which.has());
+}
+
 } // namespace

@@ -186,5 +186,27 @@ TEST_F(PhysicsTest, ReportsGoOutInTheOrderOfTheObjects) {
                      "b-visitor: trigger enter b", "c: trigger enter c-visitor", "c-visitor: trigger enter c"}));
 }
 
+TEST_F(PhysicsTest, OneStepsReportsGoOutTriggersFirstThenByPairWithAnExitBeforeAnEnter) {
+    auto& a = staticBox("a", Vec3(0), Vec3(2), true);
+    auto& b = staticBox("b", Vec3(10, 0, 0), Vec3(2), true);
+    auto& floor = staticBox("floor", Vec3(20, 0, 0), Vec3(4, 1, 4));
+    auto& av = ball("av", Vec3(0), 0.3f);
+    auto& bv = ball("bv", Vec3(10, 0, 0), 0.3f);
+    auto& late = ball("late", Vec3(0, 30, 0), 0.3f);
+    auto& rock = ball("rock", Vec3(20, 0.75f, 0), 0.3f);
+    step();
+    heard().clear();
+    // In one step: b's visitor leaves, a's visitor's collider goes, a new
+    // visitor comes into a, and the rock stays on the floor.
+    bv.transform().setPosition(Vec3(10, 30, 0));
+    av.getComponent<dw::SphereCollider>()->setEnabled(false);
+    late.transform().setPosition(Vec3(0.5f, 0, 0));
+    step();
+    (void)a, (void)b, (void)floor, (void)rock;
+    EXPECT_EQ(heard(), (Lines{"a: trigger exit av", "av: trigger exit a", "a: trigger enter late",
+                              "late: trigger enter a", "b: trigger exit bv", "bv: trigger exit b",
+                              "floor: contact stay rock", "rock: contact stay floor"}));
+}
+
 } // namespace
 } // namespace phys

@@ -50,6 +50,56 @@ TEST_F(PrefsTest, AMissingKeyOrAnotherTypeReadsAsTheDefault) {
     }
 }
 
+// A key read through its cache, kept from step to step, reads what a read by
+// name reads after every kind of change to the store.
+struct CacheStep {
+    const char* name;
+    void (*change)(const std::string& path);
+    int i;   // getInt("k", 7)
+    float f; // getFloat("k", 1)
+    bool has;
+};
+const CacheStep kCacheSteps[] = {
+    {"missing", [](const std::string&) {}, 7, 1.0f, false},
+    {"added", [](const std::string&) { Prefs::setInt("k", 3); }, 3, 1.0f, true},
+    {"changed in place", [](const std::string&) { Prefs::setInt("k", 4); }, 4, 1.0f, true},
+    {"another type", [](const std::string&) { Prefs::setFloat("k", 0.5f); }, 7, 0.5f, true},
+    {"deleted", [](const std::string&) { Prefs::deleteKey("k"); }, 7, 1.0f, false},
+    {"added again", [](const std::string&) { Prefs::setInt("k", 5); }, 5, 1.0f, true},
+    {"other keys added (the table grows)",
+     [](const std::string&) {
+         for (int n = 0; n < 200; ++n) Prefs::setInt("other" + std::to_string(n), n);
+         Prefs::setInt("k", 6);
+     },
+     6, 1.0f, true},
+    {"others deleted", [](const std::string&) { Prefs::deleteKey("other0"); }, 6, 1.0f, true},
+    {"all deleted", [](const std::string&) { Prefs::deleteAll(); }, 7, 1.0f, false},
+    {"a file opened holds it",
+     [](const std::string& path) {
+         ASSERT_TRUE(Prefs::open(path));
+         Prefs::setInt("k", 8);
+         Prefs::close();
+         Prefs::deleteAll();
+         Prefs::setInt("k", 9); // memory only: the file's value replaces it
+         ASSERT_TRUE(Prefs::open(path));
+     },
+     8, 1.0f, true},
+    {"counted", [](const std::string&) { Prefs::addInt("k", 2); }, 10, 1.0f, true},
+};
+
+TEST_F(PrefsTest, AKeysCacheReadsWhatTheStoreHoldsAfterEveryChange) {
+    Prefs::KeyCache ints, floats, has;
+    for (const auto& c : kCacheSteps) {
+        SCOPED_TRACE(c.name);
+        c.change(path);
+        EXPECT_EQ(Prefs::getInt("k", 7, ints), c.i);
+        EXPECT_EQ(Prefs::getInt("k", 7), c.i);
+        EXPECT_EQ(Prefs::getFloat("k", 1.0f, floats), c.f);
+        EXPECT_EQ(Prefs::hasKey("k", has), c.has);
+        EXPECT_EQ(Prefs::hasKey("k"), c.has);
+    }
+}
+
 TEST_F(PrefsTest, ASetIsVisibleAtOnceAndASetOfAnotherTypeReplacesTheEntry) {
     ASSERT_TRUE(Prefs::open(path));
     Prefs::setInt("crates", 3);
