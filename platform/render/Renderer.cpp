@@ -185,6 +185,24 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
         ++framesReused_;
         return;
     }
+    if (int box[4]; still && still_.changedBox(ui, over, width_, height_, box)) {
+        // Only part of the UI changed (a bar filling up): the whole list drawn again,
+        // clipped to the part, makes the whole new frame.
+        RenderThread::post([box0 = box[0], box2 = box[2], y = height_ - box[3], h = box[3] - box[1]] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box0, y, box2 - box0, h);
+        });
+        clearScreen(fbo_, width_, height_);
+        ui_.draw(*ui, scene_.cache(), width_, height_);
+        if (over) ui_.draw(*over, scene_.cache(), width_, height_);
+        RenderThread::post([] { glDisable(GL_SCISSOR_TEST); });
+        scene_.cache().collect();
+        counts_ = FrameCounts{};
+        counts_[RenderPass::Hud] = ui_.counts();
+        counts_.gpuBytes = gpuBytes();
+        still_.keep(ui, over, width_, height_);
+        return;
+    }
     still_.forget();
     scene_.beginFrame(world, cams.empty() ? nullptr : Camera::main());
     for (Camera* c : cams)

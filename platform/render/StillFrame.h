@@ -18,6 +18,12 @@ public:
     // Whether drawing `ui` (null: none) and `overlay` (null: none) into a frame of
     // width x height would draw what the kept frame holds.
     bool same(const UIDrawList* ui, const UIDrawList* overlay, int width, int height) const;
+    // Where only some of the UI's vertices moved or changed colour (the same commands,
+    // pictures, indices, overlays and size), the box of frame pixels (x0, y0, x1, y1 from
+    // the top left, x1 and y1 past the end) that holds every changed triangle before and
+    // after; redrawing the whole list clipped to it gives the whole new frame. False
+    // when the change is not so confined (or the box is most of the frame).
+    bool changedBox(const UIDrawList* ui, const UIDrawList* overlay, int width, int height, int box[4]) const;
     // The frame just drawn from these.
     void keep(const UIDrawList* ui, const UIDrawList* overlay, int width, int height);
     // The frame target holds something else now (a camera, a new size, a new target).
@@ -48,6 +54,7 @@ private:
         const std::uint8_t* atlasPixels = nullptr;
         std::uint64_t atlasVersion = 0;
         bool same(const UIDrawList* list) const;
+        bool sameButVertices(const UIDrawList* list) const; // all but the vertices' bytes
         void keep(const UIDrawList* list);
     };
 

@@ -249,6 +249,12 @@ TEST_F(StillFrames, AnyChangeDrawsAgain) {
              for (int i = 4; i < 8; ++i) t.list.vertices[std::size_t(i)].color = {1, 1, 0, 1};
          },
          100, 75},
+        {"a bar filling up",
+         [](StillFrames& t) {
+             t.list.vertices[5].pos.x += 40; // the right edge of the red panel
+             t.list.vertices[6].pos.x += 40;
+         },
+         160, 75},
         {"a moved widget",
          [](StillFrames& t) {
              for (int i = 4; i < 8; ++i) t.list.vertices[std::size_t(i)].pos += Vec2(0, 300);
@@ -286,6 +292,10 @@ TEST_F(StillFrames, AnyChangeDrawsAgain) {
         EXPECT_NE(after.at(c.x, c.y), before.at(c.x, c.y)) << "the change shows";
         frame();
         EXPECT_EQ(drawCalls(), 0) << "still again after it";
+        // Drawn again in part or in whole, the picture is the one a fresh frame draws.
+        renderer().setReuseStillFrames(false);
+        EXPECT_EQ(frame().rgba, after.rgba) << "as drawn from scratch";
+        renderer().setReuseStillFrames(true);
     }
 }
 
