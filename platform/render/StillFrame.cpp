@@ -68,10 +68,8 @@ bool StillFrame::same(const UIDrawList* ui, const UIDrawList* overlay, int width
     return valid_ && width == width_ && height == height_ && ui_.same(ui) && overlay_.same(overlay);
 }
 
-bool StillFrame::changedBox(const UIDrawList* ui, const UIDrawList* overlay, int width, int height,
-                            int box[4]) const {
-    if (!valid_ || !ui || width != width_ || height != height_ || !overlay_.same(overlay) ||
-        !ui_.sameButVertices(ui))
+bool StillFrame::changedBox(const UIDrawList* ui, const UIDrawList* overlay, int width, int height, int box[4]) const {
+    if (!valid_ || !ui || width != width_ || height != height_ || !overlay_.same(overlay) || !ui_.sameButVertices(ui))
         return false;
     const std::vector<UIVertex>& was = ui_.vertices;
     const std::vector<UIVertex>& now = ui->vertices;

@@ -266,11 +266,7 @@ TEST_F(StillFrames, AnyChangeDrawsAgain) {
              ++t.sprite->version;
          },
          400, 75},
-        {"a command dropped",
-         [](StillFrames& t) {
-             t.list.commands.pop_back();
-         },
-         400, 75},
+        {"a command dropped", [](StillFrames& t) { t.list.commands.pop_back(); }, 400, 75},
         {"a new glyph atlas",
          [](StillFrames& t) {
              t.atlas = {0, 0, 0, 0};
@@ -278,7 +274,11 @@ TEST_F(StillFrames, AnyChangeDrawsAgain) {
          },
          250, 75},
         {"the fade", [](StillFrames& t) { t.list.overlays.back().color.a = 0.75f; }, 10, 10},
-        {"a new canvas", [](StillFrames& t) { t.list.canvasSize = {640, 360}; }, 100, 225},
+        {"a new canvas",
+         [](StillFrames& t) {
+             t.list.canvasSize = {640, 360};
+         },
+         100, 225},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
