@@ -2,6 +2,7 @@
 // list while its labels are rewritten with the same texts (the localizers'
 // way), shaping texts afresh, and hit-testing a touch.
 #include "platform/core/World.h"
+#include "platform/render/StillFrame.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -63,6 +64,32 @@ void DrawListOfAFullScreenRewrittenEachFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawListOfAFullScreenRewrittenEachFrame)->Unit(benchmark::kMicrosecond);
+
+// What the window pays each frame to learn that a full screen has not changed (a byte
+// compare of its draw list against the kept one), and to find the box of one changed label.
+void StillScreenCompared(benchmark::State& state, bool oneLabelChanged) {
+    dw::World world;
+    auto& ui = dw::UISystem::of(world);
+    auto labels = buildScreen(world);
+    setTexts(labels);
+    dw::StillFrame still;
+    still.keep(&ui.buildDrawList(), nullptr, 1280, 720);
+    if (oneLabelChanged) labels[5]->text = "42/5";
+    const dw::UIDrawList& now = ui.buildDrawList();
+    int box[4];
+    // 1: the change was found confined (or, unchanged, the screen was found the same).
+    state.counters["found"] =
+        oneLabelChanged ? still.changedBox(&now, nullptr, 1280, 720, box) : still.same(&now, nullptr, 1280, 720);
+    for (auto _ : state) {
+        if (oneLabelChanged)
+            benchmark::DoNotOptimize(still.changedBox(&now, nullptr, 1280, 720, box));
+        else
+            benchmark::DoNotOptimize(still.same(&now, nullptr, 1280, 720));
+    }
+    state.counters["vertices"] = double(now.vertices.size());
+}
+BENCHMARK_CAPTURE(StillScreenCompared, same, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StillScreenCompared, oneLabelChanged, true)->Unit(benchmark::kMicrosecond);
 
 void ShapeAndWrapEightLanguagesUncached(benchmark::State& state) {
     auto& engine = dw::TextEngine::instance();

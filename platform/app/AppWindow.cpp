@@ -29,6 +29,7 @@ std::unique_ptr<Backend> openWindow(const std::string& title, int w, int h, bool
     o.height = h;
     o.fullscreen = fullscreen;
     o.title = title;
+    o.reuseStillFrames = true; // a menu left alone costs no drawing
 #ifdef __EMSCRIPTEN__
     o.renderThread = false; // the page's GL belongs to its one thread: the work runs in place
     o.resizable = true;

@@ -137,6 +137,7 @@ GLuint Renderer::sceneTarget(int& width, int& height) {
 
 bool Renderer::makeFrameBuffer(int width, int height) {
     freeFrameBuffer();
+    still_.forget();
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
     bool ok =
@@ -153,6 +154,7 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::renderCameraNow(Camera& cam) {
+    if (!cam.targetTexture) still_.forget(); // into the frame: it no longer holds the last frame
     pushBound();
     if (cam.targetTexture) {
         if (const auto* t = scene_.cache().target(cam.targetTexture))
@@ -171,6 +173,37 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
     if (ui && UIRenderer::coveringCommand(*ui, scene_.cache()) >= 0) cams.clear();
     scene_.resetStats();
     ui_.resetCounts();
+    // What an ad SDK shows sits above the app's own views, as on a phone.
+    Vec2 canvas = ui && ui->canvasSize.x > 0 ? ui->canvasSize : Vec2(float(width_), float(height_));
+    const UIDrawList* over = overlay_ ? &overlay_->draw(canvas, float(width_) / canvas.x) : nullptr;
+    const bool still = reuseStill_ && cams.empty();
+    if (still && still_.same(ui, over, width_, height_)) {
+        // The frame target holds this very picture: present() shows it again.
+        scene_.cache().collect();
+        counts_ = FrameCounts{};
+        counts_.gpuBytes = gpuBytes();
+        ++framesReused_;
+        return;
+    }
+    if (int box[4]; still && still_.changedBox(ui, over, width_, height_, box)) {
+        // Only part of the UI changed (a bar filling up): the whole list drawn again,
+        // clipped to the part, makes the whole new frame.
+        RenderThread::post([box0 = box[0], box2 = box[2], y = height_ - box[3], h = box[3] - box[1]] {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box0, y, box2 - box0, h);
+        });
+        clearScreen(fbo_, width_, height_);
+        ui_.draw(*ui, scene_.cache(), width_, height_);
+        if (over) ui_.draw(*over, scene_.cache(), width_, height_);
+        RenderThread::post([] { glDisable(GL_SCISSOR_TEST); });
+        scene_.cache().collect();
+        counts_ = FrameCounts{};
+        counts_[RenderPass::Hud] = ui_.counts();
+        counts_.gpuBytes = gpuBytes();
+        still_.keep(ui, over, width_, height_);
+        return;
+    }
+    still_.forget();
     scene_.beginFrame(world, cams.empty() ? nullptr : Camera::main());
     for (Camera* c : cams)
         if (c->targetTexture) {
@@ -203,13 +236,12 @@ void Renderer::renderFrame(World& world, const UIDrawList* ui) {
             glViewport(0, 0, w, h);
         });
     if (ui) ui_.draw(*ui, scene_.cache(), width_, height_);
-    // What an ad SDK shows sits above the app's own views, as on a phone.
-    Vec2 canvas = ui && ui->canvasSize.x > 0 ? ui->canvasSize : Vec2(float(width_), float(height_));
-    if (overlay_) ui_.draw(overlay_->draw(canvas, float(width_) / canvas.x), scene_.cache(), width_, height_);
+    if (over) ui_.draw(*over, scene_.cache(), width_, height_);
     scene_.endFrame();
     counts_ = scene_.stats().counts;
     counts_[RenderPass::Hud] = ui_.counts();
     counts_.gpuBytes = gpuBytes();
+    if (still) still_.keep(ui, over, width_, height_);
 }
 
 void Renderer::clearScreen(GLuint fbo, int w, int h) {

@@ -8,6 +8,7 @@
 #include "platform/render/MeshSnapshotRenderer.h"
 #include "platform/render/OverlayDrawable.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/StillFrame.h"
 #include "platform/render/UIRenderer.h"
 
 #include <cstdint>
@@ -33,7 +34,19 @@ public:
     void resize(int width, int height);
     void renderFrame(World& world, const UIDrawList* ui);
     // What is drawn over the UI each frame, sized to its canvas; none when unset.
-    void setOverlay(std::unique_ptr<OverlayDrawable> overlay) { overlay_ = std::move(overlay); }
+    void setOverlay(std::unique_ptr<OverlayDrawable> overlay) {
+        overlay_ = std::move(overlay);
+        still_.forget();
+    }
+    // On: a frame with no 3D camera to draw whose UI, overlay and size are what the
+    // last one drew is not drawn again; the kept frame is shown (its counts are all 0).
+    // Off (as made): every frame is drawn.
+    void setReuseStillFrames(bool on) {
+        reuseStill_ = on;
+        still_.forget();
+    }
+    // Frames since start that were shown again rather than drawn.
+    long framesReused() const { return framesReused_; }
     // Shows the last frame in the framebuffer `target` (0: the window) of the given size.
     void present(GLuint target, int width, int height);
     // The last frame's pixels, top row first.
@@ -70,6 +83,9 @@ private:
     int sceneW_ = 0, sceneH_ = 0;
     int width_ = 0, height_ = 0;
     bool ready_ = false;
+    bool reuseStill_ = false;
+    StillFrame still_; // what the frame target holds, while reuseStill_
+    long framesReused_ = 0;
     FrameCounts counts_;
 };
 

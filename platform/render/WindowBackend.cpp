@@ -89,6 +89,7 @@ bool WindowBackend::open() {
         close();
         return false;
     }
+    renderer_->setReuseStillFrames(options_.reuseStillFrames);
     if (options_.renderThread) {
         if (RenderThread::current()) {
             log("another window draws on a render thread; this one submits its GL from the main thread");

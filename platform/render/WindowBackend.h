@@ -35,6 +35,9 @@ public:
         // GL submitted by a render thread of its own: the main thread records a
         // frame and goes on while the last one is drawn.
         bool renderThread = false;
+        // A frame with no 3D camera that would draw what the last one drew is only
+        // shown again (the game's window; tests and benchmarks draw every frame).
+        bool reuseStillFrames = false;
         std::string title;
     };
 

@@ -9,6 +9,7 @@
 #include "platform/render/WindowBackend.h"
 #include "platform/ui/DrawList.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -97,6 +98,63 @@ TEST(ThreadedFrame, DrawsWhatTheMainThreadWouldAndNeverWaitsOnceWarm) {
     for (std::size_t i = 0; i < direct.rgba.size(); ++i) differing += threaded.rgba[i] != direct.rgba[i];
     EXPECT_EQ(differing, 0u) << "the same scene, the same frames, the same picture";
     EXPECT_EQ(threaded.waitsInSteadyFrames, 0) << "every upload and lookup was made in the first frames";
+}
+
+// A UI-only screen on the game's window: a bar fills for a few frames (drawn again where it
+// grew), then stands still (shown again, not drawn). The render thread's picture is the one
+// every frame drawn whole on the main thread makes.
+Drawn drawFillingBar(bool threaded, bool reuse, long& reused) {
+    Drawn d;
+    WindowBackend::Options o;
+    o.width = 320;
+    o.height = 180;
+    o.hidden = true;
+    o.vsync = false;
+    o.renderThread = threaded;
+    o.reuseStillFrames = reuse;
+    WindowBackend backend(o);
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan::ScopedDisabler driverAllocations;
+#endif
+        d.opened = backend.open();
+    }
+    if (!d.opened) return d;
+    UIDrawList ui;
+    ui.canvasSize = {320, 180};
+    ui.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    ui.commands.assign(1, UIDrawCmd{});
+    ui.commands[0].indexCount = 12;
+    ui.overlays.push_back({nullptr, {0, 0, 0.2f, 0.3f}});
+    backend.setUISource([&ui] { return &ui; });
+    World world;
+    world.setBackend(&backend);
+    for (int i = 0; i < 8; ++i) {
+        const Color back{0.1f, 0.3f, 0.5f, 1}, bar{0.9f, 0.8f, 0.1f, 0.7f};
+        const float x = 20 + float(std::min(i, 4)) * 50;
+        ui.vertices = {{{0, 0}, {0, 0}, back},   {{320, 0}, {1, 0}, back}, {{320, 180}, {1, 1}, back},
+                       {{0, 180}, {0, 1}, back}, {{10, 80}, {0, 0}, bar},  {{x, 80}, {1, 0}, bar},
+                       {{x, 100}, {1, 1}, bar},  {{10, 100}, {0, 1}, bar}};
+        world.frame(1.0 / 60);
+    }
+    backend.finish();
+    reused = backend.renderer()->framesReused();
+    backend.renderer()->readFrame(d.rgba, d.width, d.height);
+    return d;
+}
+
+TEST(ThreadedFrame, AStillScreenIsShownAgainAndAPartDrawnAgainMatchesAWholeFrame) {
+    long reused = 0;
+    const Drawn whole = drawFillingBar(false, false, reused);
+    if (!whole.opened) GTEST_SKIP() << "no OpenGL context could be made; try xvfb-run -a";
+    EXPECT_EQ(reused, 0) << "off, every frame is drawn";
+    for (bool threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "on a render thread" : "on the main thread");
+        const Drawn kept = drawFillingBar(threaded, true, reused);
+        ASSERT_TRUE(kept.opened);
+        EXPECT_EQ(reused, 3) << "the frames after the bar stopped";
+        EXPECT_EQ(kept.rgba, whole.rgba);
+    }
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "platform/ui/DrawList.h"
 #include "tests/platform/render/GlFixture.h"
 
+#include <functional>
+
 using namespace dw;
 using namespace dw::test;
 
@@ -183,6 +185,146 @@ TEST_F(UIRendering, TheHandedOverlayGoesOverTheUIAtTheUIsCanvas) {
     EXPECT_GT(p.mean(0, 0, 1, 0.45f).g, 0.95f) << "the overlay over the UI";
     EXPECT_GT(p.mean(0, 0.55f, 1, 1).r, 0.95f) << "the UI where the overlay leaves it";
     EXPECT_GT(frame().mean(0, 0, 1, 1).r, 0.95f) << "no overlay once it is taken back";
+}
+
+// A frame with no 3D camera that would draw what the last one drew is shown again,
+// not drawn; anything that changes the picture (or may) draws again.
+class StillFrames : public UIRendering {
+protected:
+    void SetUp() override {
+        UIRendering::SetUp();
+        if (IsSkipped()) return;
+        renderer().setReuseStillFrames(true);
+        atlas = {255, 0, 0, 255};
+        list.atlasWidth = list.atlasHeight = 2;
+        list.atlasPixels = atlas.data();
+        list.atlasVersion = 1;
+        sprite->width = sprite->height = 1;
+        sprite->rgba = {0, 0, 255, 255};
+        rect(list, {0, 0}, {1280, 720}, {0.2f, 0.2f, 0.2f, 1});
+        rect(list, {100, 100}, {300, 200}, {1, 0, 0, 1});
+        rect(list, {400, 100}, {600, 200}, {0, 1, 0, 1}, UIDrawCmd::Texture::GlyphAtlas);
+        rect(list, {700, 100}, {900, 200}, {1, 1, 1, 1}, UIDrawCmd::Texture::Sprite, sprite);
+        list.overlays.push_back({nullptr, {0, 0, 0, 0.25f}});
+        backend().setUISource([this] { return &list; });
+    }
+    void TearDown() override {
+        if (backend_) renderer().setReuseStillFrames(false);
+        UIRendering::TearDown();
+    }
+    Renderer& renderer() { return *backend().renderer(); }
+    int drawCalls() { return renderer().frameCounts().total().drawCalls; }
+
+public: // what the cases change
+    std::vector<std::uint8_t> atlas;
+    SpritePtr sprite = std::make_shared<Sprite>();
+    UIDrawList list;
+};
+
+TEST_F(StillFrames, AStillUIIsDrawnOnceAndShownAgainWithTheSamePicture) {
+    const Picture first = frame();
+    EXPECT_GT(drawCalls(), 0);
+    const long reused = renderer().framesReused();
+    const Picture again = frame(3);
+    EXPECT_EQ(renderer().framesReused(), reused + 3);
+    EXPECT_EQ(drawCalls(), 0) << "a frame shown again draws nothing";
+    EXPECT_EQ(renderer().frameCounts().gpuBytes, renderer().gpuBytes());
+    EXPECT_EQ(again.rgba, first.rgba);
+    EXPECT_EQ(glError(), GLenum(GL_NO_ERROR));
+
+    renderer().setReuseStillFrames(false);
+    frame();
+    EXPECT_GT(drawCalls(), 0) << "switched off, every frame is drawn";
+}
+
+TEST_F(StillFrames, AnyChangeDrawsAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(StillFrames&)> change;
+        int x, y; // a pixel the change shows at, or -1 when it shows nowhere
+    };
+    const Case cases[] = {
+        {"a colour (new text)",
+         [](StillFrames& t) {
+             for (int i = 4; i < 8; ++i) t.list.vertices[std::size_t(i)].color = {1, 1, 0, 1};
+         },
+         100, 75},
+        {"a bar filling up",
+         [](StillFrames& t) {
+             t.list.vertices[5].pos.x += 40; // the right edge of the red panel
+             t.list.vertices[6].pos.x += 40;
+         },
+         160, 75},
+        {"a moved widget",
+         [](StillFrames& t) {
+             for (int i = 4; i < 8; ++i) t.list.vertices[std::size_t(i)].pos += Vec2(0, 300);
+         },
+         100, 200},
+        {"new pixels in a picture",
+         [](StillFrames& t) {
+             t.sprite->rgba = {255, 255, 0, 255};
+             ++t.sprite->version;
+         },
+         400, 75},
+        {"a command dropped", [](StillFrames& t) { t.list.commands.pop_back(); }, 400, 75},
+        {"a new glyph atlas",
+         [](StillFrames& t) {
+             t.atlas = {0, 0, 0, 0};
+             ++t.list.atlasVersion;
+         },
+         250, 75},
+        {"the fade", [](StillFrames& t) { t.list.overlays.back().color.a = 0.75f; }, 10, 10},
+        {"a new canvas",
+         [](StillFrames& t) {
+             t.list.canvasSize = {640, 360};
+         },
+         100, 225},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Picture before = frame(2);
+        ASSERT_EQ(drawCalls(), 0) << "still before the change";
+        c.change(*this);
+        const long reused = renderer().framesReused();
+        const Picture after = frame();
+        EXPECT_GT(drawCalls(), 0);
+        EXPECT_EQ(renderer().framesReused(), reused);
+        EXPECT_NE(after.at(c.x, c.y), before.at(c.x, c.y)) << "the change shows";
+        frame();
+        EXPECT_EQ(drawCalls(), 0) << "still again after it";
+        // Drawn again in part or in whole, the picture is the one a fresh frame draws.
+        renderer().setReuseStillFrames(false);
+        EXPECT_EQ(frame().rgba, after.rgba) << "as drawn from scratch";
+        renderer().setReuseStillFrames(true);
+    }
+}
+
+TEST_F(StillFrames, ANewSizeOrACameraDrawsAgain) {
+    frame(2);
+    ASSERT_EQ(drawCalls(), 0);
+    renderer().resize(320, 180);
+    Picture small = frame();
+    EXPECT_GT(drawCalls(), 0);
+    EXPECT_EQ(small.width, 320);
+    EXPECT_GT(small.at(50, 37).r, small.at(50, 37).g) << "the red panel, drawn at the new size";
+    renderer().resize(640, 360);
+    frame();
+    EXPECT_GT(drawCalls(), 0);
+
+    // A 3D camera's picture may move from frame to frame: each one is drawn.
+    list.commands.erase(list.commands.begin()); // the full-screen panel would hide it
+    auto& cam = world().createObject("cam").addComponent<Camera>();
+    cam.clearFlags = CameraClear::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        EXPECT_GT(drawCalls(), 0) << "frame " << i;
+    }
+    // Under a full-screen opaque panel the camera does not show, so the frame stays still.
+    rect(list, {0, 0}, {1280, 720}, {0.2f, 0.2f, 0.2f, 1});
+    frame();
+    frame();
+    EXPECT_EQ(drawCalls(), 0);
 }
 
 } // namespace
