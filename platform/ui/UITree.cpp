@@ -52,17 +52,25 @@ Graphic* UITree::topmost(const UISystem& ui, const std::function<bool(const UIVi
     return nullptr;
 }
 
-void UITree::walk(const GameObject& o, const Rect& parentRect, const glm::mat3& parentM, UIGroupState group,
-                  bool isCanvasRoot, const Rect& canvasRect, const std::function<void(const UIVisit&)>& fn) {
-    if (!o.activeSelf() || o.isDestroyed()) return;
-    Rect rect = parentRect;
-    glm::mat3 m = parentM;
+namespace {
+// An object's rect and matrix within its parent's (a canvas's root takes the canvas's rect).
+void placeWithin(const GameObject& o, const Rect& parentRect, const glm::mat3& parentM, bool isCanvasRoot,
+                 const Rect& canvasRect, Rect& rect, glm::mat3& m) {
     if (isCanvasRoot) {
         rect = canvasRect;
     } else if (const UIRect* r = o.getComponent<UIRect>()) {
         rect = r->rectIn(parentRect);
         m = parentM * r->localMatrix(rect);
     }
+}
+} // namespace
+
+void UITree::walk(const GameObject& o, const Rect& parentRect, const glm::mat3& parentM, UIGroupState group,
+                  bool isCanvasRoot, const Rect& canvasRect, const std::function<void(const UIVisit&)>& fn) {
+    if (!o.activeSelf() || o.isDestroyed()) return;
+    Rect rect = parentRect;
+    glm::mat3 m = parentM;
+    placeWithin(o, parentRect, parentM, isCanvasRoot, canvasRect, rect, m);
     applyGroups(o, group);
     for (const auto& c : o.components())
         if (auto* g = componentCast<Graphic>(c.get()); g && !c->isDestroyed() && g->enabled())
@@ -89,12 +97,7 @@ Graphic* UITree::walkBack(const GameObject& o, const Rect& parentRect, const glm
     if (!takesTouches && children.empty()) return nullptr;
     Rect rect = parentRect;
     glm::mat3 m = parentM;
-    if (isCanvasRoot) {
-        rect = canvasRect;
-    } else if (const UIRect* r = o.getComponent<UIRect>()) {
-        rect = r->rectIn(parentRect);
-        m = parentM * r->localMatrix(rect);
-    }
+    placeWithin(o, parentRect, parentM, isCanvasRoot, canvasRect, rect, m);
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (Graphic* g = walkBack(**it, rect, m, group, false, canvasRect, hits)) return g;
     if (!takesTouches) return nullptr;

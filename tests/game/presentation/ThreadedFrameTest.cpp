@@ -28,14 +28,20 @@ struct Drawn {
     long waitsInSteadyFrames = -1;
 };
 
-Drawn drawShowcase(bool threaded) {
-    Drawn d;
+// A small hidden window without vsync, its GL on a render thread or not.
+WindowBackend::Options smallHiddenWindow(bool threaded) {
     WindowBackend::Options o;
     o.width = 320;
     o.height = 180;
     o.hidden = true;
     o.vsync = false;
     o.renderThread = threaded;
+    return o;
+}
+
+Drawn drawShowcase(bool threaded) {
+    Drawn d;
+    WindowBackend::Options o = smallHiddenWindow(threaded);
     WindowBackend backend(o);
     {
 #if defined(__SANITIZE_ADDRESS__)
@@ -105,12 +111,7 @@ TEST(ThreadedFrame, DrawsWhatTheMainThreadWouldAndNeverWaitsOnceWarm) {
 // every frame drawn whole on the main thread makes.
 Drawn drawFillingBar(bool threaded, bool reuse, long& reused) {
     Drawn d;
-    WindowBackend::Options o;
-    o.width = 320;
-    o.height = 180;
-    o.hidden = true;
-    o.vsync = false;
-    o.renderThread = threaded;
+    WindowBackend::Options o = smallHiddenWindow(threaded);
     o.reuseStillFrames = reuse;
     WindowBackend backend(o);
     {
