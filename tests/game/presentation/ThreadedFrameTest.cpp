@@ -119,6 +119,7 @@ Drawn drawFillingBar(bool threaded, bool reuse, long& reused) {
         __lsan::ScopedDisabler driverAllocations;
 #endif
         d.opened = backend.open();
+        if (d.opened) backend.renderer()->scene().compileAll();
     }
     if (!d.opened) return d;
     UIDrawList ui;
