@@ -8,11 +8,6 @@
 namespace game {
 
 namespace {
-void gatherWithSelf(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
-    out.push_back(&o);
-    for (dw::GameObject* c : o.children()) gatherWithSelf(*c, out);
-}
-
 bool within(const dw::GameObject* o, const dw::GameObject& root) {
     for (; o; o = o->parent())
         if (o == &root) return true;
@@ -20,13 +15,7 @@ bool within(const dw::GameObject* o, const dw::GameObject& root) {
 }
 } // namespace
 
-void CoveredLook::takeFaces() {
-    faces_.clear();
-    std::vector<dw::GameObject*> under;
-    gatherWithSelf(gameObject(), under);
-    for (dw::GameObject* o : under)
-        if (auto* img = o->getComponent<dw::Image>()) faces_.push_back({img, img->color});
-}
+void CoveredLook::takeFaces() { faces_.take(gameObject(), true); }
 
 void CoveredLook::lateUpdate() {
     const auto* r = gameObject().getComponent<dw::UIRect>();
@@ -36,8 +25,7 @@ void CoveredLook::lateUpdate() {
     const bool covered = top && !within(&top->gameObject(), gameObject());
     if (covered == covered_) return;
     covered_ = covered;
-    for (const Face& f : faces_)
-        if (dw::Image* img = f.image.get()) img->color = covered ? DisabledLook::faded(f.normal) : f.normal;
+    faces_.show(covered);
 }
 
 } // namespace game

@@ -22,11 +22,7 @@ public:
     void lateUpdate() override;
 
 private:
-    struct Face {
-        dw::Ref<dw::Image> image;
-        dw::Color normal;
-    };
-    std::vector<Face> faces_;
+    FadingFaces faces_;
     bool covered_ = false;
 };
 

@@ -13,21 +13,31 @@ void gatherBelow(dw::GameObject& o, std::vector<dw::GameObject*>& out) {
 }
 } // namespace
 
-void DisabledLook::takeFaces() {
+void FadingFaces::take(dw::GameObject& root, bool withRoot) {
     faces_.clear();
-    if (!button) return;
     std::vector<dw::GameObject*> under;
-    gatherBelow(button->gameObject(), under);
+    if (withRoot) under.push_back(&root);
+    gatherBelow(root, under);
     for (dw::GameObject* o : under)
         if (auto* img = o->getComponent<dw::Image>()) faces_.push_back({img, img->color});
+}
+
+void FadingFaces::show(bool faded) const {
+    for (const Face& f : faces_)
+        if (dw::Image* img = f.image.get()) img->color = faded ? DisabledLook::faded(f.normal) : f.normal;
+}
+
+void DisabledLook::takeFaces() {
+    if (button)
+        faces_.take(button->gameObject(), false);
+    else
+        faces_.clear();
 }
 
 void DisabledLook::lateUpdate() {
     dw::Button* b = button.get();
     if (!b) return;
-    const bool usable = b->isInteractable();
-    for (const Face& f : faces_)
-        if (dw::Image* img = f.image.get()) img->color = usable ? f.normal : faded(f.normal);
+    faces_.show(!b->isInteractable());
 }
 
 } // namespace game

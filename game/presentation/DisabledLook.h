@@ -12,6 +12,23 @@
 
 namespace game {
 
+// The images of a control with their own colours, shown as they are or faded
+// (as an unusable control shows them).
+class FadingFaces {
+public:
+    // Takes the images under root, and root's own when withRoot, with their colours now.
+    void take(dw::GameObject& root, bool withRoot);
+    void clear() { faces_.clear(); }
+    void show(bool faded) const;
+
+private:
+    struct Face {
+        dw::Ref<dw::Image> image;
+        dw::Color normal;
+    };
+    std::vector<Face> faces_;
+};
+
 class DisabledLook : public dw::Component {
     DW_COMPONENT(DisabledLook)
 public:
@@ -28,11 +45,7 @@ public:
     void lateUpdate() override;
 
 private:
-    struct Face {
-        dw::Ref<dw::Image> image;
-        dw::Color normal;
-    };
-    std::vector<Face> faces_;
+    FadingFaces faces_;
 };
 
 } // namespace game
